@@ -1,0 +1,95 @@
+#include "console/number_form.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace teklor {
+
+namespace {
+
+// Significant digits of |value| rounded to `digits` places, trailing zeros
+// dropped, and the decimal exponent of the first digit.
+struct Decimal {
+    std::string digits;  // at least one digit, no trailing zeros
+    int exp10 = 0;       // value = 0.d1d2d3... * 10^(exp10 + 1)
+};
+
+Decimal decimal_digits(long double magnitude, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, magnitude);
+    Decimal d;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') d.digits += *p;
+    }
+    d.exp10 = std::atoi(p + 1);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+std::string exponent_form(const Decimal& d, char letter) {
+    std::string s(1, d.digits[0]);
+    if (d.digits.size() > 1) s += "." + d.digits.substr(1);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%c%c%02d", letter, d.exp10 < 0 ? '-' : '+', std::abs(d.exp10));
+    return s + buf;
+}
+
+std::string general(long double value, int digits, char letter) {
+    if (value == 0) return " 0";
+    const std::string sign = value < 0 ? "-" : " ";
+    const Decimal d = decimal_digits(std::fabs(value), digits);
+    const int n = static_cast<int>(d.digits.size());
+    const int e = d.exp10 - (n - 1);  // value = digits read whole * 10^e
+    if (std::abs(e) > 7 || n + e > digits) return sign + exponent_form(d, letter);
+    if (n + e <= 0) return sign + "." + std::string(-(n + e), '0') + d.digits;
+    std::string whole = d.digits.substr(0, std::min(n, n + e));
+    if (n + e > n) whole += std::string(n + e - n, '0');
+    std::string out = sign + whole;
+    if (n + e < n) out += "." + d.digits.substr(n + e);
+    return out;
+}
+
+}  // namespace
+
+std::string general_form(float value) { return general(value, 7, 'E'); }
+
+std::string general_form(double value) { return general(value, 16, 'D'); }
+
+std::string format_number(double value, std::string_view format) {
+    const auto point = format.find('.');
+    const int before = static_cast<int>(point == std::string_view::npos ? format.size() : point);
+    const int after =
+        point == std::string_view::npos ? 0 : static_cast<int>(format.size() - point - 1);
+
+    const long double magnitude = std::fabs(static_cast<long double>(value));
+    // A value with more whole digits than the exponent branch could ever
+    // print in fixed point goes straight to exponent form.
+    if (!std::isfinite(magnitude) || magnitude >= 1e30L) {
+        return "%" + general(value, 7, 'E').substr(value < 0 ? 0 : 1);
+    }
+    // Round half away from zero at the last decimal of the format.
+    const long double scaled = std::roundl(magnitude * std::powl(10.0L, after));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0Lf", scaled);
+    std::string digits = buf;
+    if (static_cast<int>(digits.size()) <= after) {
+        digits = std::string(after + 1 - digits.size(), '0') + digits;
+    }
+    std::string whole = digits.substr(0, digits.size() - after);
+    const std::string frac = digits.substr(digits.size() - after);
+    if (value < 0 && scaled != 0) whole = "-" + whole;
+
+    const std::string tail = point == std::string_view::npos ? "" : "." + frac;
+    const int extra = static_cast<int>(whole.size()) - before;
+    if (extra <= 0) return std::string(-extra, ' ') + whole + tail;
+    if (extra > 4) {
+        // Too wide even behind the percent sign: exponent form of the value.
+        const Decimal d = decimal_digits(magnitude, 7);
+        return std::string("%") + (value < 0 ? "-" : "") + exponent_form(d, 'E');
+    }
+    return "%" + whole + tail;
+}
+
+}  // namespace teklor

@@ -1,0 +1,171 @@
+// The design record: every input, setting, navigation value and result of a
+// run, in one structure passed by reference to every form, calculation and
+// screen.  Numbers are single precision, choices and layout values 16-bit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace teklor {
+
+// Solution table column: entries 1 to 100 (element 0 is unused).
+using SolutionColumn = std::array<float, 101>;
+
+// Report-file state kept for the whole run, outside the file itself.
+struct ReportState {
+    int16_t started = 0;  // 1 once teklor.txt has been created in this run
+    int16_t lines = 0;    // lines on the current printer page
+    bool end = false;     // set while the screen being copied ends a report
+    std::string path = "teklor.txt";
+};
+
+// Screen rows saved under the hint line and the value panel while they are
+// shown, 80 code-page bytes per row; empty before the first switch-on.
+struct HelpBuffers {
+    std::string hint;
+    std::string panel;
+};
+
+struct Design {
+    // ---- operating data (operating data form) --------------------------
+    float P1 = 0;         // input power at the worm [kW]
+    float n1 = 0;         // input (worm) speed [1/s]
+    float i_nom = 0;      // nominal ratio [-]
+    float life_h = 0;     // nominal life [h]
+    float theta_max = 0;  // highest permitted oil-bath temperature [°C]
+    float theta_amb = 0;  // ambient temperature [°C]
+    int16_t layout = 0;   // 1 worm below the wheel, 2 worm above
+    int16_t cooling = 0;  // 1 natural cooling, 2 housing with fan
+    float k_cool = 0;     // cooling factor: 0.14 natural, 0.8 fan [-]
+
+    // ---- materials and task (materials form) ---------------------------
+    int16_t worm_mat = 0;    // worm material 1..3
+    int16_t wheel_mat = 0;   // wheel material 1..3
+    int16_t flank_form = 0;  // 1 ZA, 2 ZN, 3 ZI
+    int16_t task = 0;        // 1 check, 2 sizing
+
+    // ---- gear data (gear data form, sizing) ----------------------------
+    float a = 0;   // centre distance [mm]
+    float z1 = 0;  // worm thread count [-]
+    float z2 = 0;  // wheel tooth count [-]
+    float q = 0;   // diameter quotient [-]
+    float m = 0;   // module [mm]
+
+    // ---- navigation and layout ------------------------------------------
+    float nav = 0;         // last key bar: 1 Home, 2 Space, 3 Enter; 0 before the first
+    int16_t row = 0;       // layout cursor: screen row of the next line
+    int16_t last_key = 0;  // key code that ended the last field edit
+    int16_t col_label = 0; // result-screen label column
+    int16_t col_value = 0; // result-screen value column
+
+    // ---- ratio test --------------------------------------------------------
+    float ratio_dev = 0;  // z2 / (z1 i_nom) - 1 [-]
+
+    // ---- gear geometry ---------------------------------------------------
+    float gamma = 0;    // lead angle on the reference cylinder [rad]
+    float alpha_n = 0;  // profile angle in the main section [rad]
+    float a0 = 0;       // elementary centre distance [mm]
+    float x = 0;        // profile shift coefficient [-]
+    float d1 = 0;       // worm reference diameter [mm]
+    float dw1 = 0;      // worm rolling diameter [mm]
+    float da1 = 0;      // worm tip diameter [mm]
+    float df1 = 0;      // worm root diameter [mm]
+    float pz1 = 0;      // worm lead [mm]
+    float d2 = 0;       // wheel reference diameter [mm]
+    float dw2 = 0;      // wheel shifted (rolling) diameter [mm]
+    float da2 = 0;      // wheel tip (throat) diameter [mm]
+    float df2 = 0;      // wheel root diameter [mm]
+    float dae2 = 0;     // wheel maximum diameter [mm]
+    float b2 = 0;       // wheel face width [mm]
+    float b1 = 0;       // minimum worm length [mm]
+    float l_span = 0;   // minimum bearing span of the worm shaft [mm]
+    float rk2 = 0;      // outer radius of curvature of the wheel rim [mm]
+    float h_chord = 0;  // chordal height of the worm thread [mm]
+    float s_chord = 0;  // chordal thickness of the worm thread [mm]
+
+    // ---- friction ----------------------------------------------------------
+    float v_s = 0;         // sliding velocity [m/s]
+    float nu40 = 0;        // oil viscosity at 40 °C [mm²/s]
+    float visc_exp = 0;    // exponent of the viscosity-temperature law [-]
+    float nu_oil = 0;      // viscosity at the oil-bath temperature [mm²/s]
+    float f_mu_gamma = 0;  // lead-angle factor of the friction coefficient [-]
+    float mu_inf = 0;      // friction coefficient at high sliding velocity [-]
+    float mu_exp = 0;      // exponent of the velocity law [-]
+    float mu_0 = 0;        // friction coefficient at standstill [-]
+    float mu = 0;          // friction coefficient at v_s [-]
+
+    // ---- efficiency and thermal balance -----------------------------------
+    float f_cool = 0;          // cooling factor of the housing surface [-]
+    float k_heat = 0;          // heat given off per degree [kW/°C]
+    float tan_gamma = 0;       // tangent of the lead angle [-]
+    float eta_z = 0;           // tooth efficiency [-]
+    float r_tooth = 0;         // tooth loss per unit output power [-]
+    float r_bearing = 0;       // bearing loss per unit output power [-]
+    float eta_zb = 0;          // mesh and bearing efficiency [-]
+    float c_idle = 0;          // idle loss per unit of (nu_oil + 90) [kW s/mm²]
+    float f_temp = 0;          // factor from dtheta to oil overtemperature [-]
+    float P_idle = 0;          // idle (churning) loss [kW]
+    float eta_idle = 0;        // efficiency of the idle loss alone [-]
+    float eta = 0;             // drive efficiency [-]
+    float P2 = 0;              // output power [kW]
+    float P_tooth = 0;         // tooth friction loss [kW]
+    float P_bearing = 0;       // bearing loss [kW]
+    float P_loss = 0;          // total loss [kW]
+    float dtheta = 0;          // housing overtemperature [°C]
+    float theta_oil = 0;       // oil-bath temperature [°C]
+    float theta_oil_prev = 0;  // oil-bath temperature of the pass before [°C]
+    float S_T = 0;             // thermal safety factor [-]
+    int16_t thermal_passes = 0;  // passes of the last heat balance
+    bool thermal_valid = true;   // false when the last balance did not settle in range
+
+    // ---- forces and surface load capacity ---------------------------------
+    float n2 = 0;       // wheel speed [1/s]
+    float T2 = 0;       // wheel torque [N m]
+    float F_t2 = 0;     // tangential force on the wheel [N]
+    float f_q = 0;      // diameter-quotient factor [-]
+    float f_gamma = 0;  // lead-angle factor [-]
+    float p_eq = 0;     // equivalent surface pressure [MPa]
+    float f_v = 0;      // sliding-velocity factor [-]
+    float f_life = 0;   // life factor [-]
+    float p_perm = 0;   // permitted surface pressure [MPa]
+    float S_f = 0;      // surface safety factor [-]
+
+    // ---- tooth root -----------------------------------------------------------
+    float sigma_b = 0;  // equivalent root stress [MPa]
+    float S_b = 0;      // root safety factor [-]
+
+    // ---- worm shaft deflection ----------------------------------------------
+    float T1 = 0;         // worm torque [N m]
+    float F_t1 = 0;       // tangential force on the worm [N]
+    float F_r = 0;        // radial force [N]
+    float I_root = 0;     // second moment of area of the root section [mm^4]
+    float E_shaft = 0;    // modulus of elasticity of the shaft [N/mm²]
+    float F_res = 0;      // resultant bending force [N]
+    float defl_coef = 0;  // mid-span deflection per cubed span [1/mm²]
+    float f_perm = 0;     // permitted deflection [mm]
+    float l_max = 0;      // largest admissible bearing span [mm]
+    float f_max = 0;      // deflection at the largest span [mm]
+    float M_end = 0;      // end moment at each bearing [N mm]
+    float f_end = 0;      // deflection taken back by the end moments [mm]
+    float f_d = 0;        // deflection at l_span [mm]
+    float S_d_max = 0;    // deflection safety at l_span [-]
+    float S_d = 0;        // deflection safety reported [-]
+
+    // ---- sizing limits and search --------------------------------------------
+    float z2_max = 0, z2_min = 0, z1_max = 0, z1_min = 0;
+    float q_min = 0, a_min = 0;
+    float q_first = 0, a_first = 0;  // start positions in std_q, std_a
+    float sol_count = 0;             // solutions stored (0..100)
+    float sol_chosen = 0;            // number of the solution last chosen
+    SolutionColumn sol_z1{}, sol_z2{}, sol_m{}, sol_q{}, sol_x{}, sol_dev{}, sol_eta{},
+        sol_S_T{}, sol_S_b{}, sol_S_f{};
+
+    ReportState report;
+    HelpBuffers help;
+};
+
+// Assigns the start-up defaults of the inputs and the two start temperatures.
+void assign_defaults(Design& d);
+
+}  // namespace teklor
