@@ -70,7 +70,7 @@ std::string format_number(double value, std::string_view format) {
         return "%" + general(value, 7, 'E').substr(value < 0 ? 0 : 1);
     }
     // Round half away from zero at the last decimal of the format.
-    const long double scaled = std::roundl(magnitude * std::powl(10.0L, after));
+    const long double scaled = std::round(magnitude * std::pow(10.0L, static_cast<long double>(after)));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0Lf", scaled);
     std::string digits = buf;

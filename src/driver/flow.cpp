@@ -1,0 +1,3 @@
+#include "driver/flow.h"
+
+namespace teklor {}

@@ -1,0 +1,3 @@
+#include "driver/frame.h"
+
+namespace teklor {}

@@ -1,0 +1,3 @@
+// placeholder entry point; replaced by the terminal entry point
+#include "driver/flow.h"
+int main() { return 0; }
