@@ -45,7 +45,9 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 
 }  // namespace
 
-char32_t cp_to_unicode(uint8_t byte) { return kGlyphs[byte]; }
+char32_t cp_to_unicode(uint8_t byte) {
+    return kGlyphs[byte];
+}
 
 bool unicode_to_cp(char32_t code_point, uint8_t& byte) {
     // Plain ASCII text maps to itself; the graphic glyphs of the control bytes

@@ -17,7 +17,9 @@ void Console::set_colors(int fg, int bg) {
     bg_ = bg & 15;
 }
 
-void Console::set_border(int c) { border_ = c & 15; }
+void Console::set_border(int c) {
+    border_ = c & 15;
+}
 
 void Console::locate(int row, int col) {
     row_ = std::clamp(row, 1, kRows);

@@ -44,7 +44,9 @@ constexpr Key function_key(int n) {
     return Key{static_cast<int16_t>(n <= 10 ? 58 + n : 122 + n), -1};
 }
 // An ordinary character given as its code-page byte.
-constexpr Key character(unsigned char byte) { return Key{static_cast<int16_t>(byte), 0}; }
+constexpr Key character(unsigned char byte) {
+    return Key{static_cast<int16_t>(byte), 0};
+}
 }  // namespace keys
 
 // Colours of the 16-colour text palette.
@@ -60,7 +62,7 @@ struct Cell {
 };
 
 class Console {
-public:
+  public:
     static constexpr int kRows = 25;
     static constexpr int kCols = 80;
 
@@ -100,11 +102,11 @@ public:
     // A tone of the given frequency for a number of 18.2 Hz timer ticks.
     virtual void tone(int hz, int ticks) = 0;
 
-protected:
+  protected:
     // Called after every change of the cells, for backends that show them.
     virtual void changed() {}
 
-private:
+  private:
     void put(uint8_t byte);
 
     std::array<std::array<Cell, kCols>, kRows> cells_{};

@@ -42,7 +42,8 @@ std::string general(long double value, int digits, char letter) {
     const Decimal d = decimal_digits(std::fabs(value), digits);
     const int n = static_cast<int>(d.digits.size());
     const int e = d.exp10 - (n - 1);  // value = digits read whole * 10^e
-    if (std::abs(e) > 7 || n + e > digits) return sign + exponent_form(d, letter);
+    if (std::abs(e) > (digits > 7 ? digits : 7) || n + e > digits)
+        return sign + exponent_form(d, letter);
     if (n + e <= 0) return sign + "." + std::string(-(n + e), '0') + d.digits;
     std::string whole = d.digits.substr(0, std::min(n, n + e));
     if (n + e > n) whole += std::string(n + e - n, '0');
@@ -53,9 +54,13 @@ std::string general(long double value, int digits, char letter) {
 
 }  // namespace
 
-std::string general_form(float value) { return general(value, 7, 'E'); }
+std::string general_form(float value) {
+    return general(value, 7, 'E');
+}
 
-std::string general_form(double value) { return general(value, 16, 'D'); }
+std::string general_form(double value) {
+    return general(value, 16, 'D');
+}
 
 std::string format_number(double value, std::string_view format) {
     const auto point = format.find('.');
@@ -70,7 +75,8 @@ std::string format_number(double value, std::string_view format) {
         return "%" + general(value, 7, 'E').substr(value < 0 ? 0 : 1);
     }
     // Round half away from zero at the last decimal of the format.
-    const long double scaled = std::round(magnitude * std::pow(10.0L, static_cast<long double>(after)));
+    const long double scaled =
+        std::round(magnitude * std::pow(10.0L, static_cast<long double>(after)));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0Lf", scaled);
     std::string digits = buf;

@@ -22,7 +22,9 @@ Key ScriptedConsole::read_key() {
     return k;
 }
 
-std::string ScriptedConsole::line(int row) const { return cp_to_utf8(row_bytes(row)); }
+std::string ScriptedConsole::line(int row) const {
+    return cp_to_utf8(row_bytes(row));
+}
 
 std::string ScriptedConsole::screen() const {
     std::string s;

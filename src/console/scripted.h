@@ -17,7 +17,7 @@ namespace teklor {
 struct ScriptEnd {};
 
 class ScriptedConsole : public Console {
-public:
+  public:
     ScriptedConsole() = default;
 
     // Queues keys; `type` queues the characters of UTF-8 text as ordinary keys.
@@ -38,7 +38,7 @@ public:
     std::string line(int row) const;
     std::string screen() const;
 
-private:
+  private:
     std::deque<Key> keys_;
     int keys_read_ = 0;
     int beeps_ = 0;

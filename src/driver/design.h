@@ -53,11 +53,11 @@ struct Design {
     float m = 0;   // module [mm]
 
     // ---- navigation and layout ------------------------------------------
-    float nav = 0;         // last key bar: 1 Home, 2 Space, 3 Enter; 0 before the first
-    int16_t row = 0;       // layout cursor: screen row of the next line
-    int16_t last_key = 0;  // key code that ended the last field edit
-    int16_t col_label = 0; // result-screen label column
-    int16_t col_value = 0; // result-screen value column
+    float nav = 0;          // last key bar: 1 Home, 2 Space, 3 Enter; 0 before the first
+    int16_t row = 0;        // layout cursor: screen row of the next line
+    int16_t last_key = 0;   // key code that ended the last field edit
+    int16_t col_label = 0;  // result-screen label column
+    int16_t col_value = 0;  // result-screen value column
 
     // ---- ratio test --------------------------------------------------------
     float ratio_dev = 0;  // z2 / (z1 i_nom) - 1 [-]
@@ -96,26 +96,26 @@ struct Design {
     float mu = 0;          // friction coefficient at v_s [-]
 
     // ---- efficiency and thermal balance -----------------------------------
-    float f_cool = 0;          // cooling factor of the housing surface [-]
-    float k_heat = 0;          // heat given off per degree [kW/°C]
-    float tan_gamma = 0;       // tangent of the lead angle [-]
-    float eta_z = 0;           // tooth efficiency [-]
-    float r_tooth = 0;         // tooth loss per unit output power [-]
-    float r_bearing = 0;       // bearing loss per unit output power [-]
-    float eta_zb = 0;          // mesh and bearing efficiency [-]
-    float c_idle = 0;          // idle loss per unit of (nu_oil + 90) [kW s/mm²]
-    float f_temp = 0;          // factor from dtheta to oil overtemperature [-]
-    float P_idle = 0;          // idle (churning) loss [kW]
-    float eta_idle = 0;        // efficiency of the idle loss alone [-]
-    float eta = 0;             // drive efficiency [-]
-    float P2 = 0;              // output power [kW]
-    float P_tooth = 0;         // tooth friction loss [kW]
-    float P_bearing = 0;       // bearing loss [kW]
-    float P_loss = 0;          // total loss [kW]
-    float dtheta = 0;          // housing overtemperature [°C]
-    float theta_oil = 0;       // oil-bath temperature [°C]
-    float theta_oil_prev = 0;  // oil-bath temperature of the pass before [°C]
-    float S_T = 0;             // thermal safety factor [-]
+    float f_cool = 0;            // cooling factor of the housing surface [-]
+    float k_heat = 0;            // heat given off per degree [kW/°C]
+    float tan_gamma = 0;         // tangent of the lead angle [-]
+    float eta_z = 0;             // tooth efficiency [-]
+    float r_tooth = 0;           // tooth loss per unit output power [-]
+    float r_bearing = 0;         // bearing loss per unit output power [-]
+    float eta_zb = 0;            // mesh and bearing efficiency [-]
+    float c_idle = 0;            // idle loss per unit of (nu_oil + 90) [kW s/mm²]
+    float f_temp = 0;            // factor from dtheta to oil overtemperature [-]
+    float P_idle = 0;            // idle (churning) loss [kW]
+    float eta_idle = 0;          // efficiency of the idle loss alone [-]
+    float eta = 0;               // drive efficiency [-]
+    float P2 = 0;                // output power [kW]
+    float P_tooth = 0;           // tooth friction loss [kW]
+    float P_bearing = 0;         // bearing loss [kW]
+    float P_loss = 0;            // total loss [kW]
+    float dtheta = 0;            // housing overtemperature [°C]
+    float theta_oil = 0;         // oil-bath temperature [°C]
+    float theta_oil_prev = 0;    // oil-bath temperature of the pass before [°C]
+    float S_T = 0;               // thermal safety factor [-]
     int16_t thermal_passes = 0;  // passes of the last heat balance
     bool thermal_valid = true;   // false when the last balance did not settle in range
 
@@ -158,8 +158,8 @@ struct Design {
     float q_first = 0, a_first = 0;  // start positions in std_q, std_a
     float sol_count = 0;             // solutions stored (0..100)
     float sol_chosen = 0;            // number of the solution last chosen
-    SolutionColumn sol_z1{}, sol_z2{}, sol_m{}, sol_q{}, sol_x{}, sol_dev{}, sol_eta{},
-        sol_S_T{}, sol_S_b{}, sol_S_f{};
+    SolutionColumn sol_z1{}, sol_z2{}, sol_m{}, sol_q{}, sol_x{}, sol_dev{}, sol_eta{}, sol_S_T{},
+        sol_S_b{}, sol_S_f{};
 
     ReportState report;
     HelpBuffers help;
