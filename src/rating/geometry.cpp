@@ -1,0 +1,53 @@
+// Gear geometry of the worm and the worm wheel.  The worm carries no profile
+// shift; the shift goes to the wheel.  Reference profile: addendum factor 1,
+// bottom clearance factor 0.2, profile angle 20°.
+
+#include <cmath>
+
+#include "rating/arith.h"
+#include "rating/rating.h"
+
+namespace teklor {
+
+using namespace rating_arith;
+
+void calc_geometry(Design& d) {
+    d.gamma = store(std::atan(ext(d.z1) / ext(d.q)));
+    // 20° in the axial section for ZA; ZN and ZI have it in the normal
+    // section, which makes the axial angle larger.
+    d.alpha_n = 0.34906584f;
+    if (d.flank_form > 1) {
+        d.alpha_n = store(std::atan(std::tan(ext(d.alpha_n)) / std::cos(ext(d.gamma))));
+    }
+    d.a0 = elementary_centre_distance(d.q, d.z2, d.m);
+    d.x = shift_coefficient(d.a, d.a0, d.m);
+    d.d1 = reference_diameter(d.q, d.m);
+    d.dw1 = rolling_diameter(d.x, d.q, d.m);
+    d.da1 = store((ext(d.q) + 2) * ext(d.m));
+    d.df1 = store((ext(d.q) - ext(2.4f)) * ext(d.m));
+    d.pz1 = store(ext(d.m) * ext(d.z1) * kPi);
+    d.d2 = store(ext(d.m) * ext(d.z2));
+    d.dw2 = store(2 * ext(d.x) * ext(d.m) + ext(d.d2));
+    d.da2 = store(2 * ext(d.m) + ext(d.dw2));
+    d.df2 = store(ext(d.dw2) - ext(2.4f) * ext(d.m));
+    d.dae2 = store(ext(d.da2) + ext(d.m));
+    d.b2 = store((ext(0.45f) * ext(d.q) + ext(2.6999998f)) * ext(d.m));
+    d.b1 = store((12.5L + ext(d.z1)) * ext(d.m));
+    // z2/2 + x is (a - d1/2)/m: the input check keeps it from going negative.
+    d.l_span = store(std::sqrt(ext(d.z2) / 2 + ext(d.x)) * 4 * ext(d.m) + ext(d.da1));
+    d.rk2 = store(ext(d.a) - ext(d.da2) / 2);
+}
+
+void calc_chord(Design& d) {
+    // Half the angle the thread thickness subtends on the reference circle.
+    const float psi = store(ext(d.m) * std::sin(2 * ext(d.gamma)) / (ext(d.d1) * 4.0) * kPi);
+    const float cp = store(std::cos(ext(psi)));
+    d.h_chord = store((ext(d.da1) - ext(d.m) * ext(d.q) * ext(cp)) / 2);
+    const long double chord_across = ext(d.da1) - 2 * ext(d.h_chord);
+    const long double cos_gamma = std::cos(ext(d.gamma));
+    const long double half_pitch_normal = ext(d.m) * cos_gamma * cos_gamma * kHalfPi;
+    d.s_chord = store(std::sqrt(chord_across * chord_across * (1 - ext(cp) * ext(cp)) +
+                                half_pitch_normal * half_pitch_normal));
+}
+
+}  // namespace teklor

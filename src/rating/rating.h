@@ -1,0 +1,55 @@
+// The rating core: gear geometry, friction, efficiency and oil-bath heat
+// balance, surface load capacity, tooth root strength and worm shaft
+// deflection.  Each operation reads and writes the design record only; none
+// draws anything.  Every formula is evaluated in extended precision and
+// rounded once into its single-precision field; later steps read the stored
+// value.
+#pragma once
+
+#include "driver/design.h"
+
+namespace teklor {
+
+// Gear geometry from a, z1, z2, q, m and the flank form.
+void calc_geometry(Design& d);
+// Chordal height and thickness of the worm thread (after calc_geometry).
+void calc_chord(Design& d);
+
+// Sliding velocity, oil grade, viscosity at the carried oil temperature and
+// friction coefficient (after calc_geometry).
+void calc_friction(Design& d);
+// Losses, efficiency, output power and the oil-bath heat balance, which sets
+// S_T (right after calc_friction).  The oil temperature carries over to the
+// next balance.  A balance that does not settle, leaves the range of the
+// viscosity law (oil at or below 0 °C), turns non-finite or leaves no output
+// power sets thermal_valid = false, S_T = 0 and restarts the carried oil
+// temperature from 75 °C.
+void rate_thermal(Design& d);
+
+// Wheel speed, torque, tangential force and surface safety S_f.
+void rate_surface(Design& d);
+// Tooth root stress and root safety S_b (after rate_surface).
+void rate_root(Design& d);
+// Worm torque and forces, admissible bearing spans and deflection safety S_d
+// (after rate_surface).
+void rate_deflection(Design& d);
+// The three strength ratings need a valid heat balance (a positive output
+// power); after an invalid one they set their results, safety factors
+// included, to 0 instead of dividing by a vanished force.
+
+// The form holding a value for which the ratings are undefined.
+enum class InputFault { None, OperatingData, Materials, GearData };
+
+// Checks the inputs before any rating runs: every value within the range of
+// its form, every choice a valid table index, and gear data the formulas are
+// defined for (centre distance above half the worm reference diameter, worm
+// rolling diameter not negative).  The first offending form in the order of
+// entry is returned.
+InputFault find_input_fault(const Design& d);
+
+// Geometry, friction, heat balance, surface, root and deflection in that
+// order.  False when the inputs are faulty (then nothing is computed) or the
+// heat balance is invalid.
+bool rate_all(Design& d);
+
+}  // namespace teklor

@@ -1,0 +1,147 @@
+// Friction in the mesh, losses, efficiency and the oil-bath heat balance.
+
+#include <cmath>
+
+#include "rating/arith.h"
+#include "rating/rating.h"
+#include "rating/reference.h"
+
+namespace teklor {
+
+using namespace rating_arith;
+
+namespace {
+
+// Converts mm/s on the rolling cylinder to m/s, π included: the double π
+// times the single-precision 0.001.
+constexpr long double kSlidingFactor = 0.0031415927492176414;
+// Heat given off per degree of a housing of 100 mm centre distance [kW/°C].
+constexpr long double kHeatPerDegree = 0.006423976;
+// A balance that has not settled after this many passes is given up.
+constexpr int kMaxPasses = 200;
+
+// Viscosity of the chosen oil at the oil-bath temperature theta [mm²/s];
+// the law holds for theta above 0 °C.
+float oil_viscosity(float theta, float nu40, float visc_exp) {
+    return store(std::pow(40 / ext(theta), ext(visc_exp)) * ext(1.12f) * ext(nu40));
+}
+
+bool in_viscosity_range(float theta) {
+    return std::isfinite(theta) && theta > 0;
+}
+
+// Every result of the heat balance; none may be left non-finite.
+constexpr float Design::*kBalanceResults[] = {
+    &Design::nu_oil,    &Design::f_cool,    &Design::k_heat, &Design::tan_gamma, &Design::eta_z,
+    &Design::r_tooth,   &Design::r_bearing, &Design::eta_zb, &Design::c_idle,    &Design::f_temp,
+    &Design::P_idle,    &Design::eta_idle,  &Design::eta,    &Design::P2,        &Design::P_tooth,
+    &Design::P_bearing, &Design::P_loss,    &Design::dtheta, &Design::S_T,
+};
+
+bool balance_finite(const Design& d) {
+    for (auto field : kBalanceResults) {
+        if (!std::isfinite(d.*field)) return false;
+    }
+    return true;
+}
+
+// No valid oil temperature: S_T and every non-finite result become 0, and the
+// next balance starts again from the start temperature.
+void give_up_balance(Design& d) {
+    d.thermal_valid = false;
+    d.S_T = 0;
+    for (auto field : kBalanceResults) {
+        if (!std::isfinite(d.*field)) d.*field = 0;
+    }
+    d.theta_oil = kStartOilTemp;
+    d.theta_oil_prev = kStartOilTemp;
+}
+
+}  // namespace
+
+void calc_friction(Design& d) {
+    d.v_s = store(ext(d.dw1) * ext(d.n1) / std::cos(ext(d.gamma)) * kSlidingFactor);
+    // Thinner oil for fast sliding; 7.3 m/s itself takes the thinner one.
+    if (d.v_s < 7.3f) {
+        d.nu40 = 150;
+        d.visc_exp = 2.75f;
+    } else {
+        d.nu40 = 68;
+        d.visc_exp = 2.47f;
+    }
+    // A carried temperature outside the viscosity law can only come from
+    // outside the balance; start again from the start temperature then.
+    if (!in_viscosity_range(d.theta_oil)) {
+        d.theta_oil = kStartOilTemp;
+        d.theta_oil_prev = kStartOilTemp;
+    }
+    d.nu_oil = oil_viscosity(d.theta_oil, d.nu40, d.visc_exp);
+    d.f_mu_gamma = store(ext(0.31616f) - std::pow(26.0L, -std::tan(ext(d.gamma))) * ext(0.05616f));
+    const float mat_a = reference_data().mat_a[d.worm_mat][d.wheel_mat];
+    d.mu_inf = store(ext(mat_a) / std::sqrt(ext(d.a)) * ext(d.f_mu_gamma));
+    d.mu_exp = store(std::sqrt(ext(0.072f) / ext(d.mu_inf)));
+    d.mu_0 = 0.1f;
+    d.mu = store((ext(d.mu_0) - ext(d.mu_inf)) * std::pow(1 + ext(d.v_s), -ext(d.mu_exp)));
+    d.mu = store(ext(d.mu_inf) + ext(d.mu));
+}
+
+void rate_thermal(Design& d) {
+    d.f_cool = store(std::pow(ext(0.06f) * ext(d.n1), ext(1.55f)) * ext(d.k_cool) + 1);
+    d.k_heat = store(ext(d.f_cool) * std::pow(ext(d.a) / 100, ext(1.8f)) * kHeatPerDegree);
+    d.tan_gamma = store(std::tan(ext(d.gamma)));
+    d.eta_z = store((1 - ext(d.mu) * ext(d.tan_gamma)) / (1 + ext(d.mu) + ext(d.tan_gamma)));
+    d.r_tooth = store(1 / ext(d.eta_z) - 1);
+    d.r_bearing = store(std::pow(ext(d.a) / 100, ext(0.44f)) / (ext(d.z1) * ext(d.d2)) *
+                        ext(0.228f) * ext(d.z2));
+    d.eta_zb = store(1 / (1 + ext(d.r_tooth) + ext(d.r_bearing)));
+    d.c_idle = store(std::pow(ext(d.a) / 100, ext(2.5f)) *
+                     std::pow(ext(0.06f) * ext(d.n1), ext(1.3333334f)) / 2450);
+    d.f_temp = store(std::sqrt(ext(d.n1) * ext(0.0006f)) + ext(1.03f));
+
+    // Only the idle loss depends on the temperature (through the viscosity),
+    // so the passes couple the oil temperature with the idle loss alone.
+    // Each pass compares with the temperature of the pass before; the first
+    // one with what the previous balance left.
+    bool settled = false;
+    bool in_range = true;
+    int passes = 0;
+    while (passes < kMaxPasses) {
+        ++passes;
+        d.P_idle = store((ext(d.nu_oil) + 90) * ext(d.c_idle));
+        d.eta_idle = store(1 - ext(d.P_idle) / ext(d.P1));
+        d.eta = store(ext(d.eta_idle) * ext(d.eta_zb));
+        d.P2 = store(ext(d.eta) * ext(d.P1));
+        d.P_tooth = store(ext(d.r_tooth) * ext(d.P2));
+        d.P_bearing = store(ext(d.r_bearing) * ext(d.P2));
+        d.P_loss = store(ext(d.P_idle) + ext(d.P_tooth) + ext(d.P_bearing));
+        d.dtheta = store(ext(d.P_loss) / ext(d.k_heat));
+        d.theta_oil = store((ext(1.5f) + ext(d.dtheta)) * ext(d.f_temp) + ext(d.theta_amb));
+        if (!in_viscosity_range(d.theta_oil)) {
+            in_range = false;
+            break;
+        }
+        d.nu_oil = oil_viscosity(d.theta_oil, d.nu40, d.visc_exp);
+        if (!std::isfinite(d.nu_oil)) {
+            in_range = false;
+            break;
+        }
+        if (std::fabs(ext(d.theta_oil) - ext(d.theta_oil_prev)) <= ext(0.05f)) {
+            settled = true;
+            break;
+        }
+        d.theta_oil_prev = d.theta_oil;
+    }
+    d.thermal_passes = static_cast<int16_t>(passes);
+
+    // Idle losses at or above the input power leave no output power: the
+    // drive transmits nothing and the force-based ratings have no load.
+    if (!settled || !in_range || !(d.P2 > 0)) {
+        give_up_balance(d);
+        return;
+    }
+    d.S_T = store((ext(d.theta_max) - ext(d.theta_amb)) / (ext(d.theta_oil) - ext(d.theta_amb)));
+    d.thermal_valid = balance_finite(d);
+    if (!d.thermal_valid) give_up_balance(d);
+}
+
+}  // namespace teklor
