@@ -1,0 +1,126 @@
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "driver/frame.h"
+#include "rating/rating.h"
+#include "rating/reference.h"
+#include "screens/result_lines.h"
+#include "screens/screens.h"
+
+namespace teklor {
+
+namespace {
+
+using namespace result_lines;
+
+constexpr std::string_view kThree = "###.###";
+constexpr int kText = 3;    // column of the labels
+constexpr int kWorm = 34;   // column of the worm values on page 2
+constexpr int kWheel = 50;  // column of the wheel values on page 2
+
+// Radians per degree, from pi written as 3.1415926.
+constexpr double kRadPerDegree = 0.017453292222222222;
+
+double degrees(float rad) {
+    return static_cast<double>(rad) / kRadPerDegree;
+}
+
+// The first word of a flank-form name with the blank after it ("EVOLVENS ").
+std::string first_word(const std::string& name) {
+    const auto blank = name.find(' ');
+    return blank == std::string::npos ? name : name.substr(0, blank + 1);
+}
+
+void summary_page(Design& d, Console& con) {
+    const ReferenceData& ref = reference_data();
+    begin_screen(d, con);
+
+    labelled(con, 5, kText, "Bemenő teljesítmény   [kW] =", d.P1, kThree);
+    labelled(con, 6, kText, "Névleges áttétel           =", d.i_nom, kThree);
+    labelled(con, 7, kText, "Bemenő fordulatszám   [/s] =", d.n1, kThree);
+    labelled(con, 8, kText, "Névleges élettartam    [h] =", d.life_h, "#######");
+
+    text_at(con, 10, kText, d.layout == 1 ? "Alsócsigás " : "Felsőcsigás ");
+    text(con, "elrendezés, ");
+    text(con, d.cooling == 1 ? "természetes " : "szellőzőszárnyas ");
+    text_end(con, "hütéssel");
+
+    text_at(con, 11, kText, "Csiga anyaga          :");
+    text_end(con, ref.mat_name[d.worm_mat][0]);
+    text_at(con, 12, kText, "Csigakerék anyaga     :");
+    text_end(con, ref.mat_name[d.wheel_mat][1]);
+
+    text_at(con, 14, kText, first_word(ref.mat_name[d.flank_form][2]));
+    text_end(con, "HAJTOPÁR GEOMETRIAI MÉRETEI");
+
+    labelled(con, 16, kText, "Tengelytáv       [mm] =", d.a, kThree);
+    labelled(con, 17, kText, "Elemi tengelytáv [mm] =", d.a0, kThree);
+    labelled(con, 18, kText, "Átmérőhányados        =", d.q, kThree);
+    labelled(con, 19, kText, "Modul            [mm] =", d.m, kThree);
+    // The reference profile: addendum factor, bottom clearance factor and
+    // profile angle.
+    labelled(con, 20, kText, "Fejmagasságtényező    =", 1, "###");
+    labelled(con, 21, kText, "Lábhézagtényező       =", 0.2f, "###.#");
+    labelled(con, 22, kText, "Profilszög        [°] =", 20, "###");
+    d.row = 23;
+}
+
+// One row of the dimension table: the label, then the worm and the wheel
+// value each at its own column, so a value too wide for its format cannot
+// push the next one aside.  The last value printed ends the line.
+void dimension(Console& con, int row, std::string_view label, std::optional<double> worm,
+               std::optional<double> wheel, std::string_view format = kThree) {
+    text_at(con, row, kText, label);
+    if (worm) {
+        con.locate(row, kWorm);
+        if (wheel) {
+            value(con, *worm, format);
+        } else {
+            value_end(con, *worm, format);
+        }
+    }
+    if (wheel) {
+        con.locate(row, kWheel);
+        value_end(con, *wheel, format);
+    }
+}
+
+void dimensions_page(Design& d, Console& con) {
+    begin_screen(d, con);
+    text_at(con, 5, kWorm, "   CSIGA");
+    text_line(con, 5, kWheel, "CSIGAKERÉK");
+
+    constexpr std::nullopt_t none = std::nullopt;
+    dimension(con, 6, "Fogszám                      =", d.z1, d.z2, "###");
+    dimension(con, 7, "Osztókör átmérő         [mm] =", d.d1, d.d2);
+    dimension(con, 8, "Gördülőkör átmérő       [mm] =", d.dw1, d.dw2);
+    dimension(con, 9, "Fejkör átmérő           [mm] =", d.da1, d.da2);
+    dimension(con, 10, "Lábkör átmérő           [mm] =", d.df1, d.df2);
+    dimension(con, 12, "Minimális hossz         [mm] =", d.b1, none);
+    dimension(con, 13, "Emelkedés               [mm] =", d.pz1, none);
+    dimension(con, 14, "Emelkedési szög          [°] =", degrees(d.gamma), none);
+    dimension(con, 15, "Főmetszeti profilszög    [°] =", degrees(d.alpha_n), none);
+    // Clearance-free tooth height, for the screen only.
+    dimension(con, 16, "Hézagmentes fogmagasság [mm] =", 2.2f * static_cast<double>(d.m), none);
+    calc_chord(d);
+    dimension(con, 17, "Foghúrmélység           [mm] =", d.h_chord, none);
+    dimension(con, 18, "Foghúrméret             [mm] =", d.s_chord, none);
+    dimension(con, 19, "Szélesség               [mm] =", none, d.b2);
+    dimension(con, 20, "Profileltolástényező         =", none, d.x);
+    dimension(con, 21, "Maximális átmérő        [mm] =", none, d.dae2);
+    dimension(con, 22, "Külső görbületi sugár   [mm] =", none, d.rk2);
+    d.row = 23;
+}
+
+}  // namespace
+
+void show_geometry(Design& d, Console& con) {
+    summary_page(d, con);
+    // Whichever key ends this key bar, the dimensions follow; only the key
+    // bar after them decides where to go.
+    key_bar(d, con);
+    dimensions_page(d, con);
+}
+
+}  // namespace teklor

@@ -1,0 +1,46 @@
+#include "screens/result_lines.h"
+
+#include "console/codepage.h"
+#include "console/number_form.h"
+#include "driver/frame.h"
+
+namespace teklor::result_lines {
+
+void begin_screen(Design& d, Console& con) {
+    draw_title(con);
+    draw_work_frame(con);
+    d.row = 5;
+}
+
+void text(Console& con, std::string_view utf8) {
+    con.print(cp(utf8));
+}
+
+void text_at(Console& con, int row, int col, std::string_view utf8) {
+    con.print_at(row, col, cp(utf8));
+}
+
+void text_end(Console& con, std::string_view utf8) {
+    con.print_line(cp(utf8));
+}
+
+void text_line(Console& con, int row, int col, std::string_view utf8) {
+    con.locate(row, col);
+    con.print_line(cp(utf8));
+}
+
+void value(Console& con, double v, std::string_view format) {
+    con.print(format_number(v, format));
+}
+
+void value_end(Console& con, double v, std::string_view format) {
+    con.print_line(format_number(v, format));
+}
+
+void labelled(Console& con, int row, int col, std::string_view label, double v,
+              std::string_view format) {
+    text_at(con, row, col, label);
+    value_end(con, v, format);
+}
+
+}  // namespace teklor::result_lines

@@ -1,0 +1,37 @@
+// Line printing shared by the result screens: texts are UTF-8 in the source
+// and go to the screen in its code page; values are formatted numbers.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "driver/design.h"
+
+namespace teklor::result_lines {
+
+// Title box and empty work-area frame; row = 5.
+void begin_screen(Design& d, Console& con);
+
+// Text at the cursor, without a line end.
+void text(Console& con, std::string_view utf8);
+
+// Text at a row and column, without a line end.
+void text_at(Console& con, int row, int col, std::string_view utf8);
+
+// Text at the cursor that ends the line.
+void text_end(Console& con, std::string_view utf8);
+
+// A title or other text that ends its line.
+void text_line(Console& con, int row, int col, std::string_view utf8);
+
+// A formatted value at the cursor, without a line end.
+void value(Console& con, double v, std::string_view format);
+
+// A formatted value at the cursor that ends the line.
+void value_end(Console& con, double v, std::string_view format);
+
+// A label followed directly by its value, which ends the line.
+void labelled(Console& con, int row, int col, std::string_view label, double v,
+              std::string_view format);
+
+}  // namespace teklor::result_lines
