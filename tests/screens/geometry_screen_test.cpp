@@ -1,0 +1,176 @@
+// The two geometry pages of a rated drive and the key bar between them.
+#include <gtest/gtest.h>
+
+#include "console/scripted.h"
+#include "rating/rating.h"
+#include "screen_support.h"
+#include "screens/screens.h"
+
+namespace teklor {
+namespace {
+
+using testing::picture;
+using testing::rated_default_drive;
+using testing::text_from;
+using testing::work_area;
+using testing::work_row;
+
+// Runs show_geometry with no key for the key bar between the pages, so the
+// first page stays on the screen.
+void show_first_page(Design& d, ScriptedConsole& con) {
+    EXPECT_THROW(show_geometry(d, con), ScriptEnd);
+}
+
+TEST(GeometryScreen, FirstPageOfTheDefaultDrive) {
+    Design d = rated_default_drive();
+    ScriptedConsole con;
+    show_first_page(d, con);
+
+    EXPECT_EQ(work_area(con), picture(R"(
+ Bemenő teljesítmény   [kW] =  2.207
+ Névleges áttétel           = 20.000
+ Bemenő fordulatszám   [/s] = 16.000
+ Névleges élettartam    [h] =  15000
+
+ Alsócsigás elrendezés, szellőzőszárnyas hütéssel
+ Csiga anyaga          :Edzett, köszörült ACÉL
+ Csigakerék anyaga     :BRONZ  /Cu - Sn /
+
+ EVOLVENS HAJTOPÁR GEOMETRIAI MÉRETEI
+
+ Tengelytáv       [mm] =100.000
+ Elemi tengelytáv [mm] =102.000
+ Átmérőhányados        = 11.000
+ Modul            [mm] =  4.000
+ Fejmagasságtényező    =  1
+ Lábhézagtényező       =  0.2
+ Profilszög        [°] = 20
+)"));
+    // The key bar of the first page copies rows 5 to 23 on P.
+    EXPECT_EQ(d.row, 23);
+}
+
+TEST(GeometryScreen, SecondPageOfTheDefaultDrive) {
+    Design d = rated_default_drive();
+    ScriptedConsole con;
+    con.press(keys::kEnter);
+    show_geometry(d, con);
+
+    // The chordal dimensions (4.007, 6.182) are computed by the page itself.
+    EXPECT_EQ(work_area(con), picture(R"(
+                                   CSIGA        CSIGAKERÉK
+ Fogszám                      =   2              40
+ Osztókör átmérő         [mm] =  44.000         160.000
+ Gördülőkör átmérő       [mm] =  40.000         156.000
+ Fejkör átmérő           [mm] =  52.000         164.000
+ Lábkör átmérő           [mm] =  34.400         146.400
+
+ Minimális hossz         [mm] =  58.000
+ Emelkedés               [mm] =  25.133
+ Emelkedési szög          [°] =  10.305
+ Főmetszeti profilszög    [°] =  20.301
+ Hézagmentes fogmagasság [mm] =   8.800
+ Foghúrmélység           [mm] =   4.007
+ Foghúrméret             [mm] =   6.182
+ Szélesség               [mm] =                  30.600
+ Profileltolástényező         =                  -0.500
+ Maximális átmérő        [mm] =                 168.000
+ Külső görbületi sugár   [mm] =                  18.000
+)"));
+    EXPECT_EQ(d.row, 23);
+    EXPECT_EQ(con.keys_left(), 0u);
+}
+
+TEST(GeometryScreen, ArchimedeanFlanksKeepTheTwentyDegreeProfile) {
+    Design d = rated_default_drive();
+    d.flank_form = 1;
+    calc_geometry(d);
+    ScriptedConsole con;
+    show_first_page(d, con);
+    EXPECT_EQ(work_row(con, 14), " ARCHIMEDESZI HAJTOPÁR GEOMETRIAI MÉRETEI");
+
+    con.press(keys::kEnter);
+    show_geometry(d, con);
+    EXPECT_EQ(work_row(con, 15), " Főmetszeti profilszög    [°] =  20.000");
+}
+
+// Degrees are radians divided by the double constant 0.017453292222222222
+// (pi as 3.1415926) in double precision.  For this angle, 10.3075001 degrees,
+// rounding to single precision or the full-precision pi would show 10.307.
+TEST(GeometryScreen, AnglesAreShownInDoublePrecision) {
+    Design d = rated_default_drive();
+    d.gamma = 0x1.706f5p-3f;
+    d.alpha_n = d.gamma;
+    ScriptedConsole con;
+    con.press(keys::kEnter);
+    show_geometry(d, con);
+    EXPECT_EQ(work_row(con, 14), " Emelkedési szög          [°] =  10.308");
+    EXPECT_EQ(work_row(con, 15), " Főmetszeti profilszög    [°] =  10.308");
+}
+
+TEST(GeometryScreen, WormPositionAndCoolingLine) {
+    struct Case {
+        int16_t layout, cooling;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, 1, " Alsócsigás elrendezés, természetes hütéssel"},
+        {1, 2, " Alsócsigás elrendezés, szellőzőszárnyas hütéssel"},
+        {2, 1, " Felsőcsigás elrendezés, természetes hütéssel"},
+        {2, 2, " Felsőcsigás elrendezés, szellőzőszárnyas hütéssel"},
+    };
+    for (const Case& c : cases) {
+        Design d = rated_default_drive();
+        d.layout = c.layout;
+        d.cooling = c.cooling;
+        ScriptedConsole con;
+        show_first_page(d, con);
+        EXPECT_EQ(work_row(con, 10), c.line) << "layout " << c.layout << ", cooling " << c.cooling;
+    }
+}
+
+// Each value has its own cursor position: a value too wide for "###.###" is
+// shown whole behind "%" and does not move the column after it.
+TEST(GeometryScreen, OverflowingDiametersStayInTheirColumns) {
+    struct Case {
+        float d1, d2;
+        const char* worm;   // from column 34
+        const char* wheel;  // from column 50
+    };
+    const Case cases[] = {
+        {44, 5000, " 44.000", "%5000.000"},
+        {5000, 160, "%5000.000", "160.000"},
+        {999.9996f, 999.9994f, "%1000.000", "999.999"},
+    };
+    for (const Case& c : cases) {
+        Design d = rated_default_drive();
+        d.d1 = c.d1;
+        d.d2 = c.d2;
+        ScriptedConsole con;
+        con.press(keys::kEnter);
+        show_geometry(d, con);
+        const std::string worm = text_from(con, 7, 34);
+        const std::string wheel = text_from(con, 7, 50);
+        EXPECT_EQ(worm.substr(0, std::string(c.worm).size()), c.worm) << c.d1;
+        EXPECT_EQ(wheel.substr(0, std::string(c.wheel).size()), c.wheel) << c.d2;
+    }
+}
+
+// The key bar between the pages: whichever navigation key ends it, the
+// second page follows and show_geometry returns without reading more keys.
+TEST(GeometryScreen, EveryNavigationKeyOnTheFirstPageLeadsToTheSecond) {
+    for (const Key key : {keys::kEnter, keys::kSpace, keys::kHome}) {
+        Design d = rated_default_drive();
+        ScriptedConsole con;
+        con.press(keys::character('x')).press(key);
+        show_geometry(d, con);
+        EXPECT_EQ(work_row(con, 5), "                                   CSIGA        CSIGAKERÉK")
+            << "key " << key.code;
+        EXPECT_EQ(work_row(con, 22), " Külső görbületi sugár   [mm] =                  18.000")
+            << "key " << key.code;
+        EXPECT_EQ(con.keys_read(), 2) << "key " << key.code;
+    }
+}
+
+}  // namespace
+}  // namespace teklor

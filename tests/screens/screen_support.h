@@ -1,0 +1,60 @@
+// Shared by the result-screen tests: the default drive rated as the check
+// summary rates it, and the work area of a screen as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/codepage.h"
+#include "console/console.h"
+#include "driver/design.h"
+#include "rating/rating.h"
+
+namespace teklor::testing {
+
+// The start-up defaults in the check task with fan cooling, rated in the
+// order of the check summary.  The chordal dimensions are left to the
+// geometry screen.
+inline Design rated_default_drive() {
+    Design d;
+    assign_defaults(d);
+    d.task = 1;
+    d.k_cool = 0.8f;
+    calc_geometry(d);
+    calc_friction(d);
+    rate_thermal(d);
+    rate_surface(d);
+    rate_root(d);
+    rate_deflection(d);
+    return d;
+}
+
+// Columns 2 to 79 of a row, decoded, trailing blanks removed.
+inline std::string work_row(const Console& con, int row) {
+    std::string s = cp_to_utf8(con.row_bytes(row).substr(1, 78));
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// Rows 5 to 23 of the work area, one line each, without the blank rows at
+// the bottom.  Column 2 of the screen is the first character of a line.
+inline std::string work_area(const Console& con) {
+    std::string s;
+    for (int r = 5; r <= 23; ++r) s += work_row(con, r) + "\n";
+    while (s.size() >= 2 && s[s.size() - 2] == '\n') s.pop_back();
+    return s;
+}
+
+// A raw-string picture of the work area, written with a line end after the
+// opening quote.
+inline std::string picture(std::string_view raw) {
+    if (!raw.empty() && raw.front() == '\n') raw.remove_prefix(1);
+    return std::string(raw);
+}
+
+// The text that starts at a row and column, up to the frame.
+inline std::string text_from(const Console& con, int row, int col) {
+    return cp_to_utf8(con.row_bytes(row).substr(col - 1, 80 - col));
+}
+
+}  // namespace teklor::testing

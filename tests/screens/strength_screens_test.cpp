@@ -1,0 +1,125 @@
+// The load capacity screen and the loads screen.
+#include <gtest/gtest.h>
+
+#include "console/scripted.h"
+#include "screen_support.h"
+#include "screens/screens.h"
+
+namespace teklor {
+namespace {
+
+using testing::picture;
+using testing::rated_default_drive;
+using testing::work_area;
+using testing::work_row;
+
+TEST(LoadCapacityScreen, DefaultDrive) {
+    Design d = rated_default_drive();
+    ScriptedConsole con;
+    show_load_capacity(d, con);
+
+    EXPECT_EQ(work_area(con), picture(R"(
+ FELÜLETI TEHERBIRÁS
+
+ Egyenértékü felületi nyomás        [MPa] =   2.163
+ Megengedett felületi nyomás        [MPa] =   3.797
+ Biztonsági tényező felületi teherbírásra =   1.756
+
+ FOGTÖFESZÜLTSÉG
+
+ Egyenértékü fogtőfeszültség        [MPa] =  10.515
+ Megengedett fogtőfeszültség        [MPa] =  29.420
+ Biztonsági tényező fogtőfeszültségre     =   2.798
+
+ CSIGATENGELY DEFORMÁCIO
+
+ Csigatengely támaszköz min.- max.   [mm] = 122.7   - 250.6
+ Csigatengely lehajlása min.- max.   [mm] =   0.003 -   0.044
+ Csigatengely megengedett lehajlása  [mm] =   0.044
+ Biztonsági tényező lehajlásra max.-min.  =  13.7   -   1.0
+)"));
+    EXPECT_EQ(d.row, 23);
+    EXPECT_EQ(d.col_label, 3);
+    EXPECT_EQ(d.col_value, 3);
+}
+
+// Row 14 is the table entry of the flank form (row) and the wheel material
+// (column), not of the pair the root safety factor was computed from.
+TEST(LoadCapacityScreen, PermittedRootStressOfFlankFormAndWheel) {
+    struct Case {
+        int16_t flank_form, wheel_mat;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 1, " 23.536"},  // 2.4 kp/mm²
+        {3, 1, " 29.420"},  // 3
+        {1, 2, " 11.278"},  // 1.15
+        {2, 3, " 14.710"},  // 1.5
+    };
+    for (const Case& c : cases) {
+        Design d = rated_default_drive();
+        d.flank_form = c.flank_form;
+        d.wheel_mat = c.wheel_mat;
+        ScriptedConsole con;
+        show_load_capacity(d, con);
+        EXPECT_EQ(work_row(con, 14),
+                  std::string(" Megengedett fogtőfeszültség        [MPa] = ") + c.shown)
+            << "flank form " << c.flank_form << ", wheel " << c.wheel_mat;
+    }
+}
+
+// A span that rounds to a metre or more is shown whole behind "%", and the
+// separator and the second value follow it directly.
+TEST(LoadCapacityScreen, SpansOfAMetreOrMoreOverflow) {
+    Design d = rated_default_drive();
+    d.l_span = 999.96f;
+    d.l_max = 1234.5f;
+    ScriptedConsole con;
+    show_load_capacity(d, con);
+    EXPECT_EQ(work_row(con, 19), " Csigatengely támaszköz min.- max.   [mm] = %1000.0   - %1234.5");
+}
+
+TEST(LoadsScreen, DefaultDrive) {
+    Design d = rated_default_drive();
+    ScriptedConsole con;
+    show_loads(d, con);
+
+    EXPECT_EQ(work_area(con), picture(R"(
+ TERHELÉSEK
+
+
+ Erők a csigán:          Kerületi erő [N] =  997.7
+                         Axiális  erő [N] = 4368.7
+                         Radiális erő [N] = 1616.1
+
+
+ Erők a csigakeréken:    Kerületi erő [N] = 4368.7
+                         Axiális  erő [N] =  997.7
+                         Radiális erő [N] = 1616.1
+
+
+ Nyomatékok:          Csigatengelyen [Nm] =   21.9
+                Csigakerék tengelyén [Nm] =  340.8
+)"));
+    // Last row 19, marked as the end of a report.
+    EXPECT_EQ(d.row, 120);
+    EXPECT_EQ(d.col_label, 3);
+    EXPECT_EQ(d.col_value, 27);
+}
+
+// A force that rounds to 100000 N or more is shown whole behind "%", on the
+// worm as the tangential force and on the wheel as the axial one.
+TEST(LoadsScreen, LargeForcesOverflow) {
+    Design d = rated_default_drive();
+    d.F_t1 = 99999.96f;
+    d.F_t2 = 123456.7f;
+    ScriptedConsole con;
+    show_loads(d, con);
+    EXPECT_EQ(work_row(con, 8), " Erők a csigán:          Kerületi erő [N] =%100000.0");
+    EXPECT_EQ(work_row(con, 9), "                         Axiális  erő [N] =%123456.7");
+    EXPECT_EQ(work_row(con, 13), " Erők a csigakeréken:    Kerületi erő [N] =%123456.7");
+    EXPECT_EQ(work_row(con, 14), "                         Axiális  erő [N] =%100000.0");
+}
+
+}  // namespace
+}  // namespace teklor

@@ -1,0 +1,139 @@
+// The energetics and thermal screen and the lubrication screen.
+#include <gtest/gtest.h>
+
+#include "console/scripted.h"
+#include "screen_support.h"
+#include "screens/screens.h"
+
+namespace teklor {
+namespace {
+
+using testing::picture;
+using testing::rated_default_drive;
+using testing::work_area;
+using testing::work_row;
+
+TEST(EnergeticsScreen, DefaultDrive) {
+    Design d = rated_default_drive();
+    ScriptedConsole con;
+    show_energetics(d, con);
+
+    EXPECT_EQ(work_area(con), picture(R"(
+ ENERGETIKAI JELLEMZÖK
+
+ Bemenő teljesítmény     [kW] =  2.207
+ Kimenő teljesítmény     [kW] =  1.713
+
+ Fogsúrlódási veszteség  [kW] =  0.397
+ Csapágyazási veszteség  [kW] =  0.049
+ Üresjárási veszteség    [kW] =  0.048
+
+ Hajtómü hatásfok         [%] = 77.627
+ Fogazati hatásfok        [%] = 81.193
+
+ TERMIKUS JELLEMZÖK
+
+ Környezeti hőmérséklet  [°C] = 20.000
+ Olajfürdő hőmérséklete  [°C] = 71.197
+ Megengedett hőmérséklet [°C] = 90.000
+
+ Termikus biztonsági tényező  =  1.367
+)"));
+    EXPECT_EQ(d.row, 23);
+}
+
+// 100 x eta is rounded to single precision before it is formatted; these
+// efficiencies sit where that rounding moves the third decimal.
+TEST(EnergeticsScreen, PercentagesAreRoundedToSinglePrecision) {
+    struct Case {
+        float eta;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0x1.8d753ap-1f, " 77.629"},  // 100 x eta = 77.6284993, single 77.6285019
+        {0x1.8d7bc8p-1f, " 77.633"},  // 100 x eta = 77.6335001, single 77.6334991
+    };
+    for (const Case& c : cases) {
+        Design d = rated_default_drive();
+        d.eta = c.eta;
+        d.eta_z = c.eta;
+        ScriptedConsole con;
+        show_energetics(d, con);
+        EXPECT_EQ(work_row(con, 14), std::string(" Hajtómü hatásfok         [%] =") + c.shown);
+        EXPECT_EQ(work_row(con, 15), std::string(" Fogazati hatásfok        [%] =") + c.shown);
+    }
+}
+
+TEST(LubricationScreen, DefaultDrive) {
+    Design d = rated_default_drive();
+    ScriptedConsole con;
+    show_lubrication(d, con);
+
+    EXPECT_EQ(work_area(con), picture(R"(
+ KENÉS
+
+ Az alkalmazandó olaj viszkozitása:
+     40 °C-on             [mm²/s] =150.000
+     üzemi hőmérsékleten  [mm²/s] = 34.412
+
+ Megfelelő viszkozitású olajok    :  C-90       HY-90       HY-K-90
+
+ Olajszükséglet merülő kenéshez   =  0.889 dm3 -től    2.962 dm3 -ig
+
+ Alkalmazhat zsírkenést is ...
+)"));
+    EXPECT_EQ(d.row, 16);
+}
+
+// Forced lubrication above 10 m/s with the worm below the wheel and above
+// 4 m/s with it above; grease will do below 3 and 1 m/s.  All strict.
+TEST(LubricationScreen, ForcedLubricationAndGreaseByWormPosition) {
+    struct Case {
+        int16_t layout;
+        float v_s;
+        bool forced, grease;
+    };
+    const Case cases[] = {
+        {1, 0.5f, false, true},  {1, 1, false, true},       {1, 2.044f, false, true},
+        {1, 3, false, false},    {1, 4, false, false},      {1, 4.5f, false, false},
+        {1, 10, false, false},   {1, 10.5f, true, false},   {2, 0.5f, false, true},
+        {2, 1, false, false},    {2, 2.044f, false, false}, {2, 3, false, false},
+        {2, 4, false, false},    {2, 4.5f, true, false},    {2, 10, true, false},
+        {2, 10.5f, true, false},
+    };
+    const std::string quantity =
+        " Olajszükséglet merülő kenéshez   =  0.889 dm3 -től    2.962 dm3 -ig";
+    for (const Case& c : cases) {
+        Design d = rated_default_drive();
+        d.layout = c.layout;
+        d.v_s = c.v_s;
+        ScriptedConsole con;
+        show_lubrication(d, con);
+        const std::string where =
+            "layout " + std::to_string(c.layout) + ", v_s " + std::to_string(c.v_s);
+        EXPECT_EQ(work_row(con, 13), c.forced ? " Használjon kényszerkenést !" : quantity) << where;
+        EXPECT_EQ(work_row(con, 15), c.grease ? " Alkalmazhat zsírkenést is ..." : "") << where;
+        EXPECT_EQ(d.row, c.grease ? 16 : 15) << where;
+    }
+}
+
+TEST(LubricationScreen, OilGradesByViscosity) {
+    struct Case {
+        float nu40;
+        const char* line;
+    };
+    const Case cases[] = {
+        {68, " Megfelelő viszkozitású olajok    :  C-80       HY-80       HY-K-80"},
+        {150, " Megfelelő viszkozitású olajok    :  C-90       HY-90       HY-K-90"},
+    };
+    for (const Case& c : cases) {
+        Design d = rated_default_drive();
+        d.nu40 = c.nu40;
+        ScriptedConsole con;
+        show_lubrication(d, con);
+        EXPECT_EQ(work_row(con, 11), c.line) << c.nu40;
+    }
+}
+
+}  // namespace
+}  // namespace teklor
