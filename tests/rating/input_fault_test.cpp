@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "rating/drives.h"
+#include "rating/rating.h"
+
+namespace teklor {
+namespace {
+
+using testing::default_drive;
+using testing::expect_results_finite;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+struct FaultCase {
+    const char* what;
+    void (*set)(Design&);
+    InputFault fault;
+};
+
+const FaultCase kFaultCases[] = {
+    {"default drive", [](Design&) {}, InputFault::None},
+    // Operating data.
+    {"P1 0", [](Design& d) { d.P1 = 0; }, InputFault::OperatingData},
+    {"P1 negative", [](Design& d) { d.P1 = -2; }, InputFault::OperatingData},
+    {"P1 NaN", [](Design& d) { d.P1 = kNaN; }, InputFault::OperatingData},
+    {"P1 below range", [](Design& d) { d.P1 = 0.09f; }, InputFault::OperatingData},
+    {"P1 lower bound", [](Design& d) { d.P1 = 0.1f; }, InputFault::None},
+    {"P1 above range", [](Design& d) { d.P1 = 600; }, InputFault::OperatingData},
+    {"n1 0", [](Design& d) { d.n1 = 0; }, InputFault::OperatingData},
+    {"n1 infinite", [](Design& d) { d.n1 = kInf; }, InputFault::OperatingData},
+    {"i_nom 0", [](Design& d) { d.i_nom = 0; }, InputFault::OperatingData},
+    {"life_h 0", [](Design& d) { d.life_h = 0; }, InputFault::OperatingData},
+    {"life_h upper bound", [](Design& d) { d.life_h = 500000; }, InputFault::None},
+    {"theta_max NaN", [](Design& d) { d.theta_max = kNaN; }, InputFault::OperatingData},
+    {"theta_amb above theta_max",
+     [](Design& d) {
+         d.theta_max = 20;
+         d.theta_amb = 21;
+     },
+     InputFault::OperatingData},
+    {"theta_amb equal to theta_max",
+     [](Design& d) {
+         d.theta_max = 20;
+         d.theta_amb = 20;
+     },
+     InputFault::None},
+    {"theta_amb below -20", [](Design& d) { d.theta_amb = -21; }, InputFault::OperatingData},
+    {"k_cool negative", [](Design& d) { d.k_cool = -1; }, InputFault::OperatingData},
+    // Materials: table indexes.
+    {"worm_mat 0", [](Design& d) { d.worm_mat = 0; }, InputFault::Materials},
+    {"wheel_mat 4", [](Design& d) { d.wheel_mat = 4; }, InputFault::Materials},
+    {"flank_form -1", [](Design& d) { d.flank_form = -1; }, InputFault::Materials},
+    // Gear data.
+    {"a 0", [](Design& d) { d.a = 0; }, InputFault::GearData},
+    {"a below range", [](Design& d) { d.a = 39.9f; }, InputFault::GearData},
+    {"z1 0", [](Design& d) { d.z1 = 0; }, InputFault::GearData},
+    {"z2 0", [](Design& d) { d.z2 = 0; }, InputFault::GearData},
+    {"q 0", [](Design& d) { d.q = 0; }, InputFault::GearData},
+    {"q 2.4, no root diameter", [](Design& d) { d.q = 2.4f; }, InputFault::GearData},
+    {"m 0", [](Design& d) { d.m = 0; }, InputFault::GearData},
+    {"m NaN", [](Design& d) { d.m = kNaN; }, InputFault::GearData},
+    {"a 40, q 25, m 25: a below d1/2",
+     [](Design& d) {
+         d.a = 40;
+         d.q = 25;
+         d.m = 25;
+     },
+     InputFault::GearData},
+    {"a 40, q 16, m 5: a equal to d1/2",
+     [](Design& d) {
+         d.a = 40;
+         d.q = 16;
+         d.m = 5;
+     },
+     InputFault::GearData},
+    {"z2 60: d2 above 2a, negative rolling diameter", [](Design& d) { d.z2 = 60; },
+     InputFault::GearData},
+    {"z2 50: d2 equal to 2a, zero rolling diameter", [](Design& d) { d.z2 = 50; },
+     InputFault::None},
+    // The form entered first is named first.
+    {"P1 0 and a 0",
+     [](Design& d) {
+         d.P1 = 0;
+         d.a = 0;
+     },
+     InputFault::OperatingData},
+    {"worm_mat 9 and m 0",
+     [](Design& d) {
+         d.worm_mat = 9;
+         d.m = 0;
+     },
+     InputFault::Materials},
+};
+
+TEST(InputFault, NamesTheFormOfTheOffendingValue) {
+    for (const FaultCase& c : kFaultCases) {
+        Design d = default_drive();
+        c.set(d);
+        EXPECT_EQ(find_input_fault(d), c.fault) << c.what;
+    }
+}
+
+TEST(InputFault, RefusedDataIsNotRated) {
+    for (const FaultCase& c : kFaultCases) {
+        if (c.fault == InputFault::None) continue;
+        Design d = default_drive();
+        c.set(d);
+        EXPECT_FALSE(rate_all(d)) << c.what;
+        EXPECT_EQ(d.gamma, 0) << c.what << ": geometry computed";
+        EXPECT_EQ(d.theta_oil, 75) << c.what << ": thermal state changed";
+    }
+}
+
+TEST(InputFault, AcceptedDataRatesToFiniteResults) {
+    for (const FaultCase& c : kFaultCases) {
+        if (c.fault != InputFault::None) continue;
+        Design d = default_drive();
+        c.set(d);
+        rate_all(d);
+        expect_results_finite(d, c.what);
+    }
+}
+
+// Every corner of the form ranges, rated one after the other on the same
+// record as a search would: the results stay finite whether or not the
+// balance is valid, and the carried temperature stays usable.
+TEST(InputFault, CornersOfTheRangesNeverLeaveNonFiniteResults) {
+    const float P1[] = {0.1f, 500};
+    const float n1[] = {0.1f, 200};
+    const float theta_amb[] = {-20, 95};
+    const float a[] = {40, 500};
+    const float z1[] = {1, 10};
+    const float z2[] = {29, 200};
+    const float q[] = {6.3f, 25};
+    const float m[] = {1, 25};
+    Design d = default_drive();
+    d.theta_max = 95;
+    int rated = 0;
+    for (int bits = 0; bits < 256; ++bits) {
+        d.P1 = P1[bits & 1];
+        d.n1 = n1[(bits >> 1) & 1];
+        d.theta_amb = theta_amb[(bits >> 2) & 1];
+        d.a = a[(bits >> 3) & 1];
+        d.z1 = z1[(bits >> 4) & 1];
+        d.z2 = z2[(bits >> 5) & 1];
+        d.q = q[(bits >> 6) & 1];
+        d.m = m[(bits >> 7) & 1];
+        if (find_input_fault(d) != InputFault::None) continue;
+        ++rated;
+        rate_all(d);
+        expect_results_finite(d, "corner " + std::to_string(bits));
+        EXPECT_GT(d.theta_oil, 0) << "corner " << bits;
+    }
+    EXPECT_GT(rated, 0);
+}
+
+}  // namespace
+}  // namespace teklor

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rating/drives.h"
+#include "rating/rating.h"
+
+namespace teklor {
+namespace {
+
+using testing::default_drive;
+using testing::expect_figures;
+using testing::expect_results_finite;
+
+// Geometry, friction and heat balance of a drive.
+void rate_heat(Design& d) {
+    calc_geometry(d);
+    calc_friction(d);
+    rate_thermal(d);
+}
+
+TEST(Friction, DefaultDriveFigures) {
+    Design d = default_drive();
+    calc_geometry(d);
+    calc_friction(d);
+    // nu_oil at the start temperature of 75 °C.
+    expect_figures(d, {
+                          {"v_s", &Design::v_s, "2.04358"},
+                          {"nu40", &Design::nu40, "150"},
+                          {"visc_exp", &Design::visc_exp, "2.75"},
+                          {"nu_oil", &Design::nu_oil, "29.8233"},
+                          {"mu_inf", &Design::mu_inf, "0.0285103"},
+                          {"mu", &Design::mu, "0.0407022"},
+                      });
+}
+
+TEST(Friction, OilGradeChangesAtSevenPointThreeMetresPerSecond) {
+    struct Case {
+        float n1;
+        float nu40;
+        float visc_exp;
+    };
+    // 57.1545334 is the speed at which v_s rounds to 7.3 exactly; the float
+    // just below it gives the float just below 7.3.
+    const Case cases[] = {
+        {57.1545296f, 150, 2.75f},
+        {57.1545334f, 68, 2.47f},
+        {60, 68, 2.47f},
+    };
+    for (const Case& c : cases) {
+        Design d = default_drive();
+        d.n1 = c.n1;
+        calc_geometry(d);
+        calc_friction(d);
+        EXPECT_EQ(d.nu40, c.nu40) << "n1 " << c.n1 << ", v_s " << d.v_s;
+        EXPECT_EQ(d.visc_exp, c.visc_exp) << "n1 " << c.n1;
+    }
+    Design boundary = default_drive();
+    boundary.n1 = 57.1545334f;
+    calc_geometry(boundary);
+    calc_friction(boundary);
+    EXPECT_EQ(boundary.v_s, 7.3f);
+    Design fast = default_drive();
+    fast.n1 = 60;
+    calc_geometry(fast);
+    calc_friction(fast);
+    EXPECT_NEAR(fast.v_s, 7.663, 0.0005);
+}
+
+TEST(Friction, ViscosityAtFortyDegreesIsNominalTimesOnePointOneTwo) {
+    struct Case {
+        float n1;
+        float nu_oil;
+    };
+    const Case cases[] = {{16, 1.12f * 150}, {60, 1.12f * 68}};
+    for (const Case& c : cases) {
+        Design d = default_drive();
+        d.n1 = c.n1;
+        d.theta_oil = d.theta_oil_prev = 40;
+        calc_geometry(d);
+        calc_friction(d);
+        EXPECT_FLOAT_EQ(d.nu_oil, c.nu_oil) << "n1 " << c.n1;
+    }
+}
+
+TEST(HeatBalance, DefaultDriveFigures) {
+    Design d = default_drive();
+    rate_heat(d);
+    EXPECT_TRUE(d.thermal_valid);
+    EXPECT_EQ(d.thermal_passes, 3);
+    expect_figures(d, {
+                          {"eta_z", &Design::eta_z, "0.811929"},
+                          {"r_bearing", &Design::r_bearing, "0.0285"},
+                          {"f_cool", &Design::f_cool, "1.75095"},
+                          {"k_heat", &Design::k_heat, "0.0112481"},
+                          {"theta_oil", &Design::theta_oil, "71.197"},
+                          {"P_idle", &Design::P_idle, "0.048087"},
+                          {"P_tooth", &Design::P_tooth, "0.396754"},
+                          {"P_bearing", &Design::P_bearing, "0.048816"},
+                          {"P_loss", &Design::P_loss, "0.493657"},
+                          {"eta", &Design::eta, "0.776271"},
+                          {"P2", &Design::P2, "1.71284"},
+                          {"S_T", &Design::S_T, "1.36727"},
+                      });
+}
+
+TEST(HeatBalance, NaturalCoolingOverheats) {
+    Design d = default_drive();
+    d.k_cool = 0.14f;
+    rate_heat(d);
+    EXPECT_TRUE(d.thermal_valid);
+    expect_figures(d, {
+                          {"theta_oil", &Design::theta_oil, "97.36"},
+                          {"S_T", &Design::S_T, "0.9049"},
+                      });
+    EXPECT_LT(d.S_T, 1);
+}
+
+TEST(HeatBalance, SecondRatingStartsFromTheTemperatureTheFirstLeft) {
+    Design d = default_drive();
+    rate_heat(d);
+    ASSERT_EQ(d.thermal_passes, 3);
+    const float first = d.theta_oil;
+    // The pass that settled compared with the pass before it.
+    EXPECT_NE(d.theta_oil_prev, d.theta_oil);
+    EXPECT_LE(std::fabs(d.theta_oil - d.theta_oil_prev), 0.05f);
+
+    rate_heat(d);
+    EXPECT_EQ(d.thermal_passes, 1);
+    EXPECT_LE(std::fabs(d.theta_oil - first), 0.05f);
+}
+
+TEST(HeatBalance, LossesMakeUpTheDifferenceOfInputAndOutput) {
+    Design d = default_drive();
+    rate_heat(d);
+    EXPECT_NEAR(d.P_loss, d.P1 - d.P2, 2e-6);
+    EXPECT_FLOAT_EQ(d.P2, d.eta * d.P1);
+}
+
+// A drive that is merely cold: low oil temperature, valid balance, no
+// overheating.
+TEST(HeatBalance, ColdDriveIsValidAndNotOverheating) {
+    Design d = default_drive();
+    d.theta_amb = -20;
+    d.P1 = 0.7f;
+    d.n1 = 1;
+    rate_heat(d);
+    EXPECT_TRUE(d.thermal_valid);
+    EXPECT_GT(d.theta_oil, 0);
+    EXPECT_LT(d.theta_oil, 20);
+    EXPECT_GE(d.S_T, 1);
+}
+
+// Balances that give no valid oil temperature.  Each leaves finite results,
+// S_T = 0, and the carried temperature back at 75 °C, so that the default
+// drive rated next gives its own figures again.
+class InvalidBalance : public ::testing::Test {
+  protected:
+    struct Case {
+        const char* what;
+        float P1;
+        float n1;
+        float theta_amb;
+        int passes;  // 0: settled before the pass limit
+    };
+
+    // Back to the default operating data on the same record.
+    static void expect_default_drive_rates_as_from_start(Design& d) {
+        const Design defaults = default_drive();
+        d.P1 = defaults.P1;
+        d.n1 = defaults.n1;
+        d.theta_amb = defaults.theta_amb;
+        ASSERT_TRUE(rate_all(d));
+        EXPECT_EQ(d.thermal_passes, 3);
+        expect_figures(d, {
+                              {"theta_oil", &Design::theta_oil, "71.197"},
+                              {"S_T", &Design::S_T, "1.36727"},
+                              {"S_f", &Design::S_f, "1.75564"},
+                          });
+    }
+};
+
+TEST_F(InvalidBalance, IsMarkedResetAndLeavesNoNonFiniteValue) {
+    const Case cases[] = {
+        // The first pass already drops below 0 °C, where the viscosity law
+        // has no value.
+        {"oil below 0 °C", 0.1f, 16, -20, 1},
+        // Viscosity and idle loss chase each other without settling.
+        {"no settling", 0.8f, 16, -20, 200},
+        // Idle losses above the input power: settles, but nothing is output.
+        {"no output power", 0.1f, 200, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Design d = default_drive();
+        d.P1 = c.P1;
+        d.n1 = c.n1;
+        d.theta_amb = c.theta_amb;
+        ASSERT_EQ(find_input_fault(d), InputFault::None);
+        EXPECT_FALSE(rate_all(d));
+        EXPECT_FALSE(d.thermal_valid);
+        if (c.passes > 0) {
+            EXPECT_EQ(d.thermal_passes, c.passes);
+        } else {
+            EXPECT_LT(d.thermal_passes, 200);
+            EXPECT_LE(d.P2, 0);
+        }
+        EXPECT_EQ(d.S_T, 0);
+        EXPECT_EQ(d.theta_oil, 75);
+        EXPECT_EQ(d.theta_oil_prev, 75);
+        expect_results_finite(d, c.what);
+        expect_default_drive_rates_as_from_start(d);
+    }
+}
+
+// The driver calls the steps one by one; after an invalid balance the
+// strength ratings must not divide by the vanished force.
+TEST_F(InvalidBalance, LaterRatingsRunOneByOneStayFinite) {
+    Design d = default_drive();
+    d.P1 = 0.1f;
+    d.theta_amb = -20;
+    calc_geometry(d);
+    calc_friction(d);
+    rate_thermal(d);
+    ASSERT_FALSE(d.thermal_valid);
+    rate_surface(d);
+    rate_root(d);
+    rate_deflection(d);
+    expect_results_finite(d, "steps one by one");
+    EXPECT_EQ(d.S_f, 0);
+    EXPECT_EQ(d.S_b, 0);
+    EXPECT_EQ(d.S_d, 0);
+}
+
+TEST(HeatBalance, CarriedTemperatureOutsideTheViscosityLawRestartsFromStart) {
+    Design d = default_drive();
+    d.theta_oil = d.theta_oil_prev = -5;
+    calc_geometry(d);
+    calc_friction(d);
+    EXPECT_EQ(d.theta_oil, 75);
+    expect_figures(d, {{"nu_oil", &Design::nu_oil, "29.8233"}});
+}
+
+}  // namespace
+}  // namespace teklor
