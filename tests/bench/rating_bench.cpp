@@ -1,0 +1,60 @@
+// Time of one full rating of the default drive: geometry, friction, heat
+// balance, surface, root and deflection.
+
+#include <benchmark/benchmark.h>
+
+#include "driver/design.h"
+#include "rating/rating.h"
+
+namespace {
+
+teklor::Design default_drive() {
+    teklor::Design d;
+    teklor::assign_defaults(d);
+    d.k_cool = 0.8f;
+    return d;
+}
+
+void rate_default_drive(teklor::Design& d) {
+    teklor::calc_geometry(d);
+    teklor::calc_friction(d);
+    teklor::rate_thermal(d);
+    teklor::rate_surface(d);
+    teklor::rate_root(d);
+    teklor::rate_deflection(d);
+}
+
+// Rated again and again on one record, as in a run: the oil temperature
+// carries over, so the balance settles in one pass.
+void BM_RateDefaultDrive(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    for (auto _ : state) {
+        rate_default_drive(d);
+        benchmark::DoNotOptimize(d.S_d);
+    }
+    state.counters["passes"] = d.thermal_passes;
+}
+BENCHMARK(BM_RateDefaultDrive);
+
+// Every rating from the start temperature of 75 °C: three passes.
+void BM_RateDefaultDriveFromStart(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    for (auto _ : state) {
+        d.theta_oil = d.theta_oil_prev = 75;
+        rate_default_drive(d);
+        benchmark::DoNotOptimize(d.S_d);
+    }
+    state.counters["passes"] = d.thermal_passes;
+}
+BENCHMARK(BM_RateDefaultDriveFromStart);
+
+// The same with the input check in front, as the sizing search rates.
+void BM_RateAllDefaultDrive(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(teklor::rate_all(d));
+    }
+}
+BENCHMARK(BM_RateAllDefaultDrive);
+
+}  // namespace
