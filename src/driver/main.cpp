@@ -1,3 +1,63 @@
-// placeholder entry point; replaced by the terminal entry point
+// The program on a terminal: checks that it has one, takes it over, runs the
+// program and gives the terminal back however the run ends.
+//
+// Exit status: 0 after the user confirmed the exit (the farewell screen stays
+// in view), 1 after an error (its message on standard error), 2 when standard
+// input or output is not a terminal, 128 + the signal's number after an
+// interrupt, a termination request or a hang-up.
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+
+#include "console/terminal.h"
+#include "driver/design.h"
 #include "driver/flow.h"
-int main() { return 0; }
+#include "driver/frame.h"
+
+namespace {
+
+// The screen's glyphs (box lines, accented letters) need a UTF-8 terminal.
+// The user's locale decides; one that is not UTF-8 (often just an unset
+// LANG) falls back to C.UTF-8 for the characters, as every current terminal
+// emulator expects UTF-8.
+void use_utf8_locale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+int main() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs(
+            "teklor: a program csak terminálban fut (a bemenet vagy a kimenet nem terminál)\n",
+            stderr);
+        return 2;
+    }
+    use_utf8_locale();
+
+    std::optional<teklor::TerminalConsole> con;
+    try {
+        con.emplace();
+        teklor::Design design;
+        teklor::run_program(design, *con);
+        con->close(false);  // run_program ends only by an exception
+        return 0;
+    } catch (const teklor::ProgramExit&) {
+        con->close(true);
+        return 0;
+    } catch (const std::exception& e) {
+        if (con) con->close(false);
+        std::fprintf(stderr, "teklor: hiba: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        if (con) con->close(false);
+        std::fputs("teklor: ismeretlen hiba\n", stderr);
+        return 1;
+    }
+}
