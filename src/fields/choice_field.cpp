@@ -1,0 +1,45 @@
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "console/codepage.h"
+#include "console/number_form.h"
+#include "fields/fields.h"
+#include "fields/reading.h"
+
+namespace teklor {
+
+void edit_choice(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
+                 int16_t& value, int16_t min, int16_t max, int16_t width, int16_t& key) {
+    constexpr int16_t kEscCode = 5;
+    const std::string prompt = cp(prompt_utf8);
+    con.print_at(row, column, prompt);
+    column = static_cast<int16_t>(column + static_cast<int>(prompt.size()));
+
+    std::string text;
+    // A refusal beeps and erases the refused text before the field opens
+    // again from the old value.
+    const auto refuse = [&] {
+        con.beep();
+        con.print_at(row, column, std::string(text.size() + 2, ' '));
+    };
+    for (;;) {
+        text = general_form(static_cast<float>(value));
+        edit_line(con, row, column, kModeInteger, text, width, key);
+        const long double n = field_text::read_whole(text);
+        // A number that does not fit 16 bits is refused even after Esc.
+        if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
+            refuse();
+            continue;
+        }
+        if (key != kEscCode && (n < min || n > max)) {
+            refuse();
+            continue;
+        }
+        value = static_cast<int16_t>(n);
+        con.print_at(row, column, general_form(static_cast<float>(value)));
+        return;
+    }
+}
+
+}  // namespace teklor
