@@ -1,0 +1,81 @@
+#include "console/codepage.h"
+#include "console/number_form.h"
+#include "driver/frame.h"
+#include "fields/fields.h"
+#include "forms/forms.h"
+
+namespace teklor {
+
+namespace {
+
+constexpr int16_t kColumn = 3;  // prompts; values follow from column 37
+constexpr int16_t kWidth = 10;
+
+struct NumberField {
+    const char* prompt;
+    float Design::*field;
+    float min;
+    float max;
+    const char* hint;
+};
+
+// The ambient temperature's upper limit and hint come from the maximum oil
+// temperature entered just before it, so it is handled apart.
+constexpr NumberField kNumbers[] = {
+    {"Bemenő teljesítmény         [kW] =", &Design::P1, 0.1f, 500.0f,
+     "0.1 kW  ≤ bemenő teljesítmény ≤ 500 kW"},
+    {"Bemenő fordulatszám         [/s] =", &Design::n1, 0.1f, 200.0f,
+     "0.1 /s  ≤ bemenő fordulatszám ≤ 200 /s"},
+    {"Névleges áttétel                 =", &Design::i_nom, 7.0f, 100.0f,
+     "7  ≤ névleges áttétel ≤ 100"},
+    {"Névleges élettartam          [h] =", &Design::life_h, 100.0f, 500000.0f,
+     "100 h ≤ névleges élettartam ≤ 500000 h"},
+    {"Olajfürdő max. hőmérséklete [°C] =", &Design::theta_max, 20.0f, 95.0f,
+     "20 °C ≤ olajfürdő maximális hőmérséklete ≤ 95 °C"},
+};
+
+void number_with_hint(Design& d, Console& con, std::string_view prompt, float& value, float min,
+                      float max, const std::string& hint) {
+    int16_t column = kColumn;
+    show_hint(d, con, hint, 1);
+    edit_number(con, d.row, column, prompt, value, min, max, kWidth, d.last_key);
+    show_hint(d, con, hint, -1);
+}
+
+// A choice offered as two lines: the first option printed as a label, the
+// second as the prompt of the field below it.
+void two_line_choice(Design& d, Console& con, const char* label, const char* prompt,
+                     int16_t& value) {
+    d.row = static_cast<int16_t>(d.row + 2);
+    con.print_at(d.row, kColumn, cp(label));
+    ++d.row;
+    int16_t column = kColumn;
+    edit_choice(con, d.row, column, prompt, value, 1, 2, kWidth, d.last_key);
+}
+
+}  // namespace
+
+void operating_data_form(Design& d, Console& con) {
+    draw_title(con);
+    draw_work_frame(con);
+    d.row = 5;
+
+    for (const NumberField& f : kNumbers) {
+        number_with_hint(d, con, f.prompt, d.*f.field, f.min, f.max, f.hint);
+        ++d.row;
+    }
+    const std::string ambient_hint =
+        "-20 °C ≤ környezet hőmérséklete ≤" + general_form(d.theta_max) + " °C";
+    number_with_hint(d, con, "Környezet hőmérséklete      [°C] =", d.theta_amb, -20.0f, d.theta_max,
+                     ambient_hint);
+
+    two_line_choice(d, con, "Elrendezés:       alsócsigás /1/",
+                    "                 felsőcsigás /2/ :", d.layout);
+    two_line_choice(d, con, "Hütés:           természetes /1/",
+                    "            szellőzőszárnyas /2/ :", d.cooling);
+    d.k_cool = d.cooling == 1 ? 0.14f : 0.8f;
+
+    key_bar(d, con);
+}
+
+}  // namespace teklor
