@@ -12,7 +12,8 @@
 #   start                   teklor in a fresh temporary directory (its
 #                           teklor.txt lands in $WORK), waits for the first
 #                           screen
-#   start_with 'REDIR'      the same with shell redirections after teklor;
+#   start_with 'REDIR'      the same with shell redirections after teklor
+#                           (they may name files in $WORK);
 #                           a later start begins anew
 #   send KEY...             tmux key names (Enter Escape Space Home BSpace DC
 #                           F1 Up M-m C-h, or a letter), one at a time, each
@@ -26,6 +27,8 @@
 #   screen_colours          the screen with its SGR colour sequences
 #   expect_row N TEXT       row N is TEXT (trailing blanks are ignored)
 #   expect_contains TEXT    the screen shows TEXT
+#   expect_not_contains TEXT
+#   row_of TEXT             the number of the first row that shows TEXT
 #   expect_colours ROW C1 C2 FG/BG
 #                           every cell in columns C1-C2 of ROW shows FG on BG
 #                           (PC palette numbers: 15/1 bright white on blue)
@@ -37,6 +40,8 @@
 #   fail MESSAGE / pass
 
 set -euo pipefail
+# The checks count characters, not bytes.
+export LC_ALL=C.UTF-8
 
 LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SCENARIO=$(basename "$0" .sh)
@@ -96,6 +101,7 @@ EOF
     # pane open, so the screen it leaves behind can still be read.
     cat >"$WORK/run.sh" <<EOF
 trap : INT QUIT
+export WORK="$WORK"
 cd "$WORK"
 stty -g >"$WORK/modes.before"
 sh -c 'echo \$\$ >"$WORK/pid"; exec "\$0" $1' "$TEKLOR"
@@ -191,7 +197,7 @@ to_first_key_bar() {
 # ---- Reading the screen ------------------------------------------------
 
 screen() { t capture-pane -p -t "$SESSION"; }
-screen_colours() { t capture-pane -e -p -t "$SESSION"; }
+screen_colours() { t capture-pane -e -N -p -t "$SESSION"; }
 row() { screen | sed -n "${1}p"; }
 
 wait_for() {
@@ -235,6 +241,17 @@ expect_row() {
 
 expect_contains() {
     screen | grep -qF -- "$1" || fail "the screen does not show: $1"
+}
+
+expect_not_contains() {
+    ! screen | grep -qF -- "$1" || fail "the screen still shows: $1"
+}
+
+row_of() {
+    local n
+    n=$(screen | grep -nF -- "$1" | head -n 1 | cut -d: -f1)
+    [ -n "$n" ] || fail "no row shows: $1"
+    echo "$n"
 }
 
 expect_colours() {

@@ -1,0 +1,18 @@
+# Esc, then I: the program ends with status 0, the farewell text stays in
+# view in its colours, and the terminal is back in its original modes.
+source "$(dirname "$0")/lib.sh" "$1"
+
+start
+to_first_key_bar
+send Escape
+wait_for "Biztos, hogy ki akar lépni ?"
+send I
+expect_equal "exit status" 0 "$(exit_status)"
+wait_for "Reméljük sikerrel használta programunkat."
+expect_contains "Ne felejtse el munkáját ( TEKLOR.TXT)"
+expect_contains "kinyomtatni, vagy átnevezni."
+expect_not_contains "Biztos, hogy ki akar lépni ?"
+r=$(row_of "Reméljük sikerrel használta programunkat.")
+expect_colours "$r" 1 80 15/1
+terminal_modes_restored
+pass
