@@ -26,7 +26,8 @@ bool is_digit(char c) {
 
 // Splits the field text into a mantissa and a power of ten.  Without an "E"
 // the mantissa gets one non-zero digit before its point; with one it is the
-// number typed before the "E".
+// number typed before the "E", and the power is the whole number after it (a
+// point typed in the exponent ends it: 1E2.5 is read as 1E2).
 Scientific split(const std::string& text) {
     using field_text::read_single;
     Scientific s;

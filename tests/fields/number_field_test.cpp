@@ -86,6 +86,7 @@ const NumberCase kNumberCases[] = {
     {"negative_exponent", 0, typed("1E-5"), 1e-5f},
     {"mantissa_and_exponent", 0, typed("1.5E3"), 1500.0f},
     {"trailing_e", 0, typed("12E"), 12.0f},
+    {"exponent_read_as_whole_number", 0, typed("1E2.5"), 100.0f},
     {"trailing_exponent_minus", 0, typed("12E-"), 12.0f},
     {"exponent_without_mantissa", 0, typed("E5"), 0.0f},
     {"empty_text", 7, typed(""), 0.0f},
