@@ -1,18 +1,25 @@
 // Refusal of data the ratings are undefined for, before any of them runs.
 //
-// Within the ranges of the forms every divisor and every root of the ratings
-// is positive except for two gear-data combinations:
-//   a - d1/2 <= 0   (z2/2 + x under the root of the bearing span, the lever
-//                    of the wheel force, 2a - d1 of the surface pressure);
-//   dw1 < 0         (d2 > 2a: a negative sliding velocity under the
-//                    fractional powers of the friction and velocity laws).
-// Outside the ranges, which only Esc lets values past, zero or negative
-// speeds, powers, lives, tooth counts, quotients (q <= 2.4 leaves no root
-// diameter) and modules become divisors or bases of fractional powers,
-// z1/q of 10 and more makes the mesh self-locking (tooth efficiency <= 0),
-// and very large values overflow single precision; such values are refused
-// as a whole.
+// Conditions, from the formulas of the ratings (and of the ratio test that
+// precedes them):
+//   operating data: P1, n1, i_nom, life_h > 0 (divisors; n1 is also the base
+//     of fractional powers), theta_max and theta_amb finite, k_cool >= 0
+//     (keeps the cooling factor of the housing at 1 or more);
+//   materials: worm_mat, wheel_mat, flank_form 1..3 (table indexes);
+//   gear data: a, z1, z2, q, m > 0 (divisors, root of a);
+//     q > 2.4: a root diameter df1 > 0, else no second moment of the shaft;
+//     a - d1/2 > 0: the lever of the wheel force and 2a - d1 of the surface
+//       pressure, and z2/2 + x >= 0 under the root of the bearing span;
+//     dw1 >= 0, i.e. d2 <= 2a: a negative rolling diameter gives a negative
+//       sliding velocity under the fractional powers of the friction and
+//       velocity laws;
+//     tan(gamma) * mu < 1: a self-locking mesh has no tooth efficiency.
+// Every value must be finite.  Values within the ranges of the forms meet
+// all of these except for gear data with d2 > 2a (a = 40, q = 25, m = 25,
+// for instance).  Inputs of extreme magnitude that meet them but overflow
+// single precision are caught by the ratings themselves.
 
+#include <algorithm>
 #include <cmath>
 
 #include "rating/arith.h"
@@ -25,36 +32,42 @@ using namespace rating_arith;
 
 namespace {
 
-// Within [lo, hi]; false for NaN as well.
-bool within(float v, float lo, float hi) {
-    return v >= lo && v <= hi;
+bool positive(float v) {
+    return std::isfinite(v) && v > 0;
 }
 bool valid_choice(int16_t v) {
     return v >= 1 && v <= 3;
 }
 
 bool operating_data_ok(const Design& d) {
-    return within(d.P1, 0.1f, 500) && within(d.n1, 0.1f, 200) && within(d.i_nom, 7, 100) &&
-           within(d.life_h, 100, 500000) && within(d.theta_max, 20, 95) &&
-           within(d.theta_amb, -20, d.theta_max) && std::isfinite(d.k_cool) && d.k_cool >= 0;
+    return positive(d.P1) && positive(d.n1) && positive(d.i_nom) && positive(d.life_h) &&
+           std::isfinite(d.theta_max) && std::isfinite(d.theta_amb) && std::isfinite(d.k_cool) &&
+           d.k_cool >= 0;
 }
 
 bool materials_ok(const Design& d) {
     return valid_choice(d.worm_mat) && valid_choice(d.wheel_mat) && valid_choice(d.flank_form);
 }
 
+// Largest friction coefficient the friction law can give: it runs from 0.1
+// at standstill towards mu_inf, whose lead-angle factor stays below 0.31616.
+long double largest_friction(const Design& d) {
+    const float mat_a = reference_data().mat_a[d.worm_mat][d.wheel_mat];
+    return std::max(ext(0.1f), ext(mat_a) / std::sqrt(ext(d.a)) * ext(0.31616f));
+}
+
 bool gear_data_ok(const Design& d) {
-    const ReferenceData& ref = reference_data();
-    const float a_max = ref.std_a[static_cast<int>(ref.std_a_n)];
-    if (!within(d.a, ref.std_a[1], a_max) || !within(d.z1, 1, 10) || !within(d.z2, 29, 200) ||
-        !within(d.q, 6.3f, 25) || !within(d.m, 1, 25)) {
+    if (!positive(d.a) || !positive(d.z1) || !positive(d.z2) || !positive(d.q) || !positive(d.m)) {
         return false;
     }
     // The same rounded values that calc_geometry stores.
     const float d1 = reference_diameter(d.q, d.m);
     const float x = shift_coefficient(d.a, elementary_centre_distance(d.q, d.z2, d.m), d.m);
     const float dw1 = rolling_diameter(x, d.q, d.m);
-    return ext(d.a) - ext(d1) / 2 > 0 && ext(d.z2) / 2 + ext(x) >= 0 && dw1 >= 0;
+    const float df1 = store((ext(d.q) - ext(2.4f)) * ext(d.m));
+    const long double tan_gamma = ext(d.z1) / ext(d.q);
+    return df1 > 0 && ext(d.a) - ext(d1) / 2 > 0 && ext(d.z2) / 2 + ext(x) >= 0 && dw1 >= 0 &&
+           tan_gamma * largest_friction(d) < 1;
 }
 
 }  // namespace

@@ -21,9 +21,10 @@ void calc_friction(Design& d);
 // Losses, efficiency, output power and the oil-bath heat balance, which sets
 // S_T (right after calc_friction).  The oil temperature carries over to the
 // next balance.  A balance that does not settle, leaves the range of the
-// viscosity law (oil at or below 0 °C), turns non-finite or leaves no output
-// power sets thermal_valid = false, S_T = 0 and restarts the carried oil
-// temperature from 75 °C.
+// viscosity law (oil at or below 0 °C), turns non-finite (its inputs from
+// geometry and friction included) or leaves no output power sets
+// thermal_valid = false, S_T = 0 and every non-finite result to 0, and
+// restarts the carried oil temperature from 75 °C.
 void rate_thermal(Design& d);
 
 // Wheel speed, torque, tangential force and surface safety S_f.
@@ -34,17 +35,17 @@ void rate_root(Design& d);
 // (after rate_surface).
 void rate_deflection(Design& d);
 // The three strength ratings need a valid heat balance (a positive output
-// power); after an invalid one they set their results, safety factors
-// included, to 0 instead of dividing by a vanished force.
+// power); after an invalid one, or when a result overflows single precision,
+// they set their results, safety factor included, to 0.
 
 // The form holding a value for which the ratings are undefined.
 enum class InputFault { None, OperatingData, Materials, GearData };
 
-// Checks the inputs before any rating runs: every value within the range of
-// its form, every choice a valid table index, and gear data the formulas are
-// defined for (centre distance above half the worm reference diameter, worm
-// rolling diameter not negative).  The first offending form in the order of
-// entry is returned.
+// Checks the inputs before any rating runs: values the formulas are
+// undefined for (zero or negative divisors, negative bases of fractional
+// powers, roots of negative numbers, a self-locking mesh), non-finite values
+// and choices that are no table index.  The first offending form in the
+// order of entry is returned.
 InputFault find_input_fault(const Design& d);
 
 // Geometry, friction, heat balance, surface, root and deflection in that

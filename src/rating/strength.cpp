@@ -6,23 +6,28 @@
 #include "rating/arith.h"
 #include "rating/rating.h"
 #include "rating/reference.h"
+#include "rating/results.h"
 
 namespace teklor {
 
 using namespace rating_arith;
+using namespace rating_results;
 
 namespace {
 
 // Modulus of elasticity of the worm shaft, the same for every worm material.
 constexpr float kShaftModulus = 206010;
 
-}  // namespace
+// Without a valid heat balance there is no load to rate; a result that
+// overflows single precision (inputs of extreme magnitude) is no rating
+// either.  Both leave the results of the rating at 0, its safety included.
+template <std::size_t N>
+void rate_guarded(Design& d, void (*rate)(Design&), const Field (&results)[N]) {
+    if (d.thermal_valid) rate(d);
+    if (!d.thermal_valid || !all_finite(d, results)) clear_all(d, results);
+}
 
-void rate_surface(Design& d) {
-    if (!d.thermal_valid) {
-        d.n2 = d.T2 = d.F_t2 = d.f_q = d.f_gamma = d.p_eq = d.f_v = d.f_life = d.p_perm = d.S_f = 0;
-        return;
-    }
+void compute_surface(Design& d) {
     d.n2 = store(ext(d.n1) * ext(d.z1) / ext(d.z2));
     d.T2 = store((1000 * ext(d.P2) / 2) / (ext(d.n2) * kPi));
     // T2 in N m over a lever in mm.
@@ -38,11 +43,7 @@ void rate_surface(Design& d) {
     d.S_f = store(ext(d.p_perm) / ext(d.p_eq));
 }
 
-void rate_root(Design& d) {
-    if (!d.thermal_valid) {
-        d.sigma_b = d.S_b = 0;
-        return;
-    }
+void compute_root(Design& d) {
     // Force per unit of face width and normal module.
     d.sigma_b = store(ext(d.F_t2) / (std::cos(ext(d.gamma)) * ext(3.45f) * ext(d.m) * ext(d.b2)));
     // The rating takes the ZN/ZI row of the permitted stresses for every
@@ -51,12 +52,7 @@ void rate_root(Design& d) {
     d.S_b = store(ext(sigma_b_perm) / ext(d.sigma_b));
 }
 
-void rate_deflection(Design& d) {
-    if (!d.thermal_valid) {
-        d.T1 = d.F_t1 = d.F_r = d.I_root = d.E_shaft = d.F_res = d.defl_coef = d.f_perm = d.l_max =
-            d.f_max = d.M_end = d.f_end = d.f_d = d.S_d_max = d.S_d = 0;
-        return;
-    }
+void compute_deflection(Design& d) {
     d.T1 = store((1000 * ext(d.P1) / 2) / (ext(d.n1) * kPi));
     d.F_t1 = store(2000 * ext(d.T1) / ext(d.d1));
     d.F_r = store(std::tan(ext(d.alpha_n)) * ext(d.F_t2));
@@ -83,6 +79,18 @@ void rate_deflection(Design& d) {
         d.l_max = d.l_span;
         d.f_max = d.f_d;
     }
+}
+
+}  // namespace
+
+void rate_surface(Design& d) {
+    rate_guarded(d, compute_surface, kSurface);
+}
+void rate_root(Design& d) {
+    rate_guarded(d, compute_root, kRoot);
+}
+void rate_deflection(Design& d) {
+    rate_guarded(d, compute_deflection, kDeflection);
 }
 
 }  // namespace teklor

@@ -5,10 +5,12 @@
 #include "rating/arith.h"
 #include "rating/rating.h"
 #include "rating/reference.h"
+#include "rating/results.h"
 
 namespace teklor {
 
 using namespace rating_arith;
+using namespace rating_results;
 
 namespace {
 
@@ -30,19 +32,10 @@ bool in_viscosity_range(float theta) {
     return std::isfinite(theta) && theta > 0;
 }
 
-// Every result of the heat balance; none may be left non-finite.
-constexpr float Design::*kBalanceResults[] = {
-    &Design::nu_oil,    &Design::f_cool,    &Design::k_heat, &Design::tan_gamma, &Design::eta_z,
-    &Design::r_tooth,   &Design::r_bearing, &Design::eta_zb, &Design::c_idle,    &Design::f_temp,
-    &Design::P_idle,    &Design::eta_idle,  &Design::eta,    &Design::P2,        &Design::P_tooth,
-    &Design::P_bearing, &Design::P_loss,    &Design::dtheta, &Design::S_T,
-};
-
-bool balance_finite(const Design& d) {
-    for (auto field : kBalanceResults) {
-        if (!std::isfinite(d.*field)) return false;
-    }
-    return true;
+// The balance is only as good as the geometry and friction it builds on;
+// values of extreme magnitude can overflow single precision anywhere there.
+bool inputs_and_balance_finite(const Design& d) {
+    return all_finite(d, kGeometry) && all_finite(d, kFriction) && all_finite(d, kBalance);
 }
 
 // No valid oil temperature: S_T and every non-finite result become 0, and the
@@ -50,9 +43,9 @@ bool balance_finite(const Design& d) {
 void give_up_balance(Design& d) {
     d.thermal_valid = false;
     d.S_T = 0;
-    for (auto field : kBalanceResults) {
-        if (!std::isfinite(d.*field)) d.*field = 0;
-    }
+    clear_non_finite(d, kGeometry);
+    clear_non_finite(d, kFriction);
+    clear_non_finite(d, kBalance);
     d.theta_oil = kStartOilTemp;
     d.theta_oil_prev = kStartOilTemp;
 }
@@ -140,7 +133,7 @@ void rate_thermal(Design& d) {
         return;
     }
     d.S_T = store((ext(d.theta_max) - ext(d.theta_amb)) / (ext(d.theta_oil) - ext(d.theta_amb)));
-    d.thermal_valid = balance_finite(d);
+    d.thermal_valid = inputs_and_balance_finite(d);
     if (!d.thermal_valid) give_up_balance(d);
 }
 

@@ -21,34 +21,30 @@ struct FaultCase {
     InputFault fault;
 };
 
+// Values outside the ranges of the forms, which only Esc lets past, are
+// refused only where a formula is undefined for them.
 const FaultCase kFaultCases[] = {
     {"default drive", [](Design&) {}, InputFault::None},
     // Operating data.
     {"P1 0", [](Design& d) { d.P1 = 0; }, InputFault::OperatingData},
     {"P1 negative", [](Design& d) { d.P1 = -2; }, InputFault::OperatingData},
     {"P1 NaN", [](Design& d) { d.P1 = kNaN; }, InputFault::OperatingData},
-    {"P1 below range", [](Design& d) { d.P1 = 0.09f; }, InputFault::OperatingData},
-    {"P1 lower bound", [](Design& d) { d.P1 = 0.1f; }, InputFault::None},
-    {"P1 above range", [](Design& d) { d.P1 = 600; }, InputFault::OperatingData},
+    {"P1 below the form's range", [](Design& d) { d.P1 = 0.09f; }, InputFault::None},
+    {"P1 above the form's range", [](Design& d) { d.P1 = 600; }, InputFault::None},
     {"n1 0", [](Design& d) { d.n1 = 0; }, InputFault::OperatingData},
+    {"n1 negative", [](Design& d) { d.n1 = -16; }, InputFault::OperatingData},
     {"n1 infinite", [](Design& d) { d.n1 = kInf; }, InputFault::OperatingData},
     {"i_nom 0", [](Design& d) { d.i_nom = 0; }, InputFault::OperatingData},
     {"life_h 0", [](Design& d) { d.life_h = 0; }, InputFault::OperatingData},
-    {"life_h upper bound", [](Design& d) { d.life_h = 500000; }, InputFault::None},
     {"theta_max NaN", [](Design& d) { d.theta_max = kNaN; }, InputFault::OperatingData},
+    {"theta_amb -infinity", [](Design& d) { d.theta_amb = -kInf; }, InputFault::OperatingData},
+    // No permitted overtemperature: rated, and it overheats.
     {"theta_amb above theta_max",
      [](Design& d) {
          d.theta_max = 20;
          d.theta_amb = 21;
      },
-     InputFault::OperatingData},
-    {"theta_amb equal to theta_max",
-     [](Design& d) {
-         d.theta_max = 20;
-         d.theta_amb = 20;
-     },
      InputFault::None},
-    {"theta_amb below -20", [](Design& d) { d.theta_amb = -21; }, InputFault::OperatingData},
     {"k_cool negative", [](Design& d) { d.k_cool = -1; }, InputFault::OperatingData},
     // Materials: table indexes.
     {"worm_mat 0", [](Design& d) { d.worm_mat = 0; }, InputFault::Materials},
@@ -56,44 +52,31 @@ const FaultCase kFaultCases[] = {
     {"flank_form -1", [](Design& d) { d.flank_form = -1; }, InputFault::Materials},
     // Gear data.
     {"a 0", [](Design& d) { d.a = 0; }, InputFault::GearData},
-    {"a below range", [](Design& d) { d.a = 39.9f; }, InputFault::GearData},
     {"z1 0", [](Design& d) { d.z1 = 0; }, InputFault::GearData},
     {"z2 0", [](Design& d) { d.z2 = 0; }, InputFault::GearData},
     {"q 0", [](Design& d) { d.q = 0; }, InputFault::GearData},
-    {"q 2.4, no root diameter", [](Design& d) { d.q = 2.4f; }, InputFault::GearData},
     {"m 0", [](Design& d) { d.m = 0; }, InputFault::GearData},
     {"m NaN", [](Design& d) { d.m = kNaN; }, InputFault::GearData},
-    {"a 40, q 25, m 25: a below d1/2",
-     [](Design& d) {
-         d.a = 40;
-         d.q = 25;
-         d.m = 25;
-     },
+    {"a 39.9, m 1.9: below the form's range", [](Design& d) { d.a = 39.9f, d.m = 1.9f; },
+     InputFault::None},
+    {"z1 1, z2 21: below the form's range", [](Design& d) { d.z1 = 1, d.z2 = 21; },
+     InputFault::None},
+    {"q 2.4: no root diameter", [](Design& d) { d.q = 2.4f; }, InputFault::GearData},
+    {"q 2.5: thin, but a root diameter", [](Design& d) { d.q = 2.5f; }, InputFault::None},
+    {"a 40, q 25, m 25: a below d1/2", [](Design& d) { d.a = 40, d.q = 25, d.m = 25; },
      InputFault::GearData},
-    {"a 40, q 16, m 5: a equal to d1/2",
-     [](Design& d) {
-         d.a = 40;
-         d.q = 16;
-         d.m = 5;
-     },
+    {"a 40, q 16, m 5: a equal to d1/2", [](Design& d) { d.a = 40, d.q = 16, d.m = 5; },
      InputFault::GearData},
     {"z2 60: d2 above 2a, negative rolling diameter", [](Design& d) { d.z2 = 60; },
      InputFault::GearData},
     {"z2 50: d2 equal to 2a, zero rolling diameter", [](Design& d) { d.z2 = 50; },
      InputFault::None},
+    {"z1 30, q 3: self-locking", [](Design& d) { d.z1 = 30, d.q = 3; }, InputFault::GearData},
+    {"z1 10, q 6.3: steepest lead of the form", [](Design& d) { d.z1 = 10, d.q = 6.3f; },
+     InputFault::None},
     // The form entered first is named first.
-    {"P1 0 and a 0",
-     [](Design& d) {
-         d.P1 = 0;
-         d.a = 0;
-     },
-     InputFault::OperatingData},
-    {"worm_mat 9 and m 0",
-     [](Design& d) {
-         d.worm_mat = 9;
-         d.m = 0;
-     },
-     InputFault::Materials},
+    {"P1 0 and a 0", [](Design& d) { d.P1 = 0, d.a = 0; }, InputFault::OperatingData},
+    {"worm_mat 9 and m 0", [](Design& d) { d.worm_mat = 9, d.m = 0; }, InputFault::Materials},
 };
 
 TEST(InputFault, NamesTheFormOfTheOffendingValue) {
@@ -122,6 +105,31 @@ TEST(InputFault, AcceptedDataRatesToFiniteResults) {
         c.set(d);
         rate_all(d);
         expect_results_finite(d, c.what);
+    }
+}
+
+// Values far outside any drive that the formulas are defined for but single
+// precision cannot carry through them.
+TEST(InputFault, ExtremeMagnitudesLeaveNoNonFiniteResult) {
+    const FaultCase cases[] = {
+        // The balance is valid; torques and forces overflow.
+        {"n1 1e-38", [](Design& d) { d.n1 = 1e-38f; }, InputFault::None},
+        {"P1 3e38", [](Design& d) { d.P1 = 3e38f; }, InputFault::None},
+        // Idle loss and second moment of area overflow.
+        {"a 1e22, m 1e20", [](Design& d) { d.a = 1e22f, d.m = 1e20f; }, InputFault::None},
+        // The lead overflows with the balance.
+        {"z1 9e37, q 1e37, a 1e38",
+         [](Design& d) { d.z1 = 9e37f, d.q = 1e37f, d.a = 1e38f, d.z2 = 1, d.m = 10; },
+         InputFault::None},
+        {"theta_amb 1e30", [](Design& d) { d.theta_max = d.theta_amb = 1e30f; }, InputFault::None},
+    };
+    for (const FaultCase& c : cases) {
+        Design d = default_drive();
+        c.set(d);
+        ASSERT_EQ(find_input_fault(d), InputFault::None) << c.what;
+        rate_all(d);
+        expect_results_finite(d, c.what);
+        EXPECT_GT(d.theta_oil, 0) << c.what;
     }
 }
 
