@@ -12,8 +12,8 @@ constexpr float kStdM[] = {1.00f, 1.25f, 1.50f, 1.60f, 2.00f, 2.50f, 3.00f,
 constexpr float kStdQ[] = {6.3f, 7.1f, 8, 9, 10, 11.2f, 12.5f, 14, 16, 18, 20, 22.4f, 25};
 
 // Pairs (friction factor, permitted pressure in kp/mm²) for worm w, wheel k.
-constexpr float kMaterialPairs[] = {1,   0.8f, 1,    0.425f, 1.1f, 1.2f, 1.5f, 0.47f, 1.5f,
-                                    0.25f, 1.8f, 0.4f, 1.2f, 0.4f,  1.16f, 0.2f, 1.3f, 0.35f};
+constexpr float kMaterialPairs[] = {1,     0.8f, 1,    0.425f, 1.1f, 1.2f,  1.5f, 0.47f, 1.5f,
+                                    0.25f, 1.8f, 0.4f, 1.2f,   0.4f, 1.16f, 0.2f, 1.3f,  0.35f};
 // Permitted root stress in kp/mm², flank form f, wheel k.
 constexpr float kRootStress[] = {2.4f, 1.15f, 1.2f, 3, 1.43f, 1.5f, 3, 1.43f, 1.5f};
 
