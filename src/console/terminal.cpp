@@ -286,6 +286,9 @@ TerminalConsole::~TerminalConsole() {
 
 void TerminalConsole::close(bool keep_screen) {
     if (!open_) return;
+    // Without a separate full-screen buffer the terminal keeps what it shows,
+    // so that must be the last screen.
+    if (keep_screen && !alternate_screen_) show();
     open_ = false;
     const bool small = too_small();
     endwin();

@@ -38,6 +38,8 @@
 #   terminal_modes_restored the terminal's modes after teklor are the ones
 #                           before it
 #   fail MESSAGE / pass
+#
+# PANE_TERM, set before start, chooses the terminal type teklor sees.
 
 set -euo pipefail
 # The checks count characters, not bytes.
@@ -65,9 +67,9 @@ TEKLOR_PID=
 # The terminal type inside the pane: tmux's own description where the
 # machine has it.
 PANE_TERM=xterm-256color
-for t in tmux-256color screen-256color; do
-    if infocmp "$t" >/dev/null 2>&1; then
-        PANE_TERM=$t
+for term in tmux-256color screen-256color; do
+    if infocmp "$term" >/dev/null 2>&1; then
+        PANE_TERM=$term
         break
     fi
 done
