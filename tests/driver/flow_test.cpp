@@ -1,0 +1,159 @@
+#include "driver/flow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/scripted.h"
+#include "driver/frame.h"
+#include "fields/script.h"
+#include "rating/reference.h"
+
+namespace teklor {
+namespace {
+
+using test::enters;
+using test::Keys;
+using test::retype;
+using test::seq;
+using enum State;
+
+// Key scripts of the three forms: every field confirmed as it stands, then
+// the key at the form's key bar.
+Keys operating(Key bar) {
+    return seq(enters(8), bar);
+}
+Keys materials(Key bar) {
+    return seq(enters(4), bar);
+}
+Keys materials_check(Key bar) {
+    return seq(enters(3), retype("1"), bar);
+}
+Keys gear(Key bar) {
+    return seq(enters(5), bar);
+}
+// Geometry page 1 and 2, then the four other result screens, ending with
+// the key at the loads screen.
+Keys results(Key last) {
+    return seq(enters(5), last);
+}
+
+const Key kP = keys::character('P');
+
+struct FlowRun {
+    std::vector<State> trace;
+    Design d;
+    ScriptedConsole con;
+};
+
+// Runs the program from start-up until the keys run out.
+void run(FlowRun& r, const Keys& keys) {
+    test::feed(r.con, keys);
+    reference_data();
+    assign_defaults(r.d);
+    r.d.report.path = ::testing::TempDir() + "/teklor-flow.txt";
+    EXPECT_THROW(run_flow(r.d, r.con, &r.trace), ScriptEnd);
+}
+
+struct FlowCase {
+    const char* name;
+    Keys keys;
+    std::vector<State> trace;  // the states entered, in order
+};
+
+class Flow : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(Flow, StatesFollowTheNavigationKeys) {
+    FlowRun r;
+    run(r, GetParam().keys);
+    EXPECT_EQ(r.trace, GetParam().trace);
+}
+
+const FlowCase kFlowCases[] = {
+    {"enter_through_the_sizing_task",
+     seq(operating(keys::kEnter), materials(keys::kEnter), keys::kHome),
+     {Start, OperatingData, Materials, TaskBranch, Sizing, Start, OperatingData}},
+    {"space_repeats_the_form_home_starts_again",
+     seq(operating(keys::kSpace), operating(keys::kEnter), materials(keys::kSpace),
+         materials(keys::kHome)),
+     {Start, OperatingData, OperatingData, Materials, Materials, Start, OperatingData}},
+    {"p_before_any_navigation_key_goes_on", seq(operating(kP)), {Start, OperatingData, Materials}},
+    {"whole_check_back_to_the_gear_data",
+     seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kEnter,
+         results(keys::kEnter)),
+     {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
+      Energetics, Lubrication, LoadCapacity, Loads, Next, TaskBranch, GearData}},
+    {"p_after_enter_acts_as_that_enter",
+     seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), kP, enters(1),
+         kP),
+     {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
+      Energetics}},
+    {"space_on_the_summary_goes_to_the_operating_data",
+     seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kSpace),
+     {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary,
+      OperatingData}},
+    {"space_and_home_on_result_screens",
+     seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kEnter,
+         keys::kHome, keys::kSpace, operating(keys::kEnter), materials(keys::kEnter),
+         gear(keys::kEnter), keys::kEnter, enters(2), keys::kHome),
+     {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
+      OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry, Energetics,
+      Start, OperatingData}},
+    {"home_and_space_at_the_gear_data",
+     seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kSpace),
+         gear(keys::kHome)),
+     {Start, OperatingData, Materials, TaskBranch, GearData, GearData, Start, OperatingData}},
+    {"ratio_message_leads_back_to_the_gear_data",
+     seq(operating(keys::kEnter), materials_check(keys::kEnter), enters(2), retype("44"), enters(2),
+         keys::kEnter, keys::kEnter, gear(keys::kEnter), keys::kSpace, gear(keys::kEnter),
+         keys::kHome),
+     {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, GearData, RatioTest,
+      GearData, RatioTest, Start, OperatingData}},
+    {"sizing_task_returns_to_the_solution_list",
+     seq(operating(keys::kEnter), materials(keys::kEnter), keys::kEnter, results(keys::kEnter),
+         results(keys::kSpace)),
+     {Start,    OperatingData, Materials,   TaskBranch,   Sizing, Next,         SolutionList,
+      Geometry, Energetics,    Lubrication, LoadCapacity, Loads,  Next,         SolutionList,
+      Geometry, Energetics,    Lubrication, LoadCapacity, Loads,  OperatingData}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Flow, ::testing::ValuesIn(kFlowCases), test::CaseName{});
+
+TEST(FlowScreens, DefaultCheckSummaryAndTheRatioMessage) {
+    FlowRun r;
+    run(r, seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter)));
+    ASSERT_EQ(r.trace.back(), CheckSummary);
+    // The summary stands under the title box of the gear data form's screen.
+    EXPECT_EQ(r.con.line(2).substr(0, 3), "│");
+    EXPECT_EQ(r.con.line(5),
+              "│ Termikus biztonsági tényező      St= 1.367" + std::string(35, ' ') + "│");
+    EXPECT_EQ(r.con.line(7),
+              "│ Felületi teherbírás biztonsága   Sf= 1.756" + std::string(35, ' ') + "│");
+    EXPECT_EQ(r.con.line(9),
+              "│ Fogtő teherbírás biztonsága      Sb= 2.798" + std::string(35, ' ') + "│");
+    EXPECT_EQ(r.con.line(11),
+              "│ Csigatengely def. biztonsága     S= 1.000" + std::string(36, ' ') + "│");
+    EXPECT_EQ(r.d.row, 13);
+    EXPECT_EQ(r.d.k_cool, 0.8f);
+}
+
+TEST(FlowScreens, NothingIsResetWhenTheFlowStartsAgain) {
+    FlowRun r;
+    run(r, seq(enters(2), retype("25"), enters(5), keys::kHome, enters(2)));
+    EXPECT_EQ(r.d.i_nom, 25.0f);
+    EXPECT_EQ(r.d.nav, 1.0f);
+    EXPECT_EQ(r.trace.back(), OperatingData);
+    // The form shows the value entered on the first pass.
+    EXPECT_NE(r.con.line(7).find(" 25_"), std::string::npos);
+}
+
+TEST(FlowScreens, ExitFromAnyKeyBarEndsTheRun) {
+    FlowRun r;
+    test::feed(r.con, seq(operating(keys::kEsc), keys::character('I')));
+    reference_data();
+    assign_defaults(r.d);
+    EXPECT_THROW(run_flow(r.d, r.con, &r.trace), ProgramExit);
+}
+
+}  // namespace
+}  // namespace teklor
