@@ -42,6 +42,8 @@
 # PANE_TERM, set before start, chooses the terminal type teklor sees.
 
 set -euo pipefail
+# Scenarios may run from inside a tmux session; theirs is a server of its own.
+unset TMUX TMUX_PANE
 # The checks count characters, not bytes.
 export LC_ALL=C.UTF-8
 
