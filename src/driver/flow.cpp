@@ -1,9 +1,5 @@
 #include "driver/flow.h"
 
-#include <cmath>
-
-#include "console/codepage.h"
-#include "console/number_form.h"
 #include "driver/check.h"
 #include "driver/frame.h"
 #include "forms/forms.h"
@@ -16,157 +12,98 @@ namespace teklor {
 
 namespace {
 
-// The navigation result of the last key bar as the dispatch reads it.
-enum class Nav { Home, Space, Enter, Other };
+// Where the flow goes after a key bar, by its navigation result; `other` is
+// taken when P left nav as it was (0 before the first navigation key).
+struct Dispatch {
+    State home, space, enter, other;
+};
 
-Nav nav_of(const Design& d) {
-    if (d.nav == 1) return Nav::Home;
-    if (d.nav == 2) return Nav::Space;
-    if (d.nav == 3) return Nav::Enter;
-    return Nav::Other;
-}
-
-// Where each result screen goes on Enter (or a nav left unchanged by P).
-State after_result_screen(State s) {
-    switch (s) {
-        case State::Geometry:
-            return State::Energetics;
-        case State::Energetics:
-            return State::Lubrication;
-        case State::Lubrication:
-            return State::LoadCapacity;
-        default:
-            return State::Loads;
-    }
-}
-
-void show_result_screen(State s, Design& d, Console& con) {
-    switch (s) {
-        case State::Geometry:
-            show_geometry(d, con);
-            break;
-        case State::Energetics:
-            show_energetics(d, con);
-            break;
-        case State::Lubrication:
-            show_lubrication(d, con);
-            break;
-        case State::LoadCapacity:
-            show_load_capacity(d, con);
-            break;
-        default:
-            show_loads(d, con);
-            break;
-    }
+State dispatch(const Design& d, const Dispatch& to) {
+    if (d.nav == 1) return to.home;
+    if (d.nav == 2) return to.space;
+    if (d.nav == 3) return to.enter;
+    return to.other;
 }
 
 // Runs one state and returns the next.
 State step(State s, Design& d, Console& con) {
+    using enum State;
     switch (s) {
-        case State::Start:
+        case Start:
             draw_title(con);
-            return State::OperatingData;
+            return OperatingData;
 
-        case State::OperatingData:
+        case OperatingData:
             operating_data_form(d, con);
-            switch (nav_of(d)) {
-                case Nav::Home:
-                    return State::Start;
-                case Nav::Space:
-                    return State::OperatingData;
-                default:
-                    return State::Materials;
-            }
+            return dispatch(d, {Start, OperatingData, Materials, Materials});
 
-        case State::Materials:
+        case Materials:
             con.clear();
             materials_form(d, con);
-            switch (nav_of(d)) {
-                case Nav::Home:
-                    return State::Start;
-                case Nav::Space:
-                    return State::Materials;
-                default:
-                    return State::TaskBranch;
-            }
+            return dispatch(d, {Start, Materials, TaskBranch, TaskBranch});
 
-        case State::TaskBranch:
-            return d.task == 2 ? State::Sizing : State::GearData;
+        case TaskBranch:
+            return d.task == 2 ? Sizing : GearData;
 
-        case State::GearData:
+        case GearData:
             gear_data_form(d, con);
-            switch (nav_of(d)) {
-                case Nav::Home:
-                    return State::Start;
-                case Nav::Space:
-                    return State::GearData;
-                default:
-                    return State::RatioTest;
-            }
+            return dispatch(d, {Start, GearData, RatioTest, RatioTest});
 
-        case State::RatioTest: {
+        case RatioTest: {
             const CheckStop stop = ratio_test(d, con);
-            if (stop == CheckStop::None) return State::CheckSummary;
+            if (stop == CheckStop::None) return CheckSummary;
             // A message stands in the work area: its key bar decides.
             key_bar(d, con);
-            const Nav n = nav_of(d);
-            if (n == Nav::Home) return State::Start;
-            if (stop == CheckStop::Ratio) {
-                return n == Nav::Other ? State::CheckSummary : State::GearData;
-            }
-            return state_of_fault(stop);
+            if (stop == CheckStop::Ratio)
+                return dispatch(d, {Start, GearData, GearData, CheckSummary});
+            const State form = state_of_fault(stop);
+            return dispatch(d, {Start, form, form, form});
         }
 
-        case State::CheckSummary: {
+        case CheckSummary: {
             const bool rated = check_summary(d, con);
             key_bar(d, con);
-            const Nav n = nav_of(d);
-            if (n == Nav::Home) return State::Start;
-            if (n == Nav::Space || !rated) return State::OperatingData;
-            return State::Geometry;
+            if (!rated) return dispatch(d, {Start, OperatingData, OperatingData, OperatingData});
+            return dispatch(d, {Start, OperatingData, Geometry, Geometry});
         }
 
-        case State::Geometry:
-        case State::Energetics:
-        case State::Lubrication:
-        case State::LoadCapacity:
-            show_result_screen(s, d, con);
+        case Geometry:
+            show_geometry(d, con);
             key_bar(d, con);
-            switch (nav_of(d)) {
-                case Nav::Home:
-                    return State::Start;
-                case Nav::Space:
-                    return State::OperatingData;
-                default:
-                    return after_result_screen(s);
-            }
+            return dispatch(d, {Start, OperatingData, Energetics, Energetics});
 
-        case State::Loads:
+        case Energetics:
+            show_energetics(d, con);
+            key_bar(d, con);
+            return dispatch(d, {Start, OperatingData, Lubrication, Lubrication});
+
+        case Lubrication:
+            show_lubrication(d, con);
+            key_bar(d, con);
+            return dispatch(d, {Start, OperatingData, LoadCapacity, LoadCapacity});
+
+        case LoadCapacity:
+            show_load_capacity(d, con);
+            key_bar(d, con);
+            return dispatch(d, {Start, OperatingData, Loads, Loads});
+
+        case Loads:
             show_loads(d, con);
             key_bar(d, con);
-            switch (nav_of(d)) {
-                case Nav::Home:
-                    return State::Start;
-                case Nav::Space:
-                    return State::OperatingData;
-                case Nav::Enter:
-                    return State::Next;
-                default:
-                    return State::Sizing;
-            }
+            return dispatch(d, {Start, OperatingData, Next, Sizing});
 
-        case State::Next:
-            return d.task == 1 ? State::TaskBranch : State::SolutionList;
+        case Next:
+            return d.task == 1 ? TaskBranch : SolutionList;
 
-        case State::Sizing:
+        case Sizing:
             sizing_search(d, con);
-            return nav_of(d) == Nav::Home ? State::Start : State::Next;
+            return d.nav == 1 ? Start : Next;
 
-        case State::SolutionList:
+        case SolutionList:
             choose_solution(d, con);
-            return State::Geometry;
+            return Geometry;
     }
-    return State::Start;
+    return Start;
 }
 
 }  // namespace
