@@ -106,5 +106,23 @@ TEST_F(CheckTest, DataNoRatingIsDefinedForAreRefusedAtTheirForm) {
     }
 }
 
+TEST_F(CheckTest, AHeatBalanceWithoutAValidOilTemperatureIsSaidSoNotRated) {
+    d.theta_amb = -20;  // a tiny drive in the cold: the oil bath falls below 0 °C
+    d.P1 = 0.1f;
+    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
+    EXPECT_FALSE(check_summary(d, con));
+    EXPECT_EQ(text(5), "A hőegyensúly nem áll be: az olajhőmérséklet nem számítható !");
+    for (int r = 6; r <= 23; ++r) EXPECT_EQ(text(r), "") << r;
+    EXPECT_EQ(d.row, 7);
+    // The next rating starts from 75 °C again and gives the default figures.
+    d.theta_amb = 20;
+    d.P1 = 2.2065f;
+    draw_work_frame(con);
+    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
+    ASSERT_TRUE(check_summary(d, con));
+    EXPECT_EQ(d.thermal_passes, 3);
+    EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
+}
+
 }  // namespace
 }  // namespace teklor
