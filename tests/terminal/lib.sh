@@ -33,6 +33,32 @@
 #                           every cell in columns C1-C2 of ROW shows FG on BG
 #                           (PC palette numbers: 15/1 bright white on blue)
 #   expect_equal WHAT WANT GOT
+#   framed_row COL TEXT [COL TEXT ...]
+#                           an 80-character row of the work area: the frame's
+#                           "│" in columns 1 and 80, each TEXT from its column,
+#                           blanks elsewhere
+#   expect_framed_row N COL TEXT [COL TEXT ...]
+#                           row N is that framed row
+#   expect_work_area [ROW COL TEXT ...]
+#                           rows 5 to 23 are the framed work area holding
+#                           just these texts; the rows not named are blank
+#   expect_key_bar          rows 24 and 25 are the key bar
+#   bells                   the number of beeps teklor has sounded since start
+#   expect_bells N          waits briefly, then the number of beeps is N
+#   field_text N            what the field being edited on row N shows,
+#                           the cursor mark "_" included
+#   clear_field N           Backspace until that field is empty
+#   retype N TEXT           clear_field N, then type_text TEXT
+#
+# Walking the forms, each from the first field of its form (or the start)
+# to the screen that follows, waiting there for a key:
+#   through_operating_data  Enter on the eight fields and at the key bar
+#   choose_check_task       the materials kept, the task changed to check
+#                           (Backspace, 1, Enter), Enter at the key bar
+#   through_gear_data       Enter on the five fields and at the key bar
+#   to_check_summary        from the start, the three forms with the default
+#                           drive and the check task
+#   next_screen TEXT        Enter at a key bar, then waits for TEXT
 #   exit_status             waits until teklor has ended; prints its status
 #   signal_teklor SIG       sends a signal to teklor
 #   terminal_modes_restored the terminal's modes after teklor are the ones
@@ -91,7 +117,7 @@ start() { start_with ""; }
 start_with() {
     # A second start in the same scenario begins with a new session.
     t kill-server >/dev/null 2>&1 || true
-    rm -f "$WORK/pid" "$WORK/status" "$WORK/modes.before" "$WORK/modes.after"
+    rm -f "$WORK/pid" "$WORK/status" "$WORK/modes.before" "$WORK/modes.after" "$WORK/bells"
     TEKLOR_PID=
     cat >"$WORK/tmux.conf" <<EOF
 set -g status off
@@ -99,6 +125,7 @@ set -g remain-on-exit on
 set -g default-terminal $PANE_TERM
 set -g history-limit 1000
 set -s escape-time 0
+set-hook -g alert-bell "run-shell 'echo >>$WORK/bells'"
 EOF
     # teklor runs as a child of a small shell that records the terminal's
     # modes before and after it and its exit status, and then keeps the
@@ -198,6 +225,61 @@ to_first_key_bar() {
     wait_for "$KEY_BAR_TEXT"
 }
 
+# ---- Fields --------------------------------------------------------------
+
+# The field text starts after the prompt's "=" or ":" and a blank.
+field_text() { row "$1" | sed 's/.*[=:] //; s/ *│$//'; }
+
+clear_field() {
+    local i
+    for ((i = 0; i < 12; i++)); do
+        [ "$(field_text "$1")" = _ ] && return 0
+        send BSpace
+    done
+    fail "the field on row $1 did not empty: $(field_text "$1")"
+}
+
+retype() {
+    clear_field "$1"
+    type_text "$2"
+}
+
+# ---- Walking the forms -------------------------------------------------
+
+through_operating_data() {
+    to_first_key_bar
+    send Enter
+    wait_for "Csiga anyaga:"
+}
+
+# The task is the fourth field of the materials form, on row 18.
+choose_check_task() {
+    send Enter Enter Enter
+    retype 18 1
+    send Enter
+    wait_for "$KEY_BAR_TEXT"
+    send Enter
+    wait_for "Tengelytáv    [mm] ="
+}
+
+through_gear_data() {
+    send Enter Enter Enter Enter Enter
+    wait_for "$KEY_BAR_TEXT"
+    send Enter
+}
+
+to_check_summary() {
+    through_operating_data
+    choose_check_task
+    through_gear_data
+    wait_for "Termikus biztonsági tényező      St="
+}
+
+next_screen() {
+    send Enter
+    wait_for "$1"
+}
+
 # ---- Reading the screen ------------------------------------------------
 
 screen() { t capture-pane -p -t "$SESSION"; }
@@ -241,6 +323,76 @@ expect_row() {
     got=$(row "$1" | trim)
     want=$(printf '%s' "$2" | trim)
     [ "$got" = "$want" ] || fail "row $1: want [$want], got [$got]"
+}
+
+# Builds the row in FRAMED_ROW, so that a misplaced text fails the scenario
+# itself rather than a subshell.
+make_framed_row() {
+    local col text
+    FRAMED_ROW="│                                                                              │"
+    while [ $# -ge 2 ]; do
+        col=$1 text=$2
+        shift 2
+        ((col >= 2 && col - 1 + ${#text} <= 79)) ||
+            fail "\"$text\" from column $col does not fit in the work area"
+        FRAMED_ROW="${FRAMED_ROW:0:col-1}$text${FRAMED_ROW:col-1+${#text}}"
+    done
+}
+
+framed_row() {
+    make_framed_row "$@"
+    printf '%s\n' "$FRAMED_ROW"
+}
+
+expect_framed_row() {
+    local n=$1
+    shift
+    make_framed_row "$@"
+    expect_equal "row $n" "$FRAMED_ROW" "$(row "$n")"
+}
+
+# The texts of a row are kept joined by the unit separator, which no screen
+# text holds.
+expect_work_area() {
+    local -a texts=() shown cells
+    local n sep=$'\x1f'
+    (($# % 3 == 0)) || fail "expect_work_area takes ROW COL TEXT triples"
+    while [ $# -ge 3 ]; do
+        ((${1} >= 5 && ${1} <= 23)) || fail "row $1 is not in the work area"
+        texts[$1]+="$2$sep$3$sep"
+        shift 3
+    done
+    mapfile -t shown < <(screen)
+    for n in $(seq 5 23); do
+        cells=()
+        [ -z "${texts[n]:-}" ] || IFS=$sep read -r -a cells <<<"${texts[n]%"$sep"}"
+        make_framed_row "${cells[@]}"
+        expect_equal "row $n" "$FRAMED_ROW" "${shown[n - 1]}"
+    done
+}
+
+KEY_BAR_TOP="├──────────────┬───────────────┬─────────────┬───────────────────┬─────────────┤"
+
+expect_key_bar() {
+    expect_row 24 "$KEY_BAR_TOP"
+    expect_row 25 "$KEY_BAR_TEXT"
+}
+
+# Every beep reaches tmux as a bell, and its alert-bell hook adds a line to
+# $WORK/bells.  The hook runs a moment after the bell.
+bells() {
+    if [ -f "$WORK/bells" ]; then
+        wc -l <"$WORK/bells" | tr -d ' '
+    else
+        echo 0
+    fi
+}
+
+expect_bells() {
+    local deadline=$((SECONDS + 3))
+    while (($(bells) < $1)) && ((SECONDS < deadline)); do sleep 0.05; done
+    sleep 0.2
+    expect_equal "beeps so far" "$1" "$(bells)"
 }
 
 expect_contains() {
