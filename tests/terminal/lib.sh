@@ -49,21 +49,22 @@
 #                           the cursor mark "_" included
 #   clear_field N           Backspace until that field is empty
 #   retype N TEXT           clear_field N, then type_text TEXT
+#   exit_status             waits until teklor has ended; prints its status
+#   signal_teklor SIG       sends a signal to teklor
+#   terminal_modes_restored the terminal's modes after teklor are the ones
+#                           before it
+#   fail MESSAGE / pass
 #
 # Walking the forms, each from the first field of its form (or the start)
 # to the screen that follows, waiting there for a key:
 #   through_operating_data  Enter on the eight fields and at the key bar
 #   choose_check_task       the materials kept, the task changed to check
 #                           (Backspace, 1, Enter), Enter at the key bar
-#   through_gear_data       Enter on the five fields and at the key bar
+#   through_gear_data       Enter on the five fields and at the key bar;
+#                           the ratio message or the check summary follows
 #   to_check_summary        from the start, the three forms with the default
 #                           drive and the check task
 #   next_screen TEXT        Enter at a key bar, then waits for TEXT
-#   exit_status             waits until teklor has ended; prints its status
-#   signal_teklor SIG       sends a signal to teklor
-#   terminal_modes_restored the terminal's modes after teklor are the ones
-#                           before it
-#   fail MESSAGE / pass
 #
 # PANE_TERM, set before start, chooses the terminal type teklor sees.
 
