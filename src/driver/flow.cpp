@@ -101,6 +101,9 @@ State step(State s, Design& d, Console& con) {
 
         case SolutionList:
             choose_solution(d, con);
+            // An empty list ends at a key bar without a solution: back to
+            // the sizing limits, or to the start on Home.
+            if (d.sol_chosen == 0) return dispatch(d, {Start, Sizing, Sizing, Sizing});
             return Geometry;
     }
     return Start;

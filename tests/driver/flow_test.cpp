@@ -32,6 +32,13 @@ Keys materials_check(Key bar) {
 Keys gear(Key bar) {
     return seq(enters(5), bar);
 }
+Keys limits(Key bar) {
+    return seq(enters(6), bar);
+}
+// 500 kW on the default drive: no standard centre distance carries it.
+Keys operating_no_solution(Key bar) {
+    return seq(retype("500"), enters(7), bar);
+}
 // Geometry page 1 and 2, then the four other result screens, ending with
 // the key at the loads screen.
 Keys results(Key last) {
@@ -71,7 +78,7 @@ TEST_P(Flow, StatesFollowTheNavigationKeys) {
 
 const FlowCase kFlowCases[] = {
     {"enter_through_the_sizing_task",
-     seq(operating(keys::kEnter), materials(keys::kEnter), keys::kHome),
+     seq(operating(keys::kEnter), materials(keys::kEnter), limits(keys::kHome)),
      {Start, OperatingData, Materials, TaskBranch, Sizing, Start, OperatingData}},
     {"space_repeats_the_form_home_starts_again",
      seq(operating(keys::kSpace), operating(keys::kEnter), materials(keys::kSpace),
@@ -115,11 +122,21 @@ const FlowCase kFlowCases[] = {
      {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary,
       OperatingData}},
     {"sizing_task_returns_to_the_solution_list",
-     seq(operating(keys::kEnter), materials(keys::kEnter), keys::kEnter, results(keys::kEnter),
-         results(keys::kSpace)),
+     seq(operating(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter), retype("1"),
+         results(keys::kEnter), enters(1), results(keys::kSpace)),
      {Start,    OperatingData, Materials,   TaskBranch,   Sizing, Next,         SolutionList,
       Geometry, Energetics,    Lubrication, LoadCapacity, Loads,  Next,         SolutionList,
       Geometry, Energetics,    Lubrication, LoadCapacity, Loads,  OperatingData}},
+    {"empty_solution_list_leads_back_to_the_limits",
+     seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
+         keys::kSpace, limits(keys::kEnter), keys::kEnter, limits(keys::kHome)),
+     {Start, OperatingData, Materials, TaskBranch, Sizing, Next, SolutionList, Sizing, Next,
+      SolutionList, Sizing, Start, OperatingData}},
+    {"home_at_the_empty_solution_list_starts_again",
+     seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
+         keys::kHome),
+     {Start, OperatingData, Materials, TaskBranch, Sizing, Next, SolutionList, Start,
+      OperatingData}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Flow, ::testing::ValuesIn(kFlowCases), test::CaseName{});
