@@ -126,10 +126,11 @@ TEST_P(SolutionPages, PromptUnderTheLastPage) {
     EXPECT_EQ(hint_text(con), c.total > 12 ? "0 beírásával ismételheti meg a listát" : "");
 }
 
+class SolutionPageBreaks : public SolutionPages {};
+
 // One key fewer: the list waits at its last page break.
-TEST_P(SolutionPages, WaitsAtEachPageBreak) {
+TEST_P(SolutionPageBreaks, WaitsAtTheLastPageBreak) {
     const Paging& c = GetParam();
-    if (c.breaks == 0) GTEST_SKIP() << "a single page";
     fill(c.total);
     EXPECT_FALSE(choose(Keys(static_cast<size_t>(c.breaks - 1), kAnyKey)));
     EXPECT_EQ(hint_text(con), c.last_break_hint);
@@ -146,6 +147,9 @@ const Paging kPagings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(List, SolutionPages, ::testing::ValuesIn(kPagings), CaseName());
+INSTANTIATE_TEST_SUITE_P(List, SolutionPageBreaks,
+                         ::testing::Values(kPagings[2], kPagings[3], kPagings[4], kPagings[5]),
+                         CaseName());
 
 // 0 shows the list again from its first page.
 TEST_F(SolutionList, ZeroListsAgain) {
