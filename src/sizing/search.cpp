@@ -65,8 +65,8 @@ void store_solution(Design& d) {
 
 // Every candidate of one centre distance, in the order of the table: worm
 // threads descending, quotients ascending, modules descending, wheel teeth
-// ascending.  False once the table is full.
-bool search_centre_distance(Design& d, Console& con) {
+// ascending; nothing more once the table is full.
+void search_centre_distance(Design& d, Console& con) {
     const ReferenceData& ref = reference_data();
     const float two_a = store(2 * ext(d.a));
     const float z1_start = z1_start_for(d);
@@ -95,12 +95,11 @@ bool search_centre_distance(Design& d, Console& con) {
                     }
                     const bool full = d.sol_count >= kTableSize;
                     con.print_at(kMarkRow, kMarkColumn, mark_judged());
-                    if (full) return false;
+                    if (full) return;
                 }
             }
         }
     }
-    return true;
 }
 
 }  // namespace
@@ -183,9 +182,9 @@ void search_standard_series(Design& d, Console& con) {
     for (int ka = first_position(d.a_first); ka <= static_cast<int>(ref.std_a_n); ++ka) {
         d.a = ref.std_a[static_cast<size_t>(ka)];
         solution_list_header(d, con);
-        const bool room = search_centre_distance(d, con);
+        search_centre_distance(d, con);
         sizing_tone(con);
-        if (!room || d.sol_count > 0) break;
+        if (d.sol_count > 0) break;  // a full table has stopped the search as well
     }
 }
 

@@ -58,7 +58,8 @@ void list_solutions(Design& d, Console& con, int16_t total) {
 
 // The number of a solution, 0 to list again.  The field refuses numbers
 // outside the table, but Esc lets any number through: such a number is
-// refused here the same way, with a beep and the field opened again.
+// refused here the same way, with a beep and the field opened again (its
+// cursor mark covers the four columns the number took).
 int16_t ask_number(Design& d, Console& con, int16_t total) {
     int16_t start = 0;
     if (d.sol_chosen >= 1 && d.sol_chosen <= total) start = static_cast<int16_t>(d.sol_chosen);
@@ -69,7 +70,6 @@ int16_t ask_number(Design& d, Console& con, int16_t total) {
                     d.last_key);
         if (k >= 0 && k <= total) return k;
         con.beep();
-        con.print_at(d.row, kColumn, std::string(Console::kCols - kColumn, ' '));
     }
 }
 

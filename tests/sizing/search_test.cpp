@@ -105,6 +105,13 @@ TEST(ProfileShiftTest, AdmitsTeethWithinOneOfTheShiftFreeCount) {
     }
 }
 
+// The window is |s| < 1.01, a little wider than one tooth.
+TEST(ProfileShiftTest, AdmitsUpTo1_01) {
+    EXPECT_TRUE(shift_admissible(41.005f, 40));
+    EXPECT_TRUE(shift_admissible(38.995f, 40));
+    EXPECT_FALSE(shift_admissible(41.02f, 40));
+}
+
 // ---- rating one candidate ------------------------------------------------
 
 float rated(Design d, float Design::*factor) {
@@ -325,8 +332,22 @@ TEST_F(Search, DefaultDriveStopsAt90WithTwelveSolutions) {
 
 // Threads descending; within them quotients ascending, modules descending,
 // wheel teeth ascending.  Every row passed and needs only a small shift.
-TEST_F(Search, SolutionsInTheOrderFoundAndAllPassing) {
+struct OrderCase {
+    const char* name;
+    float i_nom;
+    bool two_modules;  // one quotient of one thread count has two modules
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SolutionOrder : public Search, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(SolutionOrder, InTheOrderFoundAndAllPassing) {
+    d.i_nom = GetParam().i_nom;
     ASSERT_TRUE(search(limits(keys::kEnter)));
+    ASSERT_GT(d.sol_count, 1.0f);
     const auto key = [&](int k) {
         return std::make_tuple(-d.sol_z1[k], d.sol_q[k], -d.sol_m[k], d.sol_z2[k]);
     };
@@ -339,7 +360,22 @@ TEST_F(Search, SolutionsInTheOrderFoundAndAllPassing) {
         EXPECT_GE(d.sol_S_f[k], 1.0f) << k;
         EXPECT_LT(std::fabs(d.sol_x[k]), 0.505f) << k;
     }
+    bool two_modules = false;
+    for (int k = 2; k <= static_cast<int>(d.sol_count); ++k) {
+        two_modules = two_modules || (d.sol_z1[k] == d.sol_z1[k - 1] &&
+                                      d.sol_q[k] == d.sol_q[k - 1] && d.sol_m[k] != d.sol_m[k - 1]);
+    }
+    EXPECT_EQ(two_modules, GetParam().two_modules);
 }
+
+// Ratio 20 stops at 90 mm with thread counts 3 and 2; ratio 9 at 90 mm with
+// modules 3.15 and 3 for the quotient 22.4.
+const OrderCase kOrders[] = {
+    {"default_drive", 20, false},
+    {"ratio_9", 9, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, SolutionOrder, ::testing::ValuesIn(kOrders), CaseName());
 
 // Quotient 16 and 90 mm at least: the first centre distance tried has a
 // single solution, and the search ends after it.
