@@ -79,14 +79,18 @@ InputFault find_input_fault(const Design& d) {
     return InputFault::None;
 }
 
-bool rate_all(Design& d) {
-    if (find_input_fault(d) != InputFault::None) return false;
+void rate_drive(Design& d) {
     calc_geometry(d);
     calc_friction(d);
     rate_thermal(d);
     rate_surface(d);
     rate_root(d);
     rate_deflection(d);
+}
+
+bool rate_all(Design& d) {
+    if (find_input_fault(d) != InputFault::None) return false;
+    rate_drive(d);
     return d.thermal_valid;
 }
 

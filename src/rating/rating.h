@@ -49,8 +49,11 @@ enum class InputFault { None, OperatingData, Materials, GearData };
 InputFault find_input_fault(const Design& d);
 
 // Geometry, friction, heat balance, surface, root and deflection in that
-// order.  False when the inputs are faulty (then nothing is computed) or the
-// heat balance is invalid.
+// order, for data the input check has passed.
+void rate_drive(Design& d);
+
+// rate_drive after the input check.  False when the inputs are faulty (then
+// nothing is computed) or the heat balance is invalid.
 bool rate_all(Design& d);
 
 }  // namespace teklor

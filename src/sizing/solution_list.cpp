@@ -125,12 +125,7 @@ void choose_solution(Design& d, Console& con) {
 
         d.sol_chosen = k;
         load_solution(d, k);
-        calc_geometry(d);
-        calc_friction(d);
-        rate_thermal(d);
-        rate_surface(d);
-        rate_root(d);
-        rate_deflection(d);
+        rate_drive(d);
         return;
     }
 }

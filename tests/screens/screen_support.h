@@ -20,12 +20,7 @@ inline Design rated_default_drive() {
     assign_defaults(d);
     d.task = 1;
     d.k_cool = 0.8f;
-    calc_geometry(d);
-    calc_friction(d);
-    rate_thermal(d);
-    rate_surface(d);
-    rate_root(d);
-    rate_deflection(d);
+    rate_drive(d);
     return d;
 }
 
