@@ -59,6 +59,32 @@ inline std::string work_rows(const ScriptedConsole& con, int first, int last) {
     return s;
 }
 
+// A field being edited: the fields confirmed before it, its row, the column
+// of its cursor mark, and the help under the work area (the panel's title
+// row, or 25 for a hint) with its text.
+struct FieldHelp {
+    const char* name;
+    int confirmed;
+    int row;
+    int mark;
+    int help_row;
+    const char* help;
+};
+
+inline void PrintTo(const FieldHelp& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The field shows its cursor mark, the "=" of its prompt stands in column
+// `equals`, and its help stands in its row under the joined frame line.
+inline void expect_field_help(const ScriptedConsole& con, const FieldHelp& c, int equals) {
+    EXPECT_EQ(con.cell(c.row, c.mark).ch, '_');
+    EXPECT_EQ(con.cell(c.row, equals).ch, '=');
+    const std::string help = inner(con, c.help_row);
+    EXPECT_EQ(help.substr(help.find_first_not_of(' ')), c.help);
+    expect_head(con.line(c.help_row - 1), "├──");
+}
+
 // A range case: the keys that reach and fill a field, whether the field
 // refused the value (one beep), and the value the design record then holds.
 struct LimitCase {

@@ -46,32 +46,14 @@ TEST_F(GearDataForm, EndsWithTheKeyBar) {
 
 // While a field is edited, its value stands from column 23 with the cursor
 // mark behind it, and its panel or hint is shown below the work area.
-struct FieldState {
-    const char* name;
-    int confirmed;
-    int row;
-    int mark;
-    int help_row;  // the panel's title row, or 25 for a hint
-    const char* help;
-};
-
-void PrintTo(const FieldState& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class GearDataField : public GearDataForm, public ::testing::WithParamInterface<FieldState> {};
+class GearDataField : public GearDataForm, public ::testing::WithParamInterface<FieldHelp> {};
 
 TEST_P(GearDataField, ShowsMarkAndHelp) {
-    const FieldState& c = GetParam();
-    run(enters(c.confirmed));
-    EXPECT_EQ(con.cell(c.row, c.mark).ch, '_');
-    EXPECT_EQ(con.cell(c.row, 22).ch, '=');
-    std::string help = inner(con, c.help_row);
-    EXPECT_EQ(help.substr(help.find_first_not_of(' ')), c.help);
-    expect_head(con.line(c.help_row - 1), "├──");
+    run(enters(GetParam().confirmed));
+    expect_field_help(con, GetParam(), 22);
 }
 
-const FieldState kFields[] = {
+const FieldHelp kFields[] = {
     {"centre_distance", 0, 5, 27, 22, "Szabványos tengelytáv:"},
     {"threads", 1, 7, 25, 25, "1 ≤ csiga fogszám ≤ 10"},
     {"teeth", 2, 9, 26, 25, "29 ≤ csigakerék fogszám ≤ 200"},

@@ -93,29 +93,11 @@ TEST_F(LimitsForm, StoredLimitsOpenTheFields) {
 
 // While a field is edited its value stands from column 32 with the cursor
 // mark behind it, and its hint or panel is shown below the work area.
-struct FieldHelp {
-    const char* name;
-    int confirmed;
-    int row;
-    int mark;
-    int help_row;  // the panel's title row, or 25 for a hint
-    const char* help;
-};
-
-void PrintTo(const FieldHelp& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class LimitsField : public LimitsForm, public ::testing::WithParamInterface<FieldHelp> {};
 
 TEST_P(LimitsField, ShowsMarkAndHelp) {
-    const FieldHelp& c = GetParam();
-    run_form(enters(c.confirmed));
-    EXPECT_EQ(con.cell(c.row, c.mark).ch, '_');
-    EXPECT_EQ(con.cell(c.row, 31).ch, '=');
-    const std::string help = inner(con, c.help_row);
-    EXPECT_EQ(help.substr(help.find_first_not_of(' ')), c.help);
-    expect_head(con.line(c.help_row - 1), "├──");
+    run_form(enters(GetParam().confirmed));
+    expect_field_help(con, GetParam(), 31);
 }
 
 const FieldHelp kFieldHelp[] = {
