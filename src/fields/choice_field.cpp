@@ -2,7 +2,6 @@
 #include <limits>
 #include <string>
 
-#include "console/codepage.h"
 #include "console/number_form.h"
 #include "fields/fields.h"
 #include "fields/reading.h"
@@ -12,17 +11,10 @@ namespace teklor {
 void edit_choice(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
                  int16_t& value, int16_t min, int16_t max, int16_t width, int16_t& key) {
     constexpr int16_t kEscCode = 5;
-    const std::string prompt = cp(prompt_utf8);
-    con.print_at(row, column, prompt);
-    column = static_cast<int16_t>(column + static_cast<int>(prompt.size()));
+    field_text::print_prompt(con, row, column, prompt_utf8);
 
     std::string text;
-    // A refusal beeps and erases the refused text before the field opens
-    // again from the old value.
-    const auto refuse = [&] {
-        con.beep();
-        con.print_at(row, column, std::string(text.size() + 2, ' '));
-    };
+    const auto refuse = [&] { field_text::refuse(con, row, column, text.size()); };
     for (;;) {
         text = general_form(static_cast<float>(value));
         edit_line(con, row, column, kModeInteger, text, width, key);

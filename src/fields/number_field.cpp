@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/codepage.h"
 #include "console/number_form.h"
 #include "fields/fields.h"
 #include "fields/reading.h"
@@ -125,17 +124,10 @@ std::string cut_mantissa(float m, int room) {
 
 void edit_number(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
                  float& value, float min, float max, int16_t width, int16_t& key) {
-    const std::string prompt = cp(prompt_utf8);
-    con.print_at(row, column, prompt);
-    column = static_cast<int16_t>(column + static_cast<int>(prompt.size()));
+    field_text::print_prompt(con, row, column, prompt_utf8);
 
     std::string text;
-    // A refusal beeps and erases the refused text, so that none of it stays
-    // behind a shorter start text when the field opens again.
-    const auto refuse = [&] {
-        con.beep();
-        con.print_at(row, column, std::string(text.size() + 2, ' '));
-    };
+    const auto refuse = [&] { field_text::refuse(con, row, column, text.size()); };
     for (;;) {
         text = general_form(value);
         edit_line(con, row, column, kModeReal, text, width, key);

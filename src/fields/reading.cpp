@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "console/codepage.h"
+
 namespace teklor::field_text {
 
 namespace {
@@ -41,6 +43,17 @@ long double read_whole(std::string_view text) {
     std::string p = decimal_prefix(text);
     if (const auto point = p.find('.'); point != std::string::npos) p.resize(point);
     return p.empty() ? 0.0L : std::strtold(p.c_str(), nullptr);
+}
+
+void print_prompt(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8) {
+    const std::string prompt = cp(prompt_utf8);
+    con.print_at(row, column, prompt);
+    column = static_cast<int16_t>(column + static_cast<int>(prompt.size()));
+}
+
+void refuse(Console& con, int16_t row, int16_t column, size_t text_size) {
+    con.beep();
+    con.print_at(row, column, std::string(text_size + 2, ' '));
 }
 
 }  // namespace teklor::field_text

@@ -54,6 +54,10 @@
 #   terminal_modes_restored the terminal's modes after teklor are the ones
 #                           before it
 #   fail MESSAGE / pass
+#   expect_hint COL TEXT    the hint line is on, its text from COL
+#   expect_panel TOP TITLE LINE...
+#                           the standard-value panel from row TOP to row 25
+#   value_cells V...        values as the panel shows them, 8 columns each
 #
 # Walking the forms, each from the first field of its form (or the start)
 # to the screen that follows, waiting there for a key:
@@ -434,4 +438,33 @@ terminal_modes_restored() {
     exit_status >/dev/null
     expect_equal "terminal modes after teklor" "$(cat "$WORK/modes.before")" \
         "$(cat "$WORK/modes.after")"
+}
+
+# ---- the help lines under the work area ----
+
+HINT_TOP="├──────────────────────────────────────────────────────────────────────────────┤"
+FRAME_BOTTOM="└──────────────────────────────────────────────────────────────────────────────┘"
+
+# expect_hint COL TEXT: the hint line is on, its text centred from COL.
+expect_hint() {
+    expect_row 24 "$HINT_TOP"
+    expect_framed_row 25 "$1" "$2"
+}
+
+# value_cells V...: the values as a panel shows them, 8 columns each.
+value_cells() { printf '%8s' "$@"; }
+
+# expect_panel TOP TITLE LINE...: the standard-value panel from row TOP
+# down to row 25, its title from column 2, its lines of values from column 3.
+expect_panel() {
+    local r=$1
+    expect_row "$r" "$HINT_TOP"
+    expect_framed_row $((r + 1)) 2 "$2"
+    shift 2
+    r=$((r + 2))
+    for line in "$@"; do
+        expect_framed_row $r 3 "$line"
+        r=$((r + 1))
+    done
+    expect_equal "last row of the panel" 26 $r
 }

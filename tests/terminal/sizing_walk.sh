@@ -12,33 +12,6 @@
 # data form holds solution 12, and the check summary rates it.
 source "$(dirname "$0")/lib.sh" "$1"
 
-HINT_TOP="├──────────────────────────────────────────────────────────────────────────────┤"
-FRAME_BOTTOM="└──────────────────────────────────────────────────────────────────────────────┘"
-
-# expect_hint COL TEXT: the hint line is on, its text centred from COL.
-expect_hint() {
-    expect_row 24 "$HINT_TOP"
-    expect_framed_row 25 "$1" "$2"
-}
-
-# value_cells V...: the values as a panel shows them, 8 columns each.
-value_cells() { printf '%8s' "$@"; }
-
-# expect_panel TOP TITLE LINE...: the standard-value panel from row TOP
-# down to row 25.
-expect_panel() {
-    local r=$1
-    expect_row "$r" "$HINT_TOP"
-    expect_framed_row $((r + 1)) 2 "$2"
-    shift 2
-    r=$((r + 2))
-    for line in "$@"; do
-        expect_framed_row $r 3 "$line"
-        r=$((r + 1))
-    done
-    expect_equal "last row of the panel" 26 $r
-}
-
 expect_quotient_panel() {
     expect_panel 22 "Szabványos átmérőhányadosok:" \
         "$(value_cells 6.3 7.1 8 9 10 11.2 12.5 14 16)" \
