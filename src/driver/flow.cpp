@@ -1,12 +1,12 @@
 #include "driver/flow.h"
 
-#include "driver/check.h"
-#include "driver/frame.h"
 #include "forms/forms.h"
-#include "rating/rating.h"
-#include "rating/reference.h"
+#include "frame/frame.h"
+#include "model/reference.h"
+#include "screens/check_screens.h"
 #include "screens/screens.h"
-#include "sizing/sizing.h"
+#include "screens/sizing_screens.h"
+#include "search/search.h"
 
 namespace teklor {
 
@@ -24,6 +24,21 @@ State dispatch(const Design& d, const Dispatch& to) {
     if (d.nav == 3) return to.enter;
     return to.other;
 }
+
+}  // namespace
+
+State state_of_fault(CheckStop stop) {
+    switch (stop) {
+        case CheckStop::OperatingData:
+            return State::OperatingData;
+        case CheckStop::Materials:
+            return State::Materials;
+        default:
+            return State::GearData;
+    }
+}
+
+namespace {
 
 // Runs one state and returns the next.
 State step(State s, Design& d, Console& con) {
@@ -95,9 +110,18 @@ State step(State s, Design& d, Console& con) {
         case Next:
             return d.task == 1 ? TaskBranch : SolutionList;
 
-        case Sizing:
-            sizing_search(d, con);
-            return d.nav == 1 ? Start : Next;
+        case Sizing: {
+            // Space at the limits form shows it again; Home starts again.
+            const bool possible = sizing_limits_form(d, con);
+            if (!possible) return Next;
+            return dispatch(d, {Start, Sizing, Search, Search});
+        }
+
+        case Search: {
+            SearchProgress progress(con);
+            search_standard_series(d, &progress);
+            return Next;
+        }
 
         case SolutionList:
             choose_solution(d, con);
@@ -110,6 +134,11 @@ State step(State s, Design& d, Console& con) {
 }
 
 }  // namespace
+
+void sizing_search(Design& d, Console& con) {
+    State s = State::Sizing;
+    while (s == State::Sizing || s == State::Search) s = step(s, d, con);
+}
 
 void run_flow(Design& d, Console& con, std::vector<State>* trace) {
     State s = State::Start;

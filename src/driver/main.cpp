@@ -14,10 +14,10 @@
 #include <exception>
 #include <optional>
 
-#include "console/terminal.h"
-#include "driver/design.h"
 #include "driver/flow.h"
-#include "driver/frame.h"
+#include "frame/frame.h"
+#include "model/design.h"
+#include "terminal/terminal.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "driver/design.h"
+#include "model/design.h"
 
 namespace teklor {
 

@@ -1,9 +1,9 @@
 #include <span>
 
-#include "driver/frame.h"
 #include "fields/fields.h"
 #include "forms/forms.h"
-#include "rating/reference.h"
+#include "frame/frame.h"
+#include "model/reference.h"
 
 namespace teklor {
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "console/codepage.h"
-#include "driver/frame.h"
 #include "fields/fields.h"
 #include "forms/forms.h"
-#include "rating/reference.h"
+#include "frame/frame.h"
+#include "model/reference.h"
 
 namespace teklor {
 

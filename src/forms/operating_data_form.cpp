@@ -1,8 +1,8 @@
 #include "console/codepage.h"
 #include "console/number_form.h"
-#include "driver/frame.h"
 #include "fields/fields.h"
 #include "forms/forms.h"
+#include "frame/frame.h"
 
 namespace teklor {
 

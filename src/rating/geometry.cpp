@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "rating/arith.h"
+#include "model/arith.h"
 #include "rating/rating.h"
 
 namespace teklor {

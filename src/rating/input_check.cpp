@@ -22,9 +22,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rating/arith.h"
+#include "model/arith.h"
+#include "model/reference.h"
 #include "rating/rating.h"
-#include "rating/reference.h"
 
 namespace teklor {
 

@@ -6,7 +6,7 @@
 // value.
 #pragma once
 
-#include "driver/design.h"
+#include "model/design.h"
 
 namespace teklor {
 

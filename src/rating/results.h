@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "driver/design.h"
+#include "model/design.h"
 
 namespace teklor::rating_results {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "rating/arith.h"
+#include "model/arith.h"
+#include "model/reference.h"
 #include "rating/rating.h"
-#include "rating/reference.h"
 #include "rating/results.h"
 
 namespace teklor {

@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/frame.h"
+#include "frame/frame.h"
+#include "model/reference.h"
 #include "rating/rating.h"
-#include "rating/reference.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
 

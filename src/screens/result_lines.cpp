@@ -2,7 +2,7 @@
 
 #include "console/codepage.h"
 #include "console/number_form.h"
-#include "driver/frame.h"
+#include "frame/frame.h"
 
 namespace teklor::result_lines {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "driver/design.h"
+#include "model/design.h"
 
 namespace teklor::result_lines {
 

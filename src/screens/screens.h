@@ -7,7 +7,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "driver/design.h"
+#include "model/design.h"
 
 namespace teklor {
 

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "rating/reference.h"
+#include "model/reference.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "driver/design.h"
+#include "model/design.h"
 #include "rating/rating.h"
 
 namespace {

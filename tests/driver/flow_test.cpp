@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
+#include "console/script.h"
 #include "console/scripted.h"
-#include "driver/frame.h"
-#include "fields/script.h"
-#include "rating/reference.h"
+#include "frame/frame.h"
+#include "model/reference.h"
 
 namespace teklor {
 namespace {
@@ -68,6 +69,10 @@ struct FlowCase {
     std::vector<State> trace;  // the states entered, in order
 };
 
+void PrintTo(const FlowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Flow : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(Flow, StatesFollowTheNavigationKeys) {
@@ -124,22 +129,29 @@ const FlowCase kFlowCases[] = {
     {"sizing_task_returns_to_the_solution_list",
      seq(operating(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter), retype("1"),
          results(keys::kEnter), enters(1), results(keys::kSpace)),
-     {Start,    OperatingData, Materials,   TaskBranch,   Sizing, Next,         SolutionList,
-      Geometry, Energetics,    Lubrication, LoadCapacity, Loads,  Next,         SolutionList,
-      Geometry, Energetics,    Lubrication, LoadCapacity, Loads,  OperatingData}},
+     {Start,        OperatingData, Materials,  TaskBranch,  Sizing,       Search, Next,
+      SolutionList, Geometry,      Energetics, Lubrication, LoadCapacity, Loads,  Next,
+      SolutionList, Geometry,      Energetics, Lubrication, LoadCapacity, Loads,  OperatingData}},
     {"empty_solution_list_leads_back_to_the_limits",
      seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
          keys::kSpace, limits(keys::kEnter), keys::kEnter, limits(keys::kHome)),
-     {Start, OperatingData, Materials, TaskBranch, Sizing, Next, SolutionList, Sizing, Next,
-      SolutionList, Sizing, Start, OperatingData}},
+     {Start, OperatingData, Materials, TaskBranch, Sizing, Search, Next, SolutionList, Sizing,
+      Search, Next, SolutionList, Sizing, Start, OperatingData}},
     {"home_at_the_empty_solution_list_starts_again",
      seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
          keys::kHome),
-     {Start, OperatingData, Materials, TaskBranch, Sizing, Next, SolutionList, Start,
+     {Start, OperatingData, Materials, TaskBranch, Sizing, Search, Next, SolutionList, Start,
       OperatingData}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Flow, ::testing::ValuesIn(kFlowCases), test::CaseName{});
+
+// Data no rating is defined for lead back to the form they were entered on.
+TEST(FlowStops, EachStopLeadsToItsForm) {
+    EXPECT_EQ(state_of_fault(CheckStop::GearData), State::GearData);
+    EXPECT_EQ(state_of_fault(CheckStop::OperatingData), State::OperatingData);
+    EXPECT_EQ(state_of_fault(CheckStop::Materials), State::Materials);
+}
 
 TEST(FlowScreens, DefaultCheckSummaryAndTheRatioMessage) {
     FlowRun r;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "console/codepage.h"
+#include "console/script.h"
 #include "console/scripted.h"
-#include "driver/design.h"
-#include "driver/frame.h"
 #include "fields/fields.h"
-#include "fields/script.h"
-#include "rating/reference.h"
+#include "frame/frame.h"
+#include "model/design.h"
+#include "model/reference.h"
 
 namespace teklor {
 namespace {

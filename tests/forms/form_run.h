@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "console/script.h"
 #include "console/scripted.h"
-#include "driver/design.h"
-#include "fields/script.h"
+#include "model/design.h"
 
 namespace teklor::test {
 

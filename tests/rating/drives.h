@@ -10,18 +10,11 @@
 #include <string>
 #include <utility>
 
-#include "driver/design.h"
+#include "model/default_drive.h"
+#include "model/design.h"
 #include "rating/rating.h"
 
-namespace teklor::testing {
-
-// The start-up drive with fan cooling, as the operating data form leaves it.
-inline Design default_drive() {
-    Design d;
-    assign_defaults(d);
-    d.k_cool = 0.8f;
-    return d;
-}
+namespace teklor::test {
 
 // A stored result and the figure it should show.
 struct Figure {
@@ -96,4 +89,4 @@ inline void expect_results_finite(const Design& d, const std::string& context) {
     }
 }
 
-}  // namespace teklor::testing
+}  // namespace teklor::test

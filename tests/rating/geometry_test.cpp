@@ -6,8 +6,8 @@
 namespace teklor {
 namespace {
 
-using testing::default_drive;
-using testing::expect_figures;
+using test::default_drive;
+using test::expect_figures;
 
 constexpr double kDegree = 0.017453292222222222;
 

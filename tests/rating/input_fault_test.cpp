@@ -9,8 +9,8 @@
 namespace teklor {
 namespace {
 
-using testing::default_drive;
-using testing::expect_results_finite;
+using test::default_drive;
+using test::expect_results_finite;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();

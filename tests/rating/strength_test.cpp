@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "model/reference.h"
 #include "rating/drives.h"
 #include "rating/rating.h"
-#include "rating/reference.h"
 
 namespace teklor {
 namespace {
 
-using testing::default_drive;
-using testing::expect_figures;
+using test::default_drive;
+using test::expect_figures;
 
 Design rated_default_drive() {
     Design d = default_drive();

@@ -8,9 +8,9 @@
 namespace teklor {
 namespace {
 
-using testing::default_drive;
-using testing::expect_figures;
-using testing::expect_results_finite;
+using test::default_drive;
+using test::expect_figures;
+using test::expect_results_finite;
 
 // Geometry, friction and heat balance of a drive.
 void rate_heat(Design& d) {

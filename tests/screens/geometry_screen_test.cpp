@@ -9,11 +9,11 @@
 namespace teklor {
 namespace {
 
-using testing::picture;
-using testing::rated_default_drive;
-using testing::text_from;
-using testing::work_area;
-using testing::work_row;
+using test::picture;
+using test::rated_default_drive;
+using test::text_from;
+using test::work_area;
+using test::work_row;
 
 // Runs show_geometry with no key for the key bar between the pages, so the
 // first page stays on the screen.

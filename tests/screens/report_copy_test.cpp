@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "console/scripted.h"
-#include "driver/frame.h"
+#include "frame/frame.h"
 #include "screen_support.h"
 #include "screens/screens.h"
 
 namespace teklor {
 namespace {
 
-using testing::rated_default_drive;
+using test::rated_default_drive;
 
 class ReportCopy : public ::testing::Test {
   protected:
@@ -92,8 +92,7 @@ TEST_F(ReportCopy, FirstGeometryPageIsCopiedBeforeTheSecondFollows) {
     ASSERT_EQ(lines.size(), kHeaderLines + 19);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + kHeaderLines, lines.end()), page1);
     EXPECT_EQ(d_.report.lines, 5 + 19);
-    EXPECT_EQ(testing::work_row(con, 5),
-              "                                   CSIGA        CSIGAKERÉK");
+    EXPECT_EQ(test::work_row(con, 5), "                                   CSIGA        CSIGAKERÉK");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 #include "console/codepage.h"
 #include "console/console.h"
-#include "driver/design.h"
+#include "model/design.h"
 #include "rating/rating.h"
 
-namespace teklor::testing {
+namespace teklor::test {
 
 // The start-up defaults in the check task with fan cooling, rated in the
 // order of the check summary.  The chordal dimensions are left to the
@@ -52,4 +52,4 @@ inline std::string text_from(const Console& con, int row, int col) {
     return cp_to_utf8(con.row_bytes(row).substr(col - 1, 80 - col));
 }
 
-}  // namespace teklor::testing
+}  // namespace teklor::test

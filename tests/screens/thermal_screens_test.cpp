@@ -8,10 +8,10 @@
 namespace teklor {
 namespace {
 
-using testing::picture;
-using testing::rated_default_drive;
-using testing::work_area;
-using testing::work_row;
+using test::picture;
+using test::rated_default_drive;
+using test::work_area;
+using test::work_row;
 
 TEST(EnergeticsScreen, DefaultDrive) {
     Design d = rated_default_drive();

@@ -1,0 +1,260 @@
+#include "frame/frame.h"
+
+#include <cstdio>
+#include <string>
+
+#include "console/codepage.h"
+
+namespace teklor {
+
+namespace {
+
+constexpr int kNormalFg = colour::kBrightWhite;
+constexpr int kNormalBg = colour::kBlue;
+
+std::string repeat(std::string_view cp_bytes, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += cp_bytes;
+    return s;
+}
+
+std::string pad(std::string s, size_t width) {
+    s.resize(width, ' ');
+    return s;
+}
+
+const std::string& horizontal() {
+    static const std::string h = cp("─");
+    return h;
+}
+
+std::string frame_line(std::string_view left, std::string_view right) {
+    return std::string(left) + std::string(78, ' ') + std::string(right);
+}
+
+// Row of the work-area frame: a side line, 78 blanks, a side line.
+const std::string& side_row() {
+    static const std::string r = frame_line(cp("│"), cp("│"));
+    return r;
+}
+
+const std::string& bottom_row() {
+    static const std::string r = cp("└") + repeat(horizontal(), 78) + cp("┘");
+    return r;
+}
+
+const std::string& key_bar_top() {
+    static const std::string r = cp("├") + repeat(horizontal(), 14) + cp("┬") +
+                                 repeat(horizontal(), 15) + cp("┬") + repeat(horizontal(), 13) +
+                                 cp("┬") + repeat(horizontal(), 19) + cp("┬") +
+                                 repeat(horizontal(), 13) + cp("┤");
+    return r;
+}
+
+const std::string& key_bar_text() {
+    static const std::string r =
+        cp("│ Enter:tovább │ Space:Javítás │ Esc:Kilépés │ Home:Kezdi előről │ P:Nyomtatás │");
+    return r;
+}
+
+void normal_colours(Console& con) {
+    con.set_colors(kNormalFg, kNormalBg);
+    con.set_border(kNormalFg);
+}
+
+// Ends the key bar: cleared work area, bottom edge of the frame, cursor on
+// row 5.
+void clear_work_area(Console& con) {
+    for (int r = 5; r <= 23; ++r) con.print_at(r, 1, side_row());
+    con.print_at(24, 1, bottom_row());
+    con.locate(5, 1);
+}
+
+// One line on row 25 telling that the report file could not be written.
+void show_report_failure(Console& con) {
+    con.beep();
+    const std::string text = cp(" A teklor.txt fájl nem írható, a képernyő nem került bele !");
+    con.print_at(25, 1, pad(text, 80));
+}
+
+}  // namespace
+
+const TitleLines& title_lines() {
+    static const TitleLines t = [] {
+        const std::string v = cp("│");
+        TitleLines l;
+        l.top = cp("┌") + repeat(horizontal(), 27) + cp("┬") + repeat(horizontal(), 44) + cp("┬") +
+                repeat(horizontal(), 5) + cp("┐");
+        l.line1 = v + pad(cp(" Hajtástechnikai Műhely"), 27) + v + std::string(16, ' ') +
+                  "T E K L O R" + std::string(17, ' ') + v + "1991." + v;
+        l.line2 = v + pad(cp(" Budapest"), 27) + v + std::string(44, ' ') + v + "2026." + v;
+        l.bottom = cp("└") + repeat(horizontal(), 27) + cp("┴") + repeat(horizontal(), 44) +
+                   cp("┴") + repeat(horizontal(), 5) + cp("┘");
+        return l;
+    }();
+    return t;
+}
+
+void draw_title(Console& con) {
+    normal_colours(con);
+    con.clear();
+    const TitleLines& t = title_lines();
+    con.print_at(1, 1, t.top);
+    con.print_at(2, 1, t.line1);
+    con.print_at(3, 1, t.line2);
+    con.print_at(4, 1, t.bottom);
+    con.locate(5, 1);
+}
+
+void draw_work_frame(Console& con) {
+    static const std::string joined = cp("├") + repeat(horizontal(), 27) + cp("┴") +
+                                      repeat(horizontal(), 44) + cp("┴") + repeat(horizontal(), 5) +
+                                      cp("┤");
+    con.print_at(4, 1, joined);
+    clear_work_area(con);
+}
+
+void key_bar(Design& d, Console& con) {
+    con.print_at(24, 1, key_bar_top());
+    con.print_at(25, 1, key_bar_text());
+    bool notice = false;  // row 25 shows the report-file notice
+    for (;;) {
+        const Key k = con.read_key();
+        if (notice) {
+            con.print_at(25, 1, key_bar_text());
+            notice = false;
+        }
+        if (k.code == 5 && k.ext == -1) {
+            int16_t answer = 0;
+            confirm_exit(con, answer);
+            if (answer == 1) farewell(con);
+            continue;
+        }
+        if (k.code == 7 && k.ext == -1) {
+            d.nav = 1;
+            break;
+        }
+        if (k.code == 32) {
+            d.nav = 2;
+            break;
+        }
+        if (k.code == 13) {
+            d.nav = 3;
+            break;
+        }
+        if (k.code == 'p' || k.code == 'P') {
+            if (print_screen(d, con, d.row)) break;
+            show_report_failure(con);
+            notice = true;
+        }
+    }
+    clear_work_area(con);
+}
+
+void confirm_exit(Console& con, int16_t& answer) {
+    std::string saved[4];
+    for (int r = 10; r <= 13; ++r) saved[r - 10] = con.row_bytes(r).substr(1, 78);
+
+    con.set_colors(colour::kBrightWhite, 12);
+    con.set_border(colour::kBrightWhite);
+    con.print_at(10, 24, cp("╔═════════════════════════════════╗"));
+    con.print_at(11, 24, cp("║ Biztos, hogy ki akar lépni ?    ║"));
+    con.print_at(12, 24, cp("║                      Igen / Nem ║"));
+    con.print_at(13, 24, cp("╚═════════════════════════════════╝"));
+    con.set_colors(colour::kBlue, 15);
+    con.set_border(colour::kBlue);
+    con.print_at(12, 47, "I");
+    con.print_at(12, 54, "N");
+    normal_colours(con);
+
+    for (;;) {
+        const Key k = con.read_key();
+        if (k.code == 'I' || k.code == 'i') {
+            answer = 1;
+            return;
+        }
+        if (k.code == 'N' || k.code == 'n') {
+            answer = 0;
+            for (int r = 10; r <= 13; ++r) con.print_at(r, 2, saved[r - 10]);
+            return;
+        }
+    }
+}
+
+void farewell(Console& con) {
+    con.clear();
+    con.print_at(3, 10, cp("Reméljük sikerrel használta programunkat."));
+    con.print_at(5, 10, cp("Ne felejtse el munkáját ( TEKLOR.TXT)"));
+    con.print_at(6, 10, cp("kinyomtatni, vagy átnevezni."));
+    con.print_at(10, 10, cp("Készítették: Varga Péter és Tóth Zsófia, Hajtástechnikai Műhely"));
+    throw ProgramExit{};
+}
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+constexpr char kPageBreak[] = "\x0C\r\n";
+
+bool write_all(std::FILE* f, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+}
+
+// Creates the report file anew with the printer set-up and the title box.
+bool start_report(ReportState& rs) {
+    std::FILE* f = std::fopen(rs.path.c_str(), "wb");
+    if (f == nullptr) return false;
+    const TitleLines& t = title_lines();
+    bool ok = write_all(f, "\x1B@\r\n") && write_all(f,
+                                                     "\x1B"
+                                                     "6\r\n");
+    for (const std::string* line : {&t.top, &t.line1, &t.line2, &t.bottom}) {
+        ok = ok && write_all(f, *line) && write_all(f, kCrLf);
+    }
+    ok = (std::fclose(f) == 0) && ok;
+    return ok;
+}
+
+}  // namespace
+
+bool print_screen(Design& d, Console& con, int16_t& row) {
+    ReportState& rs = d.report;
+    if (rs.started == 0) {
+        if (!start_report(rs)) return false;
+        rs.started = 1;
+        rs.lines = 5;
+    }
+    std::FILE* f = std::fopen(rs.path.c_str(), "ab");
+    if (f == nullptr) {
+        rs.started = 0;
+        return false;
+    }
+    const int16_t row_given = row;
+    if (row > 101) {
+        row = static_cast<int16_t>(row - 101);
+        rs.end = true;
+    }
+    bool ok = true;
+    for (int r = 5; r <= row && ok; ++r) {
+        ok = write_all(f, con.row_bytes(r).substr(1, 78)) && write_all(f, kCrLf);
+        ++rs.lines;
+        if (rs.lines % 60 == 0) {
+            ok = ok && write_all(f, kPageBreak);
+            rs.lines = 1;
+        }
+    }
+    if (rs.end) {
+        ok = ok && write_all(f, kPageBreak);
+        rs.end = false;
+        rs.lines = 1;
+    }
+    ok = (std::fclose(f) == 0) && ok;
+    // A failed copy leaves a file that cannot be trusted: the next P starts
+    // the file again from its beginning.
+    if (!ok) {
+        rs.started = 0;
+        row = row_given;
+    }
+    return ok;
+}
+
+}  // namespace teklor

@@ -1,0 +1,45 @@
+// Reference data: the standard series, the material-pair tables and the
+// names of the materials and flank forms.  Filled once, read-only afterwards.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace teklor {
+
+struct ReferenceData {
+    // Standard series, indexed from 1 (element 0 unused).
+    std::array<float, 24> std_a{};  // centre distances [mm]
+    float std_a_n = 0;
+    std::array<float, 22> std_m{};  // modules [mm]
+    float std_m_n = 0;
+    std::array<float, 14> std_q{};  // diameter quotients [-]
+    float std_q_n = 0;
+    // Material-pair tables, [worm or flank form 1..3][wheel 1..3].
+    float mat_a[4][4] = {};  // friction factor [-]
+    float mat_b[4][4] = {};  // reference permitted surface pressure [MPa]
+    float mat_c[4][4] = {};  // permitted root stress; row: flank form [MPa]
+    // mat_name[k][j]: name k (1..3) of group j: 0 worm, 1 wheel, 2 flank form;
+    // UTF-8, 27 characters each with their trailing spaces.
+    std::string mat_name[4][3];
+};
+
+// Position (1 to n) of the first value of a standard series not below v,
+// or n when none reaches v.  series holds positions 1 to n.
+template <std::size_t N>
+int first_not_below(const std::array<float, N>& series, float n, float v) {
+    const int last = static_cast<int>(n);
+    for (int k = 1; k <= last; ++k) {
+        if (series[static_cast<std::size_t>(k)] >= v) return k;
+    }
+    return last;
+}
+
+// Builds the tables from their number lists.
+ReferenceData load_reference_data();
+
+// The tables of the run, loaded at first use.
+const ReferenceData& reference_data();
+
+}  // namespace teklor

@@ -1,0 +1,151 @@
+#include "search/search.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "model/arith.h"
+#include "model/reference.h"
+#include "rating/rating.h"
+
+namespace teklor {
+
+using rating_arith::ext;
+using rating_arith::store;
+
+namespace {
+
+constexpr float kTableSize = 100;  // entries of the solution table
+
+// A safety factor passes at 1 or more; NaN never does.
+bool passes(float factor) {
+    return factor >= 1;
+}
+
+size_t index(float position) {
+    return static_cast<size_t>(position);
+}
+
+// Table positions are whole numbers held as floats; anything below the
+// first position starts at it.
+int first_position(float position) {
+    return position < 1 ? 1 : static_cast<int>(position);
+}
+
+void store_solution(Design& d) {
+    d.sol_count = d.sol_count + 1;
+    const size_t k = index(d.sol_count);
+    d.sol_z1[k] = d.z1;
+    d.sol_z2[k] = d.z2;
+    d.sol_m[k] = d.m;
+    d.sol_q[k] = d.q;
+    d.sol_S_T[k] = d.S_T;
+    d.sol_S_b[k] = d.S_b;
+    d.sol_S_f[k] = d.S_f;
+    d.sol_eta[k] = d.eta;
+    d.sol_x[k] = d.x;
+    d.sol_dev[k] = store((1 - ext(d.z2) / (ext(d.z1) * ext(d.i_nom))) * 100);
+}
+
+// Every candidate of one centre distance, in the order of the table: worm
+// threads descending, quotients ascending, modules descending, wheel teeth
+// ascending; nothing more once the table is full.
+void search_centre_distance(Design& d, SearchListener& listener) {
+    const ReferenceData& ref = reference_data();
+    const float two_a = store(2 * ext(d.a));
+    const float z1_start = z1_start_for(d);
+    // Thread counts below 1 have no wheel window (and no rating).
+    const float z1_last = d.z1_min < 1 ? 1 : d.z1_min;
+    for (float z1 = z1_start; z1 >= z1_last; z1 = z1 - 1) {
+        const float n = store(ext(z1) * ext(d.i_nom));
+        const ToothWindow w = tooth_window(n);
+        if (w.lo > d.z2_max || w.hi < d.z2_min) continue;
+        const float z2_lo = w.lo < d.z2_min ? d.z2_min : w.lo;
+        const float z2_hi = w.hi > d.z2_max ? d.z2_max : w.hi;
+
+        for (int kq = first_position(d.q_first); kq <= static_cast<int>(ref.std_q_n); ++kq) {
+            const float q = ref.std_q[static_cast<size_t>(kq)];
+            for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
+                const float m = ref.std_m[static_cast<size_t>(km)];
+                const float t = shift_free_teeth(two_a, m, q);
+                for (float z2 = z2_lo; z2 <= z2_hi; z2 = z2 + 1) {
+                    listener.candidate_started(d);
+                    if (shift_admissible(t, z2)) {
+                        d.z1 = z1;
+                        d.z2 = z2;
+                        d.m = m;
+                        d.q = q;
+                        evaluate_candidate(d);
+                    }
+                    const bool full = d.sol_count >= kTableSize;
+                    listener.candidate_judged(d);
+                    if (full) return;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+float z1_start_for(const Design& d) {
+    const float r = store(ext(d.a) / ext(d.i_nom));
+    float z = 1;
+    if (r >= 0.95f) z = 2;
+    if (r >= 1.3f) z = 3;
+    if (r >= 1.9f) z = 4;
+    // z1 i_nom stays at or below 105.1.  Lowering stops below 1, where the
+    // count is raised to 1 anyway.
+    const float cap = store(ext(105.1f) / ext(d.i_nom));
+    while (z > cap && z >= 1) z = z - 1;
+    if (z < 1) z = 1;
+    if (z > d.z1_max) z = d.z1_max;
+    return z;
+}
+
+ToothWindow tooth_window(float n) {
+    ToothWindow w;
+    w.lo = store(std::floor(ext(n) * ext(0.95f) + ext(0.95f)));
+    w.hi = store(std::floor(ext(n) * ext(1.0501f)));
+    if (w.lo > w.hi) w.lo = w.hi;
+    return w;
+}
+
+float shift_free_teeth(float two_a, float m, float q) {
+    return store(ext(two_a) / ext(m) - ext(q));
+}
+
+bool shift_admissible(float t, float z2) {
+    const float s = store(ext(t) - ext(z2));
+    return std::fabs(s) < 1.01f;
+}
+
+void evaluate_candidate(Design& d) {
+    if (d.sol_count >= kTableSize) return;
+    if (find_input_fault(d) != InputFault::None) return;
+    calc_geometry(d);
+    calc_friction(d);
+    rate_thermal(d);
+    if (!d.thermal_valid || !passes(d.S_T)) return;
+    rate_surface(d);
+    if (!passes(d.S_f)) return;
+    rate_root(d);
+    if (!passes(d.S_b)) return;
+    rate_deflection(d);
+    if (!passes(d.S_d)) return;
+    store_solution(d);
+}
+
+void search_standard_series(Design& d, SearchListener* listener) {
+    SearchListener quiet;
+    SearchListener& to = listener != nullptr ? *listener : quiet;
+    const ReferenceData& ref = reference_data();
+    for (int ka = first_position(d.a_first); ka <= static_cast<int>(ref.std_a_n); ++ka) {
+        d.a = ref.std_a[static_cast<size_t>(ka)];
+        to.centre_distance_started(d);
+        search_centre_distance(d, to);
+        to.centre_distance_done(d);
+        if (d.sol_count > 0) break;  // a full table has stopped the search as well
+    }
+}
+
+}  // namespace teklor

@@ -1,0 +1,60 @@
+// The sizing search: every standard centre distance from the start position
+// upwards, and at each every combination of worm threads, standard quotient,
+// standard module and wheel teeth within the limits, rated as a check would
+// rate it.  Pure: it draws nothing and reports its progress to a listener.
+#pragma once
+
+#include "model/design.h"
+
+namespace teklor {
+
+// What the search tells whoever shows its progress.  Every call gets the
+// record as the search holds it at that moment (a holds the centre distance
+// being searched); the default of each is to do nothing.
+class SearchListener {
+  public:
+    virtual ~SearchListener() = default;
+    // A new centre distance: d.a is set, nothing of it is judged yet.
+    virtual void centre_distance_started(const Design& d) { (void)d; }
+    // A wheel tooth count is about to be judged (profile shift test first).
+    virtual void candidate_started(const Design& d) { (void)d; }
+    // That wheel tooth count is judged: rejected, or stored as a solution.
+    virtual void candidate_judged(const Design& d) { (void)d; }
+    // Every candidate of the centre distance is judged (or the table is full).
+    virtual void centre_distance_done(const Design& d) { (void)d; }
+};
+
+// The search proper, with the limits and start positions the limits form
+// left: each standard centre distance from a_first upwards, every candidate
+// within the limits.  Solutions are stored on from entry sol_count + 1; the
+// search ends after the first centre distance with a solution, after the
+// largest one, or as soon as entry 100 is stored.  listener may be null.
+void search_standard_series(Design& d, SearchListener* listener = nullptr);
+
+// First worm thread count tried at the centre distance a: from a / i_nom by
+// the thresholds 0.95, 1.3 and 1.9, lowered while it exceeds 105.1 / i_nom,
+// then kept within 1 .. z1_max.
+float z1_start_for(const Design& d);
+
+// Wheel tooth window of one worm thread count, n = z1 i_nom, before z2_min
+// and z2_max apply: floor(0.95 n + 0.95) .. floor(1.0501 n).
+struct ToothWindow {
+    float lo, hi;
+};
+ToothWindow tooth_window(float n);
+
+// t = 2a / m - q of one module: the wheel tooth count that needs no profile
+// shift.
+float shift_free_teeth(float two_a, float m, float q);
+
+// The profile shift test of a wheel tooth count: |t - z2| < 1.01, i.e. a
+// shift coefficient below 0.505 in magnitude.
+bool shift_admissible(float t, float z2);
+
+// Rates the candidate held in a, z1, z2, m and q and appends it to the
+// solution table when all four safety factors reach 1.  Stops at the first
+// factor below 1; data no rating is defined for and a heat balance that did
+// not settle reject the candidate as well.  Never writes beyond entry 100.
+void evaluate_candidate(Design& d);
+
+}  // namespace teklor

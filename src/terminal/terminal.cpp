@@ -1,0 +1,452 @@
+#include "terminal/terminal.h"
+
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "terminal/terminal_input.h"
+#include "terminal/terminal_style.h"
+
+// The wide-character interface, without the macros that would shadow member
+// names such as clear() and erase().
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+namespace teklor {
+
+namespace {
+
+using term::Input;
+using term::Named;
+
+static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YELLOW == 3 &&
+                  COLOR_BLUE == 4 && COLOR_MAGENTA == 5 && COLOR_CYAN == 6 && COLOR_WHITE == 7,
+              "the palette mapping assumes the ANSI colour numbers");
+
+// An Esc that no other input follows within this time is the Esc key.
+constexpr int kEscDelayMs = 50;
+// The terminal is brought up to date at most this often while the program
+// draws without waiting for a key.
+constexpr auto kShowInterval = std::chrono::milliseconds(33);
+// Longest burst of input taken after an Esc: the longest escape sequence of
+// a key, with room to spare.
+constexpr int kBurstMax = 16;
+// Reads that fail one after another this often mean the input is gone.
+constexpr int kFailedReadsMax = 100;
+
+// ---- Giving the terminal back from a signal handler ----------------------
+//
+// A signal can arrive anywhere, even inside the curses library, so the
+// handlers do not call it: they write a reset sequence prepared beforehand
+// (leave the full-screen buffer, show the cursor, normal attributes) and put
+// back the terminal modes saved at the start, with write() and tcsetattr(),
+// both safe in a signal handler, then end the process.
+
+char g_reset[256];
+volatile size_t g_reset_len = 0;
+struct termios g_saved_modes;
+volatile sig_atomic_t g_have_modes = 0;
+volatile sig_atomic_t g_holding = 0;  // the terminal is in full-screen mode
+
+constexpr int kExitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void restore_terminal_now() {
+    if (!g_holding) return;
+    g_holding = 0;
+    size_t done = 0;
+    while (done < g_reset_len) {
+        const ssize_t n = ::write(STDOUT_FILENO, g_reset + done, g_reset_len - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    if (g_have_modes) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved_modes);
+}
+
+extern "C" void on_exit_signal(int sig) {
+    restore_terminal_now();
+    ::_exit(128 + sig);
+}
+
+extern "C" void on_crash_signal(int sig) {
+    restore_terminal_now();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+std::terminate_handler g_previous_terminate = nullptr;
+
+void on_terminate() {
+    restore_terminal_now();
+    if (g_previous_terminate) g_previous_terminate();
+    std::abort();
+}
+
+void append_cap(std::string& out, const char* name) {
+    const char* s = tigetstr(name);
+    if (s != nullptr && s != reinterpret_cast<const char*>(-1)) out += s;
+}
+
+// Prepares the reset sequence; called once the terminal description is loaded.
+void prepare_reset(bool alternate_screen) {
+    std::string seq = "\x18";  // CAN: ends any escape sequence cut off by the signal
+    append_cap(seq, "sgr0");
+    append_cap(seq, "cnorm");
+    append_cap(seq, "rmkx");
+    if (alternate_screen) {
+        append_cap(seq, "rmcup");
+    } else {
+        seq += "\r\n";  // the prompt on a line of its own below the screen
+    }
+    const size_t n = seq.size() < sizeof g_reset ? seq.size() : sizeof g_reset;
+    std::memcpy(g_reset, seq.data(), n);
+    g_reset_len = n;
+}
+
+void install_handlers() {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = on_exit_signal;
+    for (int s : kExitSignals) ::sigaction(s, &sa, nullptr);
+    sa.sa_handler = on_crash_signal;
+    sa.sa_flags = SA_RESETHAND;
+    for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
+    g_previous_terminate = std::set_terminate(on_terminate);
+}
+
+void remove_handlers() {
+    for (int s : kExitSignals) ::signal(s, SIG_DFL);
+    for (int s : kCrashSignals) ::signal(s, SIG_DFL);
+    std::set_terminate(g_previous_terminate);
+}
+
+// Glyph drawn for each code-page byte: one that takes a single column in
+// the terminal's locale, or "?".
+std::array<wchar_t, 256> g_glyphs;
+
+void prepare_glyphs() {
+    for (int b = 0; b < 256; ++b) {
+        const auto g = static_cast<wchar_t>(term::shown_glyph(static_cast<uint8_t>(b)));
+        g_glyphs[b] = ::wcwidth(g) == 1 ? g : L'?';
+    }
+}
+
+// ---- Keys ----------------------------------------------------------------
+
+// A key the curses library decoded from an escape sequence, by name; false
+// for keys the program has no use for.
+bool named_key(wint_t k, Named& out) {
+    if (k >= static_cast<wint_t>(KEY_F(1)) && k <= static_cast<wint_t>(KEY_F(12))) {
+        out = term::function_key(static_cast<int>(k - KEY_F0)).key;
+        return true;
+    }
+    switch (k) {
+        case KEY_UP:
+            out = Named::Up;
+            return true;
+        case KEY_DOWN:
+            out = Named::Down;
+            return true;
+        case KEY_LEFT:
+            out = Named::Left;
+            return true;
+        case KEY_RIGHT:
+            out = Named::Right;
+            return true;
+        case KEY_HOME:
+        case KEY_A1:    // keypad 7
+        case KEY_FIND:  // what some terminal types call the Home key
+            out = Named::Home;
+            return true;
+        case KEY_END:
+        case KEY_C1:      // keypad 1
+        case KEY_SELECT:  // ... and the End key
+            out = Named::End;
+            return true;
+        case KEY_PPAGE:
+        case KEY_A3:  // keypad 9
+            out = Named::PgUp;
+            return true;
+        case KEY_NPAGE:
+        case KEY_C3:  // keypad 3
+            out = Named::PgDn;
+            return true;
+        case KEY_IC:
+            out = Named::Ins;
+            return true;
+        case KEY_DC:
+            out = Named::Del;
+            return true;
+        case KEY_ENTER:
+            out = Named::Enter;
+            return true;
+        case KEY_BACKSPACE:
+            out = Named::Backspace;
+            return true;
+        case KEY_BTAB:
+            out = Named::BackTab;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// One input from the library: false when there is none (or none of use).
+// result is get_wch's return value.
+bool to_input(int result, wint_t wc, Input& in) {
+    if (result == OK) {
+        in = term::chr(static_cast<char32_t>(wc));
+        return true;
+    }
+    Named k = Named::None;
+    if (result == KEY_CODE_YES && named_key(wc, k)) {
+        in = term::named(k);
+        return true;
+    }
+    return false;
+}
+
+// Breaks text into lines of at most width characters at its blanks.
+std::vector<std::wstring> wrap(const std::wstring& text, int width) {
+    std::vector<std::wstring> lines;
+    std::wstring line;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(L' ', pos);
+        if (end == std::wstring::npos) end = text.size();
+        std::wstring word = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += L' ';
+        line += word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+    if (::tcgetattr(STDIN_FILENO, &g_saved_modes) == 0) g_have_modes = 1;
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        const char* t = std::getenv("TERM");
+        throw std::runtime_error(std::string("ismeretlen termináltípus: ") +
+                                 (t != nullptr && *t != '\0' ? t : "(a TERM nincs megadva)"));
+    }
+    open_ = true;
+    g_holding = 1;
+    const char* smcup = tigetstr("smcup");
+    alternate_screen_ = smcup != nullptr && smcup != reinterpret_cast<const char*>(-1) && *smcup;
+    prepare_reset(alternate_screen_);
+    prepare_glyphs();
+    install_handlers();
+
+    set_escdelay(kEscDelayMs);
+    cbreak();
+    noecho();
+    nonl();  // Enter arrives as CR, as the terminal sends it
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    curs_set(0);  // fields show their own cursor mark
+
+    // Ctrl+S and Ctrl+Q are keys like any other, not flow control.
+    struct termios modes;
+    if (::tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        ::tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+        def_prog_mode();
+    }
+
+    if (has_colors() && start_color() == OK) {
+        colours_ = COLORS;
+        pairs_ = COLOR_PAIRS;
+    }
+    werase(stdscr);
+    show();
+}
+
+TerminalConsole::~TerminalConsole() {
+    close(false);
+}
+
+void TerminalConsole::close(bool keep_screen) {
+    if (!open_) return;
+    // Without a separate full-screen buffer the terminal keeps what it shows,
+    // so that must be the last screen.
+    if (keep_screen && !alternate_screen_) show();
+    open_ = false;
+    const bool small = too_small();
+    endwin();
+    g_holding = 0;
+    remove_handlers();
+    if (keep_screen && alternate_screen_) {
+        // Leaving full-screen mode brought back what the terminal showed
+        // before the program; the last screen follows it as text.
+        const std::string text = colours_ > 0 && !small ? term::screen_coloured(*this, colours_)
+                                                        : term::screen_plain(*this);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+bool TerminalConsole::too_small() const {
+    int h = 0, w = 0;
+    getmaxyx(stdscr, h, w);
+    return h < kRows || w < kCols;
+}
+
+void TerminalConsole::changed() {
+    if (!open_) return;
+    dirty_ = true;
+    if (Clock::now() - last_show_ >= kShowInterval) show();
+}
+
+short TerminalConsole::pair_for(int fg, int bg) {
+    short& p = pair_[fg & 15][bg & 7];
+    if (p == 0 && next_pair_ < pairs_) {
+        const term::CellStyle s = term::cell_style(fg, bg, colours_);
+        if (init_pair(next_pair_, static_cast<short>(s.fg), static_cast<short>(s.bg)) == OK) {
+            p = next_pair_++;
+        }
+    }
+    return p;  // 0 when the terminal has run out of pairs: its default colours
+}
+
+void TerminalConsole::show_notice(int height, int width) {
+    werase(stdscr);
+    wattrset(stdscr, A_NORMAL);
+    std::vector<std::wstring> lines = wrap(
+        L"A programhoz legalább 80 × 25 karakteres terminál kell. Kérem, nagyítsa "
+        L"meg az ablakot.",
+        width);
+    lines.push_back(L"");
+    lines.push_back(L"Most: " + std::to_wstring(width) + L" × " + std::to_wstring(height));
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
+        mvwaddnwstr(stdscr, i, 0, lines[i].c_str(), width);
+    }
+    wrefresh(stdscr);
+}
+
+void TerminalConsole::show() {
+    if (!open_) return;
+    dirty_ = false;
+    last_show_ = Clock::now();
+    int h = 0, w = 0;
+    getmaxyx(stdscr, h, w);
+    const bool resized = h != shown_height_ || w != shown_width_;
+    shown_height_ = h;
+    shown_width_ = w;
+    if (h < kRows || w < kCols) {
+        if (!notice_ || resized) show_notice(h, w);
+        notice_ = true;
+        shown_valid_ = false;
+        return;
+    }
+    if (notice_ || resized) {
+        wattrset(stdscr, A_NORMAL);
+        werase(stdscr);
+        notice_ = false;
+        shown_valid_ = false;
+    }
+    for (int r = 0; r < kRows; ++r) {
+        bool same = shown_valid_;
+        for (int c = 0; same && c < kCols; ++c) same = shown_[r][c] == cell(r + 1, c + 1);
+        if (same) continue;
+        cchar_t line[kCols];
+        for (int c = 0; c < kCols; ++c) {
+            const Cell cl = cell(r + 1, c + 1);
+            shown_[r][c] = cl;
+            const term::CellStyle s = term::cell_style(cl.fg, cl.bg, colours_);
+            attr_t attr = A_NORMAL;
+            if (s.bold) attr |= A_BOLD;
+            if (s.reverse) attr |= A_REVERSE;
+            const short pair = colours_ > 0 ? pair_for(cl.fg, cl.bg) : 0;
+            wchar_t glyph[2] = {g_glyphs[cl.ch], L'\0'};
+            setcchar(&line[c], glyph, attr, pair, nullptr);
+        }
+        // Written without moving the cursor, so the last cell of row 25 does
+        // not scroll the screen.
+        mvwadd_wchnstr(stdscr, r, 0, line, kCols);
+    }
+    shown_valid_ = true;
+    wmove(stdscr, cursor_row() - 1, cursor_col() - 1);
+    wrefresh(stdscr);
+}
+
+bool TerminalConsole::next_key(Key& key) {
+    wint_t wc = 0;
+    int failed = 0;
+    Input first;
+    for (;;) {
+        const int r = wget_wch(stdscr, &wc);
+        if (r == ERR) {
+            // An interrupted read gives one failure; a lost terminal gives
+            // nothing else.
+            if (++failed >= kFailedReadsMax) {
+                throw std::runtime_error("a terminál bemenete megszűnt");
+            }
+            continue;
+        }
+        failed = 0;
+        if (r == KEY_CODE_YES && wc == KEY_RESIZE) {
+            show();
+            continue;
+        }
+        if (too_small()) continue;  // nothing to act on while the screen is not in view
+        if (to_input(r, wc, first)) break;
+    }
+    std::vector<Input> burst{first};
+    if (first == term::chr(term::kEscChar)) {
+        // Alt with a letter, or a sequence the library did not decode: the
+        // rest arrives together with the Esc.
+        nodelay(stdscr, TRUE);
+        Input more;
+        while (static_cast<int>(burst.size()) < kBurstMax) {
+            const int r = wget_wch(stdscr, &wc);
+            if (r == ERR) break;
+            if (to_input(r, wc, more)) burst.push_back(more);
+        }
+        nodelay(stdscr, FALSE);
+    }
+    const std::optional<Key> k = term::decode_key(burst);
+    if (!k) return false;
+    key = *k;
+    return true;
+}
+
+Key TerminalConsole::read_key() {
+    show();
+    flushinp();  // keys typed ahead are lost
+    Key k;
+    while (!next_key(k)) show();
+    return k;
+}
+
+void TerminalConsole::beep() {
+    if (open_) ::beep();
+}
+
+// The terminal has no tone generator.  A tone marks a step of a long
+// computation, so the screen is brought up to date instead; ringing the
+// bell for every tone would only be noise, and the program's timing never
+// depended on the tone's length, so nothing waits for it either.
+void TerminalConsole::tone(int /*hz*/, int /*ticks*/) {
+    if (open_ && dirty_) show();
+}
+
+}  // namespace teklor

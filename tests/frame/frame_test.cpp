@@ -1,0 +1,274 @@
+#include "frame/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "console/codepage.h"
+#include "console/scripted.h"
+
+namespace teklor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTitleAndFrame[] = {
+    "┌───────────────────────────┬────────────────────────────────────────────┬─────┐",
+    "│ Hajtástechnikai Műhely    │                T E K L O R                 │1991.│",
+    "│ Budapest                  │                                            │2026.│",
+    "├───────────────────────────┴────────────────────────────────────────────┴─────┤",
+};
+const char* const kKeyBarTop =
+    "├──────────────┬───────────────┬─────────────┬───────────────────┬─────────────┤";
+const char* const kKeyBarText =
+    "│ Enter:tovább │ Space:Javítás │ Esc:Kilépés │ Home:Kezdi előről │ P:Nyomtatás │";
+const char* const kEmptyRow =
+    "│                                                                              │";
+const char* const kBottom =
+    "└──────────────────────────────────────────────────────────────────────────────┘";
+
+class FrameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        draw_title(con);
+        draw_work_frame(con);
+    }
+    ScriptedConsole con;
+    Design d;
+};
+
+TEST_F(FrameTest, TitleBoxFrameAndKeyBarInNormalColours) {
+    con.press(keys::kEnter);
+    con.print_at(10, 3, "x");
+    key_bar(d, con);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(con.line(r), kTitleAndFrame[r - 1]) << r;
+    for (int r = 5; r <= 23; ++r) EXPECT_EQ(con.line(r), kEmptyRow) << r;
+    EXPECT_EQ(con.line(24), kBottom);
+    EXPECT_EQ(con.line(25), kKeyBarText);  // stays until the next screen
+    for (int r = 1; r <= 25; ++r) {
+        for (int c = 1; c <= 80; ++c) {
+            ASSERT_EQ(con.cell(r, c).fg, colour::kBrightWhite) << r << "," << c;
+            ASSERT_EQ(con.cell(r, c).bg, colour::kBlue) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(con.border(), colour::kBrightWhite);
+    EXPECT_EQ(con.cursor_row(), 5);
+}
+
+TEST_F(FrameTest, KeyBarRowsWhileWaiting) {
+    EXPECT_THROW(key_bar(d, con), ScriptEnd);
+    EXPECT_EQ(con.line(24), kKeyBarTop);
+    EXPECT_EQ(con.line(25), kKeyBarText);
+    EXPECT_EQ(con.line(1), kTitleAndFrame[0]);  // row 25 drawn without scrolling
+}
+
+TEST(KeyBar, NavigationKeysAndIgnoredKeys) {
+    struct Case {
+        std::vector<Key> keys;
+        float nav;
+        int keys_read;
+    };
+    const Case cases[] = {
+        {{keys::kHome}, 1, 1},
+        {{keys::kSpace}, 2, 1},
+        {{keys::kEnter}, 3, 1},
+        {{Key{13, 0}}, 3, 1},  // Enter is looked at by its code alone
+        {{Key{32, -1}}, 2, 1},
+        {{keys::character('a'), keys::character('7'), keys::function_key(1), keys::kUp, Key{7, 0},
+          Key{5, 0}, keys::kEnter},
+         3,
+         7},
+    };
+    for (const Case& c : cases) {
+        ScriptedConsole con;
+        Design d;
+        d.nav = 0;
+        for (Key k : c.keys) con.press(k);
+        key_bar(d, con);
+        EXPECT_EQ(d.nav, c.nav);
+        EXPECT_EQ(con.keys_read(), c.keys_read);
+    }
+}
+
+struct TempDir {
+    TempDir() {
+        path =
+            fs::temp_directory_path() /
+            ("teklor-frame-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> crlf_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t pos; (pos = bytes.find("\r\n", start)) != std::string::npos; start = pos + 2) {
+        lines.push_back(bytes.substr(start, pos - start));
+    }
+    EXPECT_EQ(start, bytes.size()) << "file does not end with CR LF";
+    return lines;
+}
+
+class ReportTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        d.report.path = (dir.path / "teklor.txt").string();
+    }
+    std::vector<std::string> report() { return crlf_lines(read_file(d.report.path)); }
+    TempDir dir;
+};
+
+TEST_F(ReportTest, FirstCopyWritesControlCodesTitleBoxAndRows) {
+    con.print_at(5, 3, cp("Bemenő teljesítmény"));
+    d.row = 16;
+    d.nav = 0;
+    con.press(keys::character('P'));
+    key_bar(d, con);
+    EXPECT_EQ(d.nav, 0);  // P leaves the navigation result as it was
+    const auto lines = report();
+    ASSERT_EQ(lines.size(), 2u + 4u + 12u);
+    EXPECT_EQ(lines[0], "\x1B@");
+    EXPECT_EQ(lines[1],
+              "\x1B"
+              "6");
+    EXPECT_EQ(lines[2], cp(kTitleAndFrame[0]));
+    EXPECT_EQ(lines[3], cp(kTitleAndFrame[1]));
+    EXPECT_EQ(lines[4], cp(kTitleAndFrame[2]));
+    EXPECT_EQ(
+        lines[5],
+        cp("└───────────────────────────┴────────────────────────────────────────────┴─────┘"));
+    EXPECT_EQ(lines[6], cp(" Bemenő teljesítmény") + std::string(58, ' '));
+    EXPECT_EQ(lines[6][6], '\x93');  // ő as its single byte
+    for (size_t i = 6; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 78u);
+    EXPECT_EQ(d.report.lines, 17);
+    // The work area is cleared after the copy.
+    EXPECT_EQ(con.line(5), kEmptyRow);
+}
+
+TEST_F(ReportTest, LaterCopiesAppendRowsOnlyAndANewRunStartsAgain) {
+    d.row = 6;
+    con.press(keys::character('p')).press(keys::character('p'));
+    key_bar(d, con);
+    key_bar(d, con);
+    EXPECT_EQ(report().size(), 2u + 4u + 2u + 2u);
+
+    Design next_run;
+    next_run.report.path = d.report.path;
+    next_run.row = 5;
+    con.press(keys::character('P'));
+    key_bar(next_run, con);
+    EXPECT_EQ(report().size(), 2u + 4u + 1u);
+}
+
+TEST_F(ReportTest, PageBreaksEverySixtyLinesAndAtTheEndOfAReport) {
+    d.row = 23;  // 19 rows per copy
+    for (int i = 0; i < 3; ++i) con.press(keys::character('P'));
+    for (int i = 0; i < 3; ++i) key_bar(d, con);
+    // 57 rows: the first page takes 55 after the title box, then a form feed.
+    auto lines = report();
+    ASSERT_EQ(lines.size(), 6u + 57u + 1u);
+    EXPECT_EQ(lines[6 + 55], "\x0C");
+    EXPECT_EQ(d.report.lines, 3);
+
+    d.row = 120;  // the last screen of a report: rows 5 to 19, then a page break
+    con.press(keys::character('P'));
+    key_bar(d, con);
+    lines = report();
+    ASSERT_EQ(lines.size(), 64u + 15u + 1u);
+    EXPECT_EQ(lines.back(), "\x0C");
+    EXPECT_EQ(d.row, 19);
+    EXPECT_EQ(d.report.lines, 1);
+}
+
+TEST_F(ReportTest, AFileThatCannotBeWrittenIsReportedAndTriedAgain) {
+    const std::string good = d.report.path;
+    d.report.path = (dir.path / "missing" / "teklor.txt").string();
+    d.row = 120;
+    d.nav = 3;
+    con.print_at(7, 3, "kept");
+    con.press(keys::character('P'));
+    EXPECT_THROW(key_bar(d, con), ScriptEnd);
+    EXPECT_EQ(con.beeps(), 1);
+    EXPECT_NE(con.line(25).find("teklor.txt"), std::string::npos);
+    EXPECT_NE(con.line(7).find("kept"), std::string::npos);  // nothing else changed
+    EXPECT_EQ(d.row, 120);
+    EXPECT_EQ(d.report.started, 0);
+
+    // The next key takes the notice away and acts as usual; the next P
+    // starts the file from the beginning.
+    d.report.path = good;
+    con.press(keys::character('P'));
+    key_bar(d, con);
+    EXPECT_EQ(con.line(25), kKeyBarText);
+    EXPECT_EQ(d.nav, 3);
+    const auto lines = report();
+    ASSERT_EQ(lines.size(), 6u + 15u + 1u);
+    EXPECT_EQ(lines[0], "\x1B@");
+}
+
+TEST_F(FrameTest, ExitQuestionWaitsForIOrNAndNRestoresTheRows) {
+    for (int r = 9; r <= 14; ++r) con.print_at(r, 2, std::string(78, static_cast<char>('a' + r)));
+    con.press(keys::kEsc).press(keys::kEnter).press(keys::kEsc).press(keys::kSpace);
+    EXPECT_THROW(key_bar(d, con), ScriptEnd);
+    EXPECT_EQ(con.line(10), "│" + std::string(22, 'k') + "╔═════════════════════════════════╗" +
+                                std::string(21, 'k') + "│");
+    EXPECT_EQ(con.line(11), "│" + std::string(22, 'l') + "║ Biztos, hogy ki akar lépni ?    ║" +
+                                std::string(21, 'l') + "│");
+    EXPECT_EQ(con.line(12), "│" + std::string(22, 'm') + "║                      Igen / Nem ║" +
+                                std::string(21, 'm') + "│");
+    EXPECT_EQ(con.cell(11, 30).fg, colour::kBrightWhite);
+    EXPECT_EQ(con.cell(11, 30).bg, colour::kRed);
+    EXPECT_EQ(con.cell(12, 47).ch, 'I');
+    EXPECT_EQ(con.cell(12, 47).fg, colour::kBlue);
+    EXPECT_EQ(con.cell(12, 47).bg, colour::kLightGrey);
+    EXPECT_EQ(con.cell(12, 54).ch, 'N');
+    EXPECT_EQ(con.cell(12, 54).bg, colour::kLightGrey);
+    EXPECT_EQ(con.cell(12, 48).bg, colour::kRed);
+
+    con.press(keys::character('n')).press(keys::kEnter);
+    key_bar(d, con);
+    EXPECT_EQ(d.nav, 3);
+}
+
+TEST_F(FrameTest, ExitQuestionAnswerNRestoresCharactersInNormalColours) {
+    for (int r = 10; r <= 13; ++r) con.print_at(r, 2, std::string(78, 'z'));
+    int16_t answer = -1;
+    con.press(keys::character('N'));
+    confirm_exit(con, answer);
+    EXPECT_EQ(answer, 0);
+    for (int r = 10; r <= 13; ++r) {
+        EXPECT_EQ(con.line(r), "│" + std::string(78, 'z') + "│") << r;
+        EXPECT_EQ(con.cell(r, 30).bg, colour::kBlue);
+    }
+    EXPECT_EQ(con.cell(12, 47).fg, colour::kBrightWhite);
+}
+
+TEST_F(FrameTest, ExitConfirmedShowsTheFarewell) {
+    con.press(keys::kEsc).press(keys::character('i'));
+    EXPECT_THROW(key_bar(d, con), ProgramExit);
+    const auto text_at = [&](int row, std::string_view utf8) {
+        return con.row_bytes(row).substr(9, cp(utf8).size()) == cp(utf8);
+    };
+    EXPECT_TRUE(text_at(3, "Reméljük sikerrel használta programunkat."));
+    EXPECT_TRUE(text_at(5, "Ne felejtse el munkáját ( TEKLOR.TXT)"));
+    EXPECT_TRUE(text_at(6, "kinyomtatni, vagy átnevezni."));
+    EXPECT_NE(con.line(10).find("Készítették"), std::string::npos);
+    EXPECT_EQ(con.cell(3, 10).bg, colour::kBlue);
+    EXPECT_EQ(con.cell(3, 10).fg, colour::kBrightWhite);
+    EXPECT_EQ(con.line(1), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace teklor

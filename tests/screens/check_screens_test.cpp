@@ -1,0 +1,126 @@
+#include "screens/check_screens.h"
+
+#include <gtest/gtest.h>
+
+#include "console/codepage.h"
+#include "console/scripted.h"
+#include "frame/frame.h"
+
+namespace teklor {
+namespace {
+
+// The default drive, fan-cooled, on the work area of a cleared frame.
+class CheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        assign_defaults(d);
+        d.k_cool = 0.8f;
+        d.task = 1;
+        draw_title(con);
+        draw_work_frame(con);
+    }
+    // Columns 3 onwards of a row, trailing blanks and the frame cut off.
+    std::string text(int row) const {
+        std::string s = con.row_bytes(row).substr(2, 77);
+        s.erase(s.find_last_not_of(' ') + 1);
+        return cp_to_utf8(s);
+    }
+    Design d;
+    ScriptedConsole con;
+};
+
+TEST_F(CheckTest, DefaultDriveSummary) {
+    EXPECT_EQ(ratio_test(d, con), CheckStop::None);
+    EXPECT_EQ(d.ratio_dev, 0.0f);
+    EXPECT_EQ(text(5), "");
+    ASSERT_TRUE(check_summary(d, con));
+    EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
+    EXPECT_EQ(text(7), "Felületi teherbírás biztonsága   Sf= 1.756");
+    EXPECT_EQ(text(9), "Fogtő teherbírás biztonsága      Sb= 2.798");
+    // A factor of exactly 1 takes the normal label.
+    EXPECT_EQ(d.S_d, 1.0f);
+    EXPECT_EQ(text(11), "Csigatengely def. biztonsága     S= 1.000");
+    EXPECT_EQ(d.row, 13);
+    for (int r : {6, 8, 10, 12}) EXPECT_EQ(text(r), "") << r;
+}
+
+TEST_F(CheckTest, FactorsBelowOneTakeTheWarningLabels) {
+    d.k_cool = 0.14f;  // natural cooling overheats the default drive
+    d.P1 = 9;          // and four times the power overloads it
+    d.life_h = 500000;
+    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
+    ASSERT_TRUE(check_summary(d, con));
+    EXPECT_EQ(cp(text(5)).substr(0, 36), cp("A hajtómü túlmelegszik!          St="));
+    EXPECT_EQ(cp(text(7)).substr(0, 36), cp("A felületi teherbírás kicsi!     Sf="));
+    EXPECT_LT(d.S_T, 1);
+    EXPECT_LT(d.S_f, 1);
+}
+
+TEST_F(CheckTest, RatioDeviationAboveFivePerCentStopsTheCheck) {
+    struct Case {
+        float z1, z2;
+        CheckStop stop;
+        const char* line;
+    };
+    const Case cases[] = {
+        {2, 40, CheckStop::None, ""},
+        {2, 42, CheckStop::None, ""},  // exactly 5 % passes
+        {2, 44, CheckStop::Ratio, "Áttételeltérés nagy !   δi =  10.0%"},
+        {2, 36, CheckStop::Ratio, "Áttételeltérés nagy !   δi = -10.0%"},
+        // Tooth counts below the form's range, let past it with Esc, are
+        // rated all the same: the formulas hold for them.
+        {1, 21, CheckStop::None, ""},
+        {1, 22, CheckStop::Ratio, "Áttételeltérés nagy !   δi =  10.0%"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        d.z1 = c.z1;
+        d.z2 = c.z2;
+        EXPECT_EQ(ratio_test(d, con), c.stop) << c.z2;
+        EXPECT_EQ(text(5), c.line);
+        EXPECT_EQ(d.row, c.stop == CheckStop::None ? 5 : 6);
+        EXPECT_NE(d.d1, 0.0f);  // the geometry is computed either way
+    }
+}
+
+TEST_F(CheckTest, DataNoRatingIsDefinedForAreRefusedAtTheirForm) {
+    struct Case {
+        void (*change)(Design&);
+        CheckStop stop;
+    };
+    const Case cases[] = {
+        {[](Design& x) { x.a = 40, x.q = 25, x.m = 25; }, CheckStop::GearData},
+        {[](Design& x) { x.z1 = 0; }, CheckStop::GearData},
+        {[](Design& x) { x.n1 = 0; }, CheckStop::OperatingData},
+        {[](Design& x) { x.wheel_mat = 4; }, CheckStop::Materials},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.change(d);
+        EXPECT_EQ(ratio_test(d, con), c.stop);
+        EXPECT_NE(text(5).find("nem számítható !"), std::string::npos);
+        EXPECT_EQ(d.row, 6);
+        EXPECT_EQ(d.d1, 0.0f);  // nothing was computed
+    }
+}
+
+TEST_F(CheckTest, AHeatBalanceWithoutAValidOilTemperatureIsSaidSoNotRated) {
+    d.theta_amb = -20;  // a tiny drive in the cold: the oil bath falls below 0 °C
+    d.P1 = 0.1f;
+    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
+    EXPECT_FALSE(check_summary(d, con));
+    EXPECT_EQ(text(5), "A hőegyensúly nem áll be: az olajhőmérséklet nem számítható !");
+    for (int r = 6; r <= 23; ++r) EXPECT_EQ(text(r), "") << r;
+    EXPECT_EQ(d.row, 7);
+    // The next rating starts from 75 °C again and gives the default figures.
+    d.theta_amb = 20;
+    d.P1 = 2.2065f;
+    draw_work_frame(con);
+    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
+    ASSERT_TRUE(check_summary(d, con));
+    EXPECT_EQ(d.thermal_passes, 3);
+    EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
+}
+
+}  // namespace
+}  // namespace teklor

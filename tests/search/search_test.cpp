@@ -1,0 +1,349 @@
+#include "search/search.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/design.h"
+#include "model/reference.h"
+#include "rating/drives.h"
+#include "rating/rating.h"
+#include "support/case_name.h"
+
+namespace teklor {
+namespace {
+
+using namespace test;
+
+// ---- the steps of one centre distance --------------------------------------
+
+struct WindowCase {
+    const char* name;
+    float n;
+    float lo, hi;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ToothWindowOfRatio : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(ToothWindowOfRatio, Ends) {
+    const ToothWindow w = tooth_window(GetParam().n);
+    EXPECT_EQ(w.lo, GetParam().lo);
+    EXPECT_EQ(w.hi, GetParam().hi);
+}
+
+// With the single-precision 0.95, 0.95 n + 0.95 falls just below the whole
+// number for n = 39, 59 and 99.
+const WindowCase kWindows[] = {
+    {"n_40", 40, 38, 42},
+    {"n_39", 39, 37, 40},
+    {"n_59", 59, 56, 61},
+    {"n_99", 99, 94, 103},
+    {"lower_end_pulled_down_to_upper", 0.5f, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, ToothWindowOfRatio, ::testing::ValuesIn(kWindows), CaseName());
+
+struct StartCase {
+    const char* name;
+    float a, i_nom, z1_max;
+    float z1_start;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FirstThreadCount : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(FirstThreadCount, FromCentreDistanceAndRatio) {
+    Design d;
+    d.a = GetParam().a;
+    d.i_nom = GetParam().i_nom;
+    d.z1_max = GetParam().z1_max;
+    EXPECT_EQ(z1_start_for(d), GetParam().z1_start);
+}
+
+const StartCase kStarts[] = {
+    {"a100_ratio20", 100, 20, 4, 4},
+    // r = 5 gives 4; 105.1 / 40 = 2.63 brings it down to 2.
+    {"a200_ratio40", 200, 40, 4, 2},
+    {"a500_ratio100", 500, 100, 4, 1},
+    {"a90_ratio50", 90, 50, 4, 2},
+    // Each threshold counts as reached at equality of the single values.
+    {"r_exactly_0_95", 19, 20, 4, 2},
+    {"r_below_0_95", 18.9f, 20, 4, 1},
+    {"r_exactly_1_3", 26, 20, 4, 3},
+    {"r_exactly_1_9", 38, 20, 4, 4},
+    {"held_at_largest_threads", 100, 20, 2, 2},
+    {"never_below_one", 500, 120, 4, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, FirstThreadCount, ::testing::ValuesIn(kStarts), CaseName());
+
+// a = 100, m = 4, q = 10: t = 40, so s = 1, 0, -1 for 39, 40, 41.
+TEST(ProfileShiftTest, AdmitsTeethWithinOneOfTheShiftFreeCount) {
+    const float t = shift_free_teeth(200, 4, 10);
+    EXPECT_EQ(t, 40.0f);
+    const std::pair<float, bool> cases[] = {
+        {38, false}, {39, true}, {40, true}, {41, true}, {42, false}};
+    for (const auto& [z2, admitted] : cases) {
+        EXPECT_EQ(shift_admissible(t, z2), admitted) << "z2 = " << z2;
+    }
+}
+
+// The window is |s| < 1.01, a little wider than one tooth.
+TEST(ProfileShiftTest, AdmitsUpTo1_01) {
+    EXPECT_TRUE(shift_admissible(41.005f, 40));
+    EXPECT_TRUE(shift_admissible(38.995f, 40));
+    EXPECT_FALSE(shift_admissible(41.02f, 40));
+}
+
+// ---- rating one candidate ------------------------------------------------
+
+float rated(Design d, float Design::*factor) {
+    rate_all(d);
+    return d.*factor;
+}
+
+// Bisection over the float values from lo (factor >= 1) to hi (factor < 1):
+// the last value at which the factor still reaches 1.  Positive floats are
+// ordered like their bit patterns.
+float edge_of_one(float lo, float hi, const std::function<float(float)>& factor) {
+    auto a = std::bit_cast<uint32_t>(lo);
+    auto b = std::bit_cast<uint32_t>(hi);
+    while ((a < b ? b - a : a - b) > 1) {
+        const uint32_t mid = a < b ? a + (b - a) / 2 : b + (a - b) / 2;
+        (factor(std::bit_cast<float>(mid)) >= 1 ? a : b) = mid;
+    }
+    return std::bit_cast<float>(a);
+}
+
+// The default drive tuned until all four safety factors are exactly 1: the
+// power for the root, then the highest oil temperature for the thermal
+// factor (it feeds no other rating) and the life for the surface factor
+// (likewise); the deflection factor is 1 wherever admissible spans exist.
+Design drive_at_exactly_one() {
+    Design d = test::default_drive();
+    d.P1 = edge_of_one(2.2065f, 20.0f, [&](float p) {
+        Design t = d;
+        t.P1 = p;
+        return rated(t, &Design::S_b);
+    });
+    Design balance = d;
+    rate_all(balance);
+    d.theta_max = balance.theta_oil;
+    d.life_h = edge_of_one(100.0f, 500000.0f, [&](float life) {
+        Design t = d;
+        t.life_h = life;
+        return rated(t, &Design::S_f);
+    });
+    return d;
+}
+
+class EvaluateCandidate : public ::testing::Test {
+  protected:
+    Design d = test::default_drive();
+};
+
+TEST_F(EvaluateCandidate, PassingCandidateAppendsItsRow) {
+    d.sol_count = 3;
+    Design expected = d;
+    rate_all(expected);
+    evaluate_candidate(d);
+    ASSERT_EQ(d.sol_count, 4.0f);
+    EXPECT_EQ(d.sol_z1[4], 2.0f);
+    EXPECT_EQ(d.sol_z2[4], 40.0f);
+    EXPECT_EQ(d.sol_m[4], 4.0f);
+    EXPECT_EQ(d.sol_q[4], 11.0f);
+    EXPECT_EQ(d.sol_x[4], expected.x);
+    EXPECT_EQ(d.sol_eta[4], expected.eta);
+    EXPECT_EQ(d.sol_S_T[4], expected.S_T);
+    EXPECT_EQ(d.sol_S_b[4], expected.S_b);
+    EXPECT_EQ(d.sol_S_f[4], expected.S_f);
+    EXPECT_EQ(d.sol_dev[4], 0.0f);
+}
+
+// Positive when z2 lies below z1 i_nom, the opposite of the check task's
+// ratio deviation.
+TEST_F(EvaluateCandidate, RatioDeviationInPercent) {
+    d.a = 90;
+    d.z1 = 3;
+    d.z2 = 57;
+    d.q = 14;
+    d.m = 2.5f;
+    evaluate_candidate(d);
+    ASSERT_EQ(d.sol_count, 1.0f);
+    EXPECT_EQ(d.sol_dev[1], 5.0f);
+    EXPECT_EQ(d.sol_x[1], 0.5f);
+}
+
+TEST_F(EvaluateCandidate, FactorsOfExactlyOnePass) {
+    d = drive_at_exactly_one();
+    Design check = d;
+    rate_all(check);
+    ASSERT_EQ(check.S_T, 1.0f) << "the fixture could not tune the thermal factor to 1";
+    ASSERT_EQ(check.S_f, 1.0f) << "the fixture could not tune the surface factor to 1";
+    ASSERT_EQ(check.S_b, 1.0f) << "the fixture could not tune the root factor to 1";
+    ASSERT_EQ(check.S_d, 1.0f);
+    evaluate_candidate(d);
+    ASSERT_EQ(d.sol_count, 1.0f);
+    EXPECT_EQ(d.sol_S_T[1], 1.0f);
+    EXPECT_EQ(d.sol_S_b[1], 1.0f);
+    EXPECT_EQ(d.sol_S_f[1], 1.0f);
+}
+
+TEST_F(EvaluateCandidate, JustBelowOneFails) {
+    d = drive_at_exactly_one();
+    d.P1 = std::nextafter(d.P1, 100.0f);
+    evaluate_candidate(d);
+    EXPECT_LT(d.S_b, 1.0f);
+    EXPECT_EQ(d.sol_count, 0.0f);
+}
+
+// The ratings stop at the first factor below 1: the later ones keep what
+// the candidate before left.
+struct Rejection {
+    const char* name;
+    std::function<void(Design&)> change;
+    int failing;  // 0 S_T, 1 S_f, 2 S_b, 3 S_d
+};
+
+void PrintTo(const Rejection& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RejectedCandidate : public EvaluateCandidate,
+                          public ::testing::WithParamInterface<Rejection> {};
+
+constexpr float Design::*kFactors[] = {&Design::S_T, &Design::S_f, &Design::S_b, &Design::S_d};
+constexpr float kUntouched = 77;
+
+TEST_P(RejectedCandidate, StopsAtTheFirstFailingFactor) {
+    const Rejection& c = GetParam();
+    c.change(d);
+    for (float Design::*f : kFactors) d.*f = kUntouched;
+    evaluate_candidate(d);
+    EXPECT_EQ(d.sol_count, 0.0f);
+    for (int i = 0; i < 4; ++i) {
+        if (i < c.failing) {
+            EXPECT_GE(d.*kFactors[i], 1.0f) << "factor " << i;
+        } else if (i == c.failing) {
+            EXPECT_LT(d.*kFactors[i], 1.0f) << "factor " << i;
+        } else {
+            EXPECT_EQ(d.*kFactors[i], kUntouched) << "factor " << i;
+        }
+    }
+}
+
+const Rejection kRejections[] = {
+    {"thermal", [](Design& d) { d.theta_max = 40; }, 0},
+    {"surface", [](Design& d) { d.life_h = 500000; }, 1},
+    {"root",
+     [](Design& d) {
+         d.P1 = 10;
+         d.theta_max = 1000;
+         d.life_h = 100;
+     },
+     2},
+    {"deflection", [](Design& d) { d.q = 6.3f; }, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Factors, RejectedCandidate, ::testing::ValuesIn(kRejections), CaseName());
+
+// At 0.1 kW the idle loss of a 100 mm drive takes all the input power: the
+// heat balance gives no valid oil temperature.
+TEST_F(EvaluateCandidate, InvalidHeatBalanceIsSkipped) {
+    d.P1 = 0.1f;
+    evaluate_candidate(d);
+    EXPECT_FALSE(d.thermal_valid);
+    EXPECT_EQ(d.sol_count, 0.0f);
+}
+
+// d2 > 2a: no rating is defined, none runs.
+TEST_F(EvaluateCandidate, DataNoRatingIsDefinedForAreSkipped) {
+    d.a = 40;
+    d.q = 25;
+    d.m = 25;
+    d.x = kUntouched;
+    evaluate_candidate(d);
+    EXPECT_EQ(d.sol_count, 0.0f);
+    EXPECT_EQ(d.x, kUntouched);
+}
+
+TEST_F(EvaluateCandidate, FullTableTakesNoMore) {
+    d.sol_count = 100;
+    evaluate_candidate(d);
+    EXPECT_EQ(d.sol_count, 100.0f);
+}
+
+// ---- the stop at 100 -------------------------------------------------------
+
+// No centre distance of the standard series yields 100 solutions within the
+// form's ranges, so the count starts part-way: the search stores on from
+// sol_count + 1.  At 100 mm the default drive has more than five solutions.
+// Counts the centre distances the search finished.
+struct CountingListener : SearchListener {
+    int done = 0;
+    void centre_distance_done(const Design&) override { ++done; }
+};
+
+class FullTable : public ::testing::Test {
+  protected:
+    Design d = test::default_drive();
+
+    FullTable() {
+        d.z2_max = 100;
+        d.z2_min = 29;
+        d.z1_max = 4;
+        d.z1_min = 1;
+        d.q_first = 1;
+        d.a_first = 9;  // 100 mm
+    }
+};
+
+TEST_F(FullTable, SearchEndsAtTheHundredthSolution) {
+    Design fresh = d;
+    search_standard_series(fresh);
+    ASSERT_EQ(fresh.a, 100.0f);
+    ASSERT_GT(fresh.sol_count, 5.0f);
+
+    d.sol_count = 95;
+    for (int k = 1; k <= 95; ++k) d.sol_z2[static_cast<size_t>(k)] = kUntouched;
+    CountingListener listener;
+    search_standard_series(d, &listener);
+    EXPECT_EQ(d.sol_count, 100.0f);
+    EXPECT_EQ(d.a, 100.0f);
+    EXPECT_EQ(listener.done, 1);
+    for (int k = 1; k <= 95; ++k) EXPECT_EQ(d.sol_z2[static_cast<size_t>(k)], kUntouched) << k;
+    // Entries 96 to 100 are the first five of the search from an empty
+    // table: the same candidates rated from the same state.
+    for (size_t k = 1; k <= 5; ++k) {
+        EXPECT_EQ(d.sol_z1[k + 95], fresh.sol_z1[k]) << k;
+        EXPECT_EQ(d.sol_z2[k + 95], fresh.sol_z2[k]) << k;
+        EXPECT_EQ(d.sol_q[k + 95], fresh.sol_q[k]) << k;
+        EXPECT_EQ(d.sol_m[k + 95], fresh.sol_m[k]) << k;
+        EXPECT_EQ(d.sol_S_T[k + 95], fresh.sol_S_T[k]) << k;
+        EXPECT_EQ(d.sol_eta[k + 95], fresh.sol_eta[k]) << k;
+    }
+    // Nothing was tried after the hundredth: the gear data are still its own.
+    EXPECT_EQ(d.z1, d.sol_z1[100]);
+    EXPECT_EQ(d.z2, d.sol_z2[100]);
+    EXPECT_EQ(d.q, d.sol_q[100]);
+    EXPECT_EQ(d.m, d.sol_m[100]);
+}
+
+}  // namespace
+}  // namespace teklor
