@@ -27,6 +27,14 @@ struct HelpBuffers {
     std::string panel;
 };
 
+// How the last heat balance ended.
+enum class BalanceEnd : int16_t {
+    Settled,        // settled with output power: the strength ratings have a load
+    NoOutputPower,  // settled, but the idle loss takes all of the input power
+    Unsettled,      // revisits an oil temperature it had and so cycles for ever
+    OutOfRange,     // oil at or below 0 °C, or a result beyond single precision
+};
+
 struct Design {
     // ---- operating data (operating data form) --------------------------
     float P1 = 0;         // input power at the worm [kW]
@@ -116,8 +124,11 @@ struct Design {
     float theta_oil = 0;         // oil-bath temperature [°C]
     float theta_oil_prev = 0;    // oil-bath temperature of the pass before [°C]
     float S_T = 0;               // thermal safety factor [-]
-    int16_t thermal_passes = 0;  // passes of the last heat balance
-    bool thermal_valid = true;   // false when the last balance did not settle in range
+    int32_t thermal_passes = 0;  // passes of the last heat balance
+    // How the last balance ended; thermal_valid is true for Settled alone:
+    // S_T is rated and the strength ratings have a load.
+    BalanceEnd balance = BalanceEnd::Settled;
+    bool thermal_valid = true;
 
     // ---- forces and surface load capacity ---------------------------------
     float n2 = 0;       // wheel speed [1/s]

@@ -39,9 +39,10 @@ void calc_geometry(Design& d) {
 }
 
 void calc_chord(Design& d) {
-    // Half the angle the thread thickness subtends on the reference circle.
-    const float psi = store(ext(d.m) * std::sin(2 * ext(d.gamma)) / (ext(d.d1) * 4.0) * kPi);
-    const float cp = store(std::cos(ext(psi)));
+    // Half the angle the thread thickness subtends on the reference circle,
+    // an auxiliary value inside one expression: only its cosine is stored.
+    const long double psi = ext(d.m) * std::sin(2 * ext(d.gamma)) / (ext(d.d1) * 4.0) * kPi;
+    const float cp = store(std::cos(psi));
     d.h_chord = store((ext(d.da1) - ext(d.m) * ext(d.q) * ext(cp)) / 2);
     const long double chord_across = ext(d.da1) - 2 * ext(d.h_chord);
     const long double cos_gamma = std::cos(ext(d.gamma));

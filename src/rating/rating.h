@@ -19,12 +19,14 @@ void calc_chord(Design& d);
 // friction coefficient (after calc_geometry).
 void calc_friction(Design& d);
 // Losses, efficiency, output power and the oil-bath heat balance, which sets
-// S_T (right after calc_friction).  The oil temperature carries over to the
-// next balance.  A balance that does not settle, leaves the range of the
-// viscosity law (oil at or below 0 °C), turns non-finite (its inputs from
-// geometry and friction included) or leaves no output power sets
-// thermal_valid = false, S_T = 0 and every non-finite result to 0, and
-// restarts the carried oil temperature from 75 °C.
+// S_T (right after calc_friction).  The settled oil temperature carries over
+// to the next balance; balance tells how it ended.  A balance that settles
+// but leaves no output power (idle loss at or above the input power) keeps
+// its temperature and sets thermal_valid = false and S_T = 0.  One that
+// cycles without settling, leaves the range of the viscosity law (oil at or
+// below 0 °C) or turns non-finite (its inputs from geometry and friction
+// included) sets thermal_valid = false, S_T = 0 and every non-finite result
+// to 0, and restarts the carried oil temperature from 75 °C.
 void rate_thermal(Design& d);
 
 // Wheel speed, torque, tangential force and surface safety S_f.

@@ -1,6 +1,8 @@
 // Friction in the mesh, losses, efficiency and the oil-bath heat balance.
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "model/arith.h"
 #include "model/reference.h"
@@ -19,8 +21,12 @@ namespace {
 constexpr long double kSlidingFactor = 0.0031415927492176414;
 // Heat given off per degree of a housing of 100 mm centre distance [kW/°C].
 constexpr long double kHeatPerDegree = 0.006423976;
-// A balance that has not settled after this many passes is given up.
-constexpr int kMaxPasses = 200;
+// Passes after which a balance is given up although no repetition of its
+// oil temperature has been seen.  A balance settles or starts to cycle long
+// before (settling ones within some ten thousand passes); the guard only
+// bounds the work should the pass ever stop being a function of the
+// temperature alone.
+constexpr int32_t kPassGuard = 4'000'000;
 
 // Viscosity of the chosen oil at the oil-bath temperature theta [mm²/s];
 // the law holds for theta above 0 °C.
@@ -40,7 +46,8 @@ bool inputs_and_balance_finite(const Design& d) {
 
 // No valid oil temperature: S_T and every non-finite result become 0, and the
 // next balance starts again from the start temperature.
-void give_up_balance(Design& d) {
+void give_up_balance(Design& d, BalanceEnd end) {
+    d.balance = end;
     d.thermal_valid = false;
     d.S_T = 0;
     clear_non_finite(d, kGeometry);
@@ -48,6 +55,71 @@ void give_up_balance(Design& d) {
     clear_non_finite(d, kBalance);
     d.theta_oil = kStartOilTemp;
     d.theta_oil_prev = kStartOilTemp;
+}
+
+// One pass of the balance: the losses at the viscosity the pass starts from,
+// the oil temperature they lead to and the viscosity there.  False when the
+// temperature leaves the range of the viscosity law.
+bool balance_pass(Design& d) {
+    d.P_idle = store((ext(d.nu_oil) + 90) * ext(d.c_idle));
+    d.eta_idle = store(1 - ext(d.P_idle) / ext(d.P1));
+    d.eta = store(ext(d.eta_idle) * ext(d.eta_zb));
+    d.P2 = store(ext(d.eta) * ext(d.P1));
+    d.P_tooth = store(ext(d.r_tooth) * ext(d.P2));
+    d.P_bearing = store(ext(d.r_bearing) * ext(d.P2));
+    d.P_loss = store(ext(d.P_idle) + ext(d.P_tooth) + ext(d.P_bearing));
+    d.dtheta = store(ext(d.P_loss) / ext(d.k_heat));
+    d.theta_oil = store((ext(1.5f) + ext(d.dtheta)) * ext(d.f_temp) + ext(d.theta_amb));
+    if (!in_viscosity_range(d.theta_oil)) return false;
+    d.nu_oil = oil_viscosity(d.theta_oil, d.nu40, d.visc_exp);
+    return std::isfinite(d.nu_oil);
+}
+
+// Passes until the oil temperature changes by at most 0.05 °C.  The first
+// pass compares with the temperature the previous balance left, every later
+// one with the pass before it, so from the second pass on each temperature
+// is a function of the one before alone.  A sequence of single-precision
+// values that has not settled therefore either settles later or meets a
+// value it had before and from there repeats for ever.  Brent's method finds
+// any such repetition with one saved temperature, renewed whenever the
+// passes since it reach a growing power of two; the temperature of two
+// passes back is compared as well, since an oscillation between two values
+// is the common way of cycling and is then seen as soon as it begins.
+BalanceEnd run_balance(Design& d) {
+    // NaN equals nothing: no comparison before there is a value to compare.
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    float saved = kNone;
+    float two_back = kNone;
+    float one_back = kNone;
+    int32_t power = 1;
+    int32_t since_saved = 0;
+    int32_t passes = 0;
+    BalanceEnd end = BalanceEnd::Unsettled;
+    while (passes < kPassGuard) {
+        ++passes;
+        if (!balance_pass(d)) {
+            end = BalanceEnd::OutOfRange;
+            break;
+        }
+        if (std::fabs(ext(d.theta_oil) - ext(d.theta_oil_prev)) <= ext(0.05f)) {
+            // Idle losses at or above the input power leave no output
+            // power: the drive transmits nothing, though the oil
+            // temperature has settled.
+            end = d.P2 > 0 ? BalanceEnd::Settled : BalanceEnd::NoOutputPower;
+            break;
+        }
+        d.theta_oil_prev = d.theta_oil;
+        if (d.theta_oil == saved || d.theta_oil == two_back) break;  // it cycles
+        two_back = one_back;
+        one_back = d.theta_oil;
+        if (++since_saved == power) {
+            saved = d.theta_oil;
+            power *= 2;
+            since_saved = 0;
+        }
+    }
+    d.thermal_passes = passes;
+    return end;
 }
 
 }  // namespace
@@ -93,48 +165,20 @@ void rate_thermal(Design& d) {
 
     // Only the idle loss depends on the temperature (through the viscosity),
     // so the passes couple the oil temperature with the idle loss alone.
-    // Each pass compares with the temperature of the pass before; the first
-    // one with what the previous balance left.
-    bool settled = false;
-    bool in_range = true;
-    int passes = 0;
-    while (passes < kMaxPasses) {
-        ++passes;
-        d.P_idle = store((ext(d.nu_oil) + 90) * ext(d.c_idle));
-        d.eta_idle = store(1 - ext(d.P_idle) / ext(d.P1));
-        d.eta = store(ext(d.eta_idle) * ext(d.eta_zb));
-        d.P2 = store(ext(d.eta) * ext(d.P1));
-        d.P_tooth = store(ext(d.r_tooth) * ext(d.P2));
-        d.P_bearing = store(ext(d.r_bearing) * ext(d.P2));
-        d.P_loss = store(ext(d.P_idle) + ext(d.P_tooth) + ext(d.P_bearing));
-        d.dtheta = store(ext(d.P_loss) / ext(d.k_heat));
-        d.theta_oil = store((ext(1.5f) + ext(d.dtheta)) * ext(d.f_temp) + ext(d.theta_amb));
-        if (!in_viscosity_range(d.theta_oil)) {
-            in_range = false;
-            break;
-        }
-        d.nu_oil = oil_viscosity(d.theta_oil, d.nu40, d.visc_exp);
-        if (!std::isfinite(d.nu_oil)) {
-            in_range = false;
-            break;
-        }
-        if (std::fabs(ext(d.theta_oil) - ext(d.theta_oil_prev)) <= ext(0.05f)) {
-            settled = true;
-            break;
-        }
-        d.theta_oil_prev = d.theta_oil;
-    }
-    d.thermal_passes = static_cast<int16_t>(passes);
-
-    // Idle losses at or above the input power leave no output power: the
-    // drive transmits nothing and the force-based ratings have no load.
-    if (!settled || !in_range || !(d.P2 > 0)) {
-        give_up_balance(d);
+    const BalanceEnd end = run_balance(d);
+    if (end == BalanceEnd::Unsettled || end == BalanceEnd::OutOfRange) {
+        give_up_balance(d, end);
         return;
     }
-    d.S_T = store((ext(d.theta_max) - ext(d.theta_amb)) / (ext(d.theta_oil) - ext(d.theta_amb)));
-    d.thermal_valid = inputs_and_balance_finite(d);
-    if (!d.thermal_valid) give_up_balance(d);
+    // A settled temperature carries over to the next balance, with or
+    // without output power.
+    d.balance = end;
+    d.thermal_valid = end == BalanceEnd::Settled;
+    d.S_T =
+        d.thermal_valid
+            ? store((ext(d.theta_max) - ext(d.theta_amb)) / (ext(d.theta_oil) - ext(d.theta_amb)))
+            : 0;
+    if (!inputs_and_balance_finite(d)) give_up_balance(d, BalanceEnd::OutOfRange);
 }
 
 }  // namespace teklor

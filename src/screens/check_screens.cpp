@@ -59,6 +59,14 @@ const char* fault_text(CheckStop stop) {
     }
 }
 
+// Why a heat balance gives nothing to rate.
+const char* balance_text(BalanceEnd end) {
+    if (end == BalanceEnd::NoOutputPower) {
+        return "A hajtás nem ad le teljesítményt: az üresjárási veszteség túl nagy !";
+    }
+    return "A hőegyensúly nem áll be: az olajhőmérséklet nem számítható !";
+}
+
 }  // namespace
 
 CheckStop ratio_test(Design& d, Console& con) {
@@ -92,7 +100,7 @@ bool check_summary(Design& d, Console& con) {
     rate_thermal(d);
     d.row = 5;
     if (!d.thermal_valid) {
-        con.print_at(d.row, 3, cp("A hőegyensúly nem áll be: az olajhőmérséklet nem számítható !"));
+        con.print_at(d.row, 3, cp(balance_text(d.balance)));
         con.print_line();
         d.row = 7;
         return false;

@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "console/number_form.h"
 #include "console/scripted.h"
 #include "driver/flow.h"
 #include "fields/sizing_run.h"
@@ -185,6 +188,85 @@ TEST_F(Search, CentreDistanceAbove500SearchesNothing) {
     EXPECT_EQ(tones(), 0);
     EXPECT_EQ(con.keys_left(), 0u);
 }
+
+// ---- heat balances at their limits -----------------------------------------
+
+// Limits typed into the form and the solutions the search stores.  A balance
+// is judged by how it ends, not by a count of passes, and a settled oil
+// temperature carries over to the next candidate even where the drive gives
+// no output power.
+struct BalanceSearch {
+    const char* name;
+    std::function<void(Design&)> operating;
+    Keys limits;
+    float a;
+    std::vector<std::tuple<float, float, float, float>> z1_z2_q_m;
+    const char* eta_first;  // efficiency column of the first row
+};
+
+void PrintTo(const BalanceSearch& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SearchThroughBalances : public Search, public ::testing::WithParamInterface<BalanceSearch> {};
+
+TEST_P(SearchThroughBalances, FindsTheSolutions) {
+    const BalanceSearch& c = GetParam();
+    c.operating(d);
+    ASSERT_TRUE(search(c.limits));
+    EXPECT_EQ(d.a, c.a);
+    ASSERT_EQ(d.sol_count, static_cast<float>(c.z1_z2_q_m.size()));
+    for (size_t k = 1; k <= c.z1_z2_q_m.size(); ++k) {
+        EXPECT_EQ(std::make_tuple(d.sol_z1[k], d.sol_z2[k], d.sol_q[k], d.sol_m[k]),
+                  c.z1_z2_q_m[k - 1])
+            << "solution " << k;
+    }
+    if (c.eta_first) {
+        EXPECT_EQ(format_number(d.sol_eta[1] * 100, "##.##"), c.eta_first);
+    }
+}
+
+const BalanceSearch kBalanceSearches[] = {
+    // Both solutions at 500 mm need about 2200 passes to settle.
+    {"slow_balance",
+     [](Design& d) {
+         d.P1 = 9;
+         d.n1 = 11;
+         d.i_nom = 36;
+         d.theta_amb = 0;
+         d.cooling = 1;
+         d.k_cool = 0.14f;
+     },
+     seq(enters(2), retype("2"), retype("2"), retype("20"), retype("494.5"), keys::kEnter),
+     500,
+     {{2, 74, 25, 10}, {2, 75, 25, 10}},
+     "61.38"},
+    // The candidates before the first solution give no output power; the
+    // first solution is rated from the temperature they settled at, not
+    // from 75 °C (which would read 16.98).
+    {"after_no_output_power",
+     [](Design& d) {
+         d.P1 = 1.2f;
+         d.n1 = 7.6f;
+     },
+     seq(enters(5), retype("374.6"), keys::kEnter),
+     400,
+     {{2, 38, 25, 12.5f}, {2, 39, 25, 12.5f}, {2, 41, 25, 12}},
+     "17.00"},
+    // Idle losses take the input power of every candidate up to 500 mm.
+    {"no_output_power_anywhere",
+     [](Design& d) {
+         d.P1 = 0.1f;
+         d.n1 = 200;
+     },
+     limits(keys::kEnter),
+     500,
+     {},
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, SearchThroughBalances, ::testing::ValuesIn(kBalanceSearches),
+                         CaseName());
 
 }  // namespace
 }  // namespace teklor

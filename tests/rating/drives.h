@@ -16,6 +16,19 @@
 
 namespace teklor::test {
 
+// The five gear data of a drive.
+struct GearData {
+    float a, z1, z2, q, m;
+};
+
+inline void set_gear_data(Design& d, const GearData& g) {
+    d.a = g.a;
+    d.z1 = g.z1;
+    d.z2 = g.z2;
+    d.q = g.q;
+    d.m = g.m;
+}
+
 // A stored result and the figure it should show.
 struct Figure {
     const char* name;

@@ -76,5 +76,18 @@ TEST(Geometry, ProfileShiftMovesWheelDiametersOnly) {
     EXPECT_FLOAT_EQ(unshifted.rk2, 18);
 }
 
+// The half angle of the chord stays in extended precision inside its
+// formula: rounded to single precision first, it would move both stored
+// chord values of this worm by a few units in the last place (3.0385549,
+// 4.1949553), which an exact evaluation does not give.
+TEST(Geometry, ChordKeepsItsAuxiliaryAngleExtended) {
+    Design d = default_drive();
+    test::set_gear_data(d, {72, 4, 40, 7.85f, 3});
+    calc_geometry(d);
+    calc_chord(d);
+    EXPECT_EQ(d.h_chord, 0x1.84ef58p+1f);  // 3.03855419
+    EXPECT_EQ(d.s_chord, 0x1.0c7a06p+2f);  // 4.19494772
+}
+
 }  // namespace
 }  // namespace teklor

@@ -161,16 +161,20 @@ class InvalidBalance : public ::testing::Test {
         float P1;
         float n1;
         float theta_amb;
-        int passes;  // 0: settled before the pass limit
+        test::GearData gear;
+        BalanceEnd end;
+        int passes;
     };
 
-    // Back to the default operating data on the same record.
+    // Back to the default operating and gear data on the same record.
     static void expect_default_drive_rates_as_from_start(Design& d) {
         const Design defaults = default_drive();
         d.P1 = defaults.P1;
         d.n1 = defaults.n1;
         d.theta_amb = defaults.theta_amb;
+        test::set_gear_data(d, {defaults.a, defaults.z1, defaults.z2, defaults.q, defaults.m});
         ASSERT_TRUE(rate_all(d));
+        EXPECT_EQ(d.balance, BalanceEnd::Settled);
         EXPECT_EQ(d.thermal_passes, 3);
         expect_figures(d, {
                               {"theta_oil", &Design::theta_oil, "71.197"},
@@ -184,11 +188,14 @@ TEST_F(InvalidBalance, IsMarkedResetAndLeavesNoNonFiniteValue) {
     const Case cases[] = {
         // The first pass already drops below 0 °C, where the viscosity law
         // has no value.
-        {"oil below 0 °C", 0.1f, 16, -20, 1},
-        // Viscosity and idle loss chase each other without settling.
-        {"no settling", 0.8f, 16, -20, 200},
-        // Idle losses above the input power: settles, but nothing is output.
-        {"no output power", 0.1f, 200, 20, 0},
+        {"oil below 0 °C", 0.1f, 16, -20, {100, 2, 40, 11, 4}, BalanceEnd::OutOfRange, 1},
+        // Viscosity and idle loss chase each other: from the third pass the
+        // temperature alternates between 1.02 °C and 123939 °C.
+        {"jumps between two values", 0.8f, 16, -20, {100, 2, 40, 11, 4}, BalanceEnd::Unsettled, 5},
+        // The swings shrink for 72 passes, then the temperature alternates
+        // between 3.33369 °C and 7.21496 °C for ever; the second visit of
+        // 3.33369 ends it.
+        {"narrowing swings", 0.1f, 0.1f, -20, {40, 3, 61, 18, 1}, BalanceEnd::Unsettled, 75},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,21 +203,69 @@ TEST_F(InvalidBalance, IsMarkedResetAndLeavesNoNonFiniteValue) {
         d.P1 = c.P1;
         d.n1 = c.n1;
         d.theta_amb = c.theta_amb;
+        test::set_gear_data(d, c.gear);
         ASSERT_EQ(find_input_fault(d), InputFault::None);
         EXPECT_FALSE(rate_all(d));
         EXPECT_FALSE(d.thermal_valid);
-        if (c.passes > 0) {
-            EXPECT_EQ(d.thermal_passes, c.passes);
-        } else {
-            EXPECT_LT(d.thermal_passes, 200);
-            EXPECT_LE(d.P2, 0);
-        }
+        EXPECT_EQ(d.balance, c.end);
+        EXPECT_EQ(d.thermal_passes, c.passes);
         EXPECT_EQ(d.S_T, 0);
         EXPECT_EQ(d.theta_oil, 75);
         EXPECT_EQ(d.theta_oil_prev, 75);
         expect_results_finite(d, c.what);
         expect_default_drive_rates_as_from_start(d);
     }
+}
+
+// Idle losses above the input power: the balance settles, but nothing is
+// output.  Not rated, yet the settled temperature carries over like any
+// other: the default drive rated next starts from it, not from 75 °C.
+TEST(HeatBalance, NoOutputPowerKeepsItsSettledTemperature) {
+    Design d = default_drive();
+    d.P1 = 0.1f;
+    d.n1 = 200;
+    EXPECT_FALSE(rate_all(d));
+    EXPECT_EQ(d.balance, BalanceEnd::NoOutputPower);
+    EXPECT_FALSE(d.thermal_valid);
+    EXPECT_LE(d.P2, 0);
+    EXPECT_EQ(d.S_T, 0);
+    EXPECT_EQ(d.S_f, 0);
+    expect_results_finite(d, "no output power");
+    expect_figures(d, {{"theta_oil", &Design::theta_oil, "32.833"}});
+    EXPECT_LE(std::fabs(d.theta_oil - d.theta_oil_prev), 0.05f);
+
+    Design from_there = default_drive();
+    from_there.theta_oil = d.theta_oil;
+    from_there.theta_oil_prev = d.theta_oil_prev;
+    ASSERT_TRUE(rate_all(from_there));
+    const Design defaults = default_drive();
+    d.P1 = defaults.P1;
+    d.n1 = defaults.n1;
+    ASSERT_TRUE(rate_all(d));
+    EXPECT_EQ(d.thermal_passes, from_there.thermal_passes);
+    EXPECT_NE(d.thermal_passes, 3);  // the passes from 75 °C
+    EXPECT_EQ(d.theta_oil, from_there.theta_oil);
+    EXPECT_EQ(d.S_T, from_there.S_T);
+}
+
+// Slow balances are rated, however many passes they take: the 500 mm drive
+// of a naturally cooled 9 kW sizing settles after 2185 passes.
+TEST(HeatBalance, SlowBalanceSettlesAndIsRated) {
+    Design d = default_drive();
+    d.P1 = 9;
+    d.n1 = 11;
+    d.i_nom = 36;
+    d.theta_amb = 0;
+    d.k_cool = 0.14f;
+    test::set_gear_data(d, {500, 2, 74, 25, 10});
+    ASSERT_TRUE(rate_all(d));
+    EXPECT_EQ(d.balance, BalanceEnd::Settled);
+    EXPECT_EQ(d.thermal_passes, 2185);
+    expect_figures(d, {
+                          {"theta_oil", &Design::theta_oil, "32.581"},
+                          {"S_T", &Design::S_T, "2.7623"},
+                          {"S_f", &Design::S_f, "7.1594"},
+                      });
 }
 
 // The driver calls the steps one by one; after an invalid balance the

@@ -122,5 +122,30 @@ TEST_F(CheckTest, AHeatBalanceWithoutAValidOilTemperatureIsSaidSoNotRated) {
     EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
 }
 
+// At 200 /s the idle loss of a 0.1 kW drive exceeds its input power: the
+// balance settles, but the drive delivers nothing.  The summary says so, and
+// the settled oil temperature is where the next check starts.
+TEST_F(CheckTest, NoOutputPowerIsSaidSoAndItsOilTemperatureCarriesOver) {
+    d.P1 = 0.1f;
+    d.n1 = 200;
+    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
+    EXPECT_FALSE(check_summary(d, con));
+    EXPECT_EQ(text(5), "A hajtás nem ad le teljesítményt: az üresjárási veszteség túl nagy !");
+    for (int r = 6; r <= 23; ++r) EXPECT_EQ(text(r), "") << r;
+    EXPECT_EQ(d.row, 7);
+    const float settled = d.theta_oil;
+    EXPECT_NEAR(settled, 32.833, 0.0005);
+
+    d.P1 = 2.2065f;
+    d.n1 = 16;
+    draw_work_frame(con);
+    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
+    ASSERT_TRUE(check_summary(d, con));
+    EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
+    // From 32.8 °C the balance climbs for more passes than the three it
+    // needs from the start temperature.
+    EXPECT_GT(d.thermal_passes, 3);
+}
+
 }  // namespace
 }  // namespace teklor
