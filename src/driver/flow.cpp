@@ -1,5 +1,7 @@
 #include "driver/flow.h"
 
+#include <optional>
+
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "model/reference.h"
@@ -13,16 +15,37 @@ namespace teklor {
 namespace {
 
 // Where the flow goes after a key bar, by its navigation result; `other` is
-// taken when P left nav as it was (0 before the first navigation key).
+// taken while no navigation key has been pressed in the run (a P on the
+// first key bar).
 struct Dispatch {
     State home, space, enter, other;
 };
 
-State dispatch(const Design& d, const Dispatch& to) {
-    if (d.nav == 1) return to.home;
-    if (d.nav == 2) return to.space;
-    if (d.nav == 3) return to.enter;
+State dispatch(Nav nav, const Dispatch& to) {
+    switch (nav) {
+        case Nav::Home:
+            return to.home;
+        case Nav::Space:
+            return to.space;
+        case Nav::Enter:
+            return to.enter;
+        case Nav::None:
+            break;
+    }
     return to.other;
+}
+
+// The key bar of a page; a P leaves the navigation key before it standing.
+Nav bar(Session& session, Console& con, Page page) {
+    const Nav nav = key_bar(con, session.report, page);
+    if (nav != Nav::None) session.nav = nav;
+    return session.nav;
+}
+
+// A result screen and its key bar: Home starts again, Space corrects the
+// operating data, Enter goes on.
+State result(Session& session, Console& con, Page page, State next) {
+    return dispatch(bar(session, con, page), {State::Start, State::OperatingData, next, next});
 }
 
 }  // namespace
@@ -41,80 +64,84 @@ State state_of_fault(CheckStop stop) {
 namespace {
 
 // Runs one state and returns the next.
-State step(State s, Design& d, Console& con) {
+State step(State s, Design& d, Session& session, Console& con) {
     using enum State;
     switch (s) {
         case Start:
             draw_title(con);
             return OperatingData;
 
-        case OperatingData:
-            operating_data_form(d, con);
-            return dispatch(d, {Start, OperatingData, Materials, Materials});
+        case OperatingData: {
+            const Page page = operating_data_form(d, con);
+            return dispatch(bar(session, con, page), {Start, OperatingData, Materials, Materials});
+        }
 
-        case Materials:
+        case Materials: {
             con.clear();
-            materials_form(d, con);
-            return dispatch(d, {Start, Materials, TaskBranch, TaskBranch});
+            const Page page = materials_form(d, con);
+            return dispatch(bar(session, con, page), {Start, Materials, TaskBranch, TaskBranch});
+        }
 
         case TaskBranch:
             return d.task == 2 ? Sizing : GearData;
 
-        case GearData:
-            gear_data_form(d, con);
-            return dispatch(d, {Start, GearData, RatioTest, RatioTest});
+        case GearData: {
+            const Page page = gear_data_form(d, con);
+            return dispatch(bar(session, con, page), {Start, GearData, RatioTest, RatioTest});
+        }
 
         case RatioTest: {
-            const CheckStop stop = ratio_test(d, con);
+            const CheckStop stop = check_stop(d);
             if (stop == CheckStop::None) return CheckSummary;
             // A message stands in the work area: its key bar decides.
-            key_bar(d, con);
+            const Nav nav = bar(session, con, show_check_stop(d, con, stop));
             if (stop == CheckStop::Ratio)
-                return dispatch(d, {Start, GearData, GearData, CheckSummary});
+                return dispatch(nav, {Start, GearData, GearData, CheckSummary});
             const State form = state_of_fault(stop);
-            return dispatch(d, {Start, form, form, form});
+            return dispatch(nav, {Start, form, form, form});
         }
 
         case CheckSummary: {
-            const bool rated = check_summary(d, con);
-            key_bar(d, con);
-            if (!rated) return dispatch(d, {Start, OperatingData, OperatingData, OperatingData});
-            return dispatch(d, {Start, OperatingData, Geometry, Geometry});
+            // Every rating is computed before the summary shows its factors.
+            rate_drive(d);
+            const Nav nav = bar(session, con, show_check_summary(d, con));
+            if (!d.thermal_valid)
+                return dispatch(nav, {Start, OperatingData, OperatingData, OperatingData});
+            return dispatch(nav, {Start, OperatingData, Geometry, Geometry});
         }
 
-        case Geometry:
-            show_geometry(d, con);
-            key_bar(d, con);
-            return dispatch(d, {Start, OperatingData, Energetics, Energetics});
+        case Geometry: {
+            // Whichever key ends this key bar, the dimensions follow; only the
+            // key bar after them decides where to go.
+            bar(session, con, show_geometry_summary(d, con));
+            return Dimensions;
+        }
+
+        case Dimensions:
+            return result(session, con, show_geometry_dimensions(d, con), Energetics);
 
         case Energetics:
-            show_energetics(d, con);
-            key_bar(d, con);
-            return dispatch(d, {Start, OperatingData, Lubrication, Lubrication});
+            return result(session, con, show_energetics(d, con), Lubrication);
 
         case Lubrication:
-            show_lubrication(d, con);
-            key_bar(d, con);
-            return dispatch(d, {Start, OperatingData, LoadCapacity, LoadCapacity});
+            return result(session, con, show_lubrication(d, con), LoadCapacity);
 
         case LoadCapacity:
-            show_load_capacity(d, con);
-            key_bar(d, con);
-            return dispatch(d, {Start, OperatingData, Loads, Loads});
+            return result(session, con, show_load_capacity(d, con), Loads);
 
-        case Loads:
-            show_loads(d, con);
-            key_bar(d, con);
-            return dispatch(d, {Start, OperatingData, Next, Sizing});
+        case Loads: {
+            const Nav nav = bar(session, con, show_loads(d, con));
+            return dispatch(nav, {Start, OperatingData, Next, Sizing});
+        }
 
         case Next:
             return d.task == 1 ? TaskBranch : SolutionList;
 
         case Sizing: {
             // Space at the limits form shows it again; Home starts again.
-            const bool possible = sizing_limits_form(d, con);
-            if (!possible) return Next;
-            return dispatch(d, {Start, Sizing, Search, Search});
+            const std::optional<Page> page = sizing_limits_form(d, con);
+            if (!page) return Next;
+            return dispatch(bar(session, con, *page), {Start, Sizing, Search, Search});
         }
 
         case Search: {
@@ -124,34 +151,47 @@ State step(State s, Design& d, Console& con) {
         }
 
         case SolutionList:
-            choose_solution(d, con);
-            // An empty list ends at a key bar without a solution: back to
-            // the sizing limits, or to the start on Home.
-            if (d.sol_chosen == 0) return dispatch(d, {Start, Sizing, Sizing, Sizing});
-            return Geometry;
+            if (choose_from_list(d, session, con)) return Geometry;
+            // An empty list ends at a key bar without a solution: back to the
+            // sizing limits, or to the start on Home.
+            return dispatch(session.nav, {Start, Sizing, Sizing, Sizing});
     }
     return Start;
 }
 
 }  // namespace
 
-void sizing_search(Design& d, Console& con) {
-    State s = State::Sizing;
-    while (s == State::Sizing || s == State::Search) s = step(s, d, con);
+bool choose_from_list(Design& d, Session& session, Console& con) {
+    if (listed_rows(d) == 0) {
+        d.sol_chosen = 0;
+        bar(session, con, show_no_solution(d, con));
+        return false;
+    }
+    const int16_t k = choose_solution(d, con);
+    d.sol_chosen = k;
+    load_solution(d, k);
+    rate_drive(d);
+    return true;
 }
 
-void run_flow(Design& d, Console& con, std::vector<State>* trace) {
+void sizing_search(Design& d, Session& session, Console& con) {
+    State s = State::Sizing;
+    while (s == State::Sizing || s == State::Search) s = step(s, d, session, con);
+}
+
+void run_flow(Design& d, Session& session, Console& con, std::vector<State>* trace) {
     State s = State::Start;
     for (;;) {
         if (trace != nullptr) trace->push_back(s);
-        s = step(s, d, con);
+        s = step(s, d, session, con);
     }
 }
 
 void run_program(Design& d, Console& con) {
     reference_data();  // the tables are built before the first screen
     assign_defaults(d);
-    run_flow(d, con);
+    Session session;
+    run_flow(d, session, con);
 }
 
 }  // namespace teklor

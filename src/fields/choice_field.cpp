@@ -8,29 +8,28 @@
 
 namespace teklor {
 
-void edit_choice(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
-                 int16_t& value, int16_t min, int16_t max, int16_t width, int16_t& key) {
-    constexpr int16_t kEscCode = 5;
+Key edit_choice(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
+                int16_t& value, int16_t min, int16_t max, int16_t width) {
     field_text::print_prompt(con, row, column, prompt_utf8);
 
     std::string text;
     const auto refuse = [&] { field_text::refuse(con, row, column, text.size()); };
     for (;;) {
         text = general_form(static_cast<float>(value));
-        edit_line(con, row, column, kModeInteger, text, width, key);
+        const Key key = edit_line(con, row, column, kModeInteger, text, width);
         const long double n = field_text::read_whole(text);
         // A number that does not fit 16 bits is refused even after Esc.
         if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
             refuse();
             continue;
         }
-        if (key != kEscCode && (n < min || n > max)) {
+        if (key != keys::kEsc && (n < min || n > max)) {
             refuse();
             continue;
         }
         value = static_cast<int16_t>(n);
         con.print_at(row, column, general_form(static_cast<float>(value)));
-        return;
+        return key;
     }
 }
 

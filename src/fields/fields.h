@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "model/design.h"
 
 namespace teklor {
 
@@ -28,11 +27,11 @@ inline constexpr int16_t kModeReal = 10;
 // position on "-" (or starts a negative exponent right after "E"), drops a
 // leading zero when the next character is typed, and ignores everything but
 // removal once the text is width characters long.  Any other special key
-// (Enter, Esc, cursor keys, F keys...) ends the edit; its code goes to key.
+// (Enter, Esc, cursor keys, F keys...) ends the edit and is returned.
 // text is returned as edited, whatever key ended the edit.  mode is
 // kModeReal for a real number; any other mode edits an integer.
-void edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
-               int16_t width, int16_t& key);
+Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
+              int16_t width);
 
 // A real number: prints the prompt at (row, column) once and moves column past
 // it, then edits value until it is accepted.  The typed text is read as a
@@ -42,30 +41,51 @@ void edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::str
 // a value outside [min, max] is the start text of the next edit.  Refused
 // with a beep and edited again: an exponent above 36 and a value beyond the
 // single-precision range (both leaving value unchanged), and a value outside
-// [min, max].  Esc (key 5) skips the exponent limit and the range test.
-void edit_number(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
-                 float& value, float min, float max, int16_t width, int16_t& key);
+// [min, max].  Esc skips the exponent limit and the range test.  Returns the
+// key that ended the accepted edit.
+Key edit_number(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
+                float& value, float min, float max, int16_t width);
 
 // A whole-number choice: prints the prompt once and moves column past it,
 // then edits value in integer mode until the number lies in [min, max]; a
 // refused number beeps and the edit starts again from the old value.  Esc
 // skips the range test, but a number beyond the 16-bit range is refused
-// either way.  value is written only when a number is accepted.
-void edit_choice(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
-                 int16_t& value, int16_t min, int16_t max, int16_t width, int16_t& key);
+// either way.  value is written only when a number is accepted.  Returns the
+// key that ended the accepted edit.
+Key edit_choice(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
+                int16_t& value, int16_t min, int16_t max, int16_t width);
 
-// The hint line over the bottom frame edge (row 24) and row 25: on > 0 shows
-// text centred in the 78 columns between the side lines, saving row 24 in
-// d.help.hint; on <= 0 blanks row 25 and writes the saved row 24 back.
-void show_hint(Design& d, Console& con, std::string_view text_utf8, int16_t on);
+// The hint line over the bottom frame edge (row 24) and row 25: show puts
+// text centred in the 78 columns between the side lines, keeping row 24 as
+// it was; hide blanks row 25 and writes the kept row 24 back.
+class HintLine {
+  public:
+    explicit HintLine(std::string_view text_utf8) : text_(text_utf8) {}
+    void show(Console& con);
+    void hide(Console& con);
+
+  private:
+    std::string text_;
+    std::string saved_;
+};
 
 // The standard-value panel at the bottom of the screen, from a 1-based table:
 // table[1] to table[N] are shown, N = table.size() - 1 (element 0 is unused,
-// as in the reference series).  on > 0 saves the rows the panel covers above
-// row 25 in d.help.panel and draws the title and the values, nine cells of
-// eight characters to a line; on <= 0 blanks the panel's rows below its top
-// edge and writes the saved rows back.
-void show_values(Design& d, Console& con, std::string_view title_utf8, std::span<const float> table,
-                 int16_t on);
+// as in the reference series).  show keeps the rows the panel covers above
+// row 25 and draws the title and the values, nine cells of eight characters
+// to a line; hide blanks the panel's rows below its top edge and writes the
+// kept rows back.
+class ValuePanel {
+  public:
+    ValuePanel(std::string_view title_utf8, std::span<const float> table);
+    void show(Console& con);
+    void hide(Console& con);
+
+  private:
+    std::string title_;
+    std::span<const float> table_;
+    int top_;
+    std::string saved_;
+};
 
 }  // namespace teklor

@@ -77,36 +77,37 @@ int panel_top(std::span<const float> table) {
 
 }  // namespace
 
-void show_hint(Design& d, Console& con, std::string_view text_utf8, int16_t on) {
-    if (on > 0) {
-        const std::string text = cp(text_utf8);
-        const int free = kInner - static_cast<int>(text.size());
-        const int indent = free > 0 ? half_to_even(free) : 0;
-        save_rows(con, 24, 24, d.help.hint);
-        con.print_at(24, 1, top_edge());
-        con.print_at(25, 1, framed(""));
-        con.print_at(25, 1, framed(std::string(indent, ' ') + text));
-    } else {
-        con.print_at(25, 1, blank_row());
-        restore_rows(con, 24, d.help.hint);
-    }
+void HintLine::show(Console& con) {
+    const std::string text = cp(text_);
+    const int free = kInner - static_cast<int>(text.size());
+    const int indent = free > 0 ? half_to_even(free) : 0;
+    save_rows(con, 24, 24, saved_);
+    con.print_at(24, 1, top_edge());
+    con.print_at(25, 1, framed(""));
+    con.print_at(25, 1, framed(std::string(indent, ' ') + text));
 }
 
-void show_values(Design& d, Console& con, std::string_view title_utf8, std::span<const float> table,
-                 int16_t on) {
-    const int top = panel_top(table);
-    if (on > 0) {
-        const std::string title = cp(title_utf8);
-        save_rows(con, top, 24, d.help.panel);
-        con.print_at(top, 1, top_edge());
-        for (int r = top + 1; r <= Console::kRows; ++r) con.print_at(r, 1, framed(""));
-        con.print_at(top + 1, 1, framed(title));
-        int r = top + 2;
-        for (const std::string& line : value_lines(table)) con.print_at(r++, 3, line);
-    } else {
-        for (int r = top + 1; r <= Console::kRows; ++r) con.print_at(r, 1, blank_row());
-        restore_rows(con, top, d.help.panel);
-    }
+void HintLine::hide(Console& con) {
+    con.print_at(25, 1, blank_row());
+    restore_rows(con, 24, saved_);
+}
+
+ValuePanel::ValuePanel(std::string_view title_utf8, std::span<const float> table)
+    : title_(title_utf8), table_(table), top_(panel_top(table)) {}
+
+void ValuePanel::show(Console& con) {
+    const std::string title = cp(title_);
+    save_rows(con, top_, 24, saved_);
+    con.print_at(top_, 1, top_edge());
+    for (int r = top_ + 1; r <= Console::kRows; ++r) con.print_at(r, 1, framed(""));
+    con.print_at(top_ + 1, 1, framed(title));
+    int r = top_ + 2;
+    for (const std::string& line : value_lines(table_)) con.print_at(r++, 3, line);
+}
+
+void ValuePanel::hide(Console& con) {
+    for (int r = top_ + 1; r <= Console::kRows; ++r) con.print_at(r, 1, blank_row());
+    restore_rows(con, top_, saved_);
 }
 
 }  // namespace teklor

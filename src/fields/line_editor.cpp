@@ -30,9 +30,10 @@ bool accepts(const std::string& text, int16_t mode, char ch) {
 
 }  // namespace
 
-void edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
-               int16_t width, int16_t& key) {
+Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
+              int16_t width) {
     std::string work = text;
+    Key key;
     for (;;) {
         con.locate(row, column);
         con.print_line(work + "_ ");
@@ -40,10 +41,9 @@ void edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::str
         const Key k = con.read_key();
         const bool removal = k == keys::kDel || k == keys::kBackspace;
         if (k.ext == -1 && !removal) {
-            key = k.code;
+            key = k;
             break;
         }
-        key = 0;
         char ch = kBackspaceChar;
         if (!removal) {
             ch = static_cast<char>(k.code);
@@ -72,6 +72,7 @@ void edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::str
     text = work;
     con.locate(row, column);
     con.print_line(work + "  ");
+    return key;
 }
 
 }  // namespace teklor

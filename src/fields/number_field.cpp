@@ -10,7 +10,6 @@ namespace teklor {
 
 namespace {
 
-constexpr int16_t kEscCode = 5;
 constexpr float kExponentLimit = 36;
 
 // value = m * 10^e; e is a whole number.
@@ -122,16 +121,16 @@ std::string cut_mantissa(float m, int room) {
 
 }  // namespace
 
-void edit_number(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
-                 float& value, float min, float max, int16_t width, int16_t& key) {
+Key edit_number(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
+                float& value, float min, float max, int16_t width) {
     field_text::print_prompt(con, row, column, prompt_utf8);
 
     std::string text;
     const auto refuse = [&] { field_text::refuse(con, row, column, text.size()); };
     for (;;) {
         text = general_form(value);
-        edit_line(con, row, column, kModeReal, text, width, key);
-        const bool esc = key == kEscCode;
+        const Key key = edit_line(con, row, column, kModeReal, text, width);
+        const bool esc = key == keys::kEsc;
 
         Scientific s = split(text);
         normalise(s);
@@ -156,7 +155,7 @@ void edit_number(Console& con, int16_t row, int16_t& column, std::string_view pr
         std::string shown = general_form(value);
         if (shown.size() < text.size()) shown.resize(text.size(), ' ');
         con.print_at(row, column, shown);
-        return;
+        return key;
     }
 }
 

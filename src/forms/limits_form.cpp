@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -40,22 +41,23 @@ int16_t start_count(float stored, int16_t fallback) {
 }
 
 // Edits a count limit with its range hint and stores the accepted number.
-void count_field(Design& d, Console& con, const char* prompt, float& limit, int16_t start,
+void count_field(Console& con, int16_t row, const char* prompt, float& limit, int16_t start,
                  int16_t min, int16_t max, const std::string& hint) {
     int16_t value = start;
     int16_t column = kColumn;
-    show_hint(d, con, hint, 1);
-    edit_choice(con, d.row, column, prompt, value, min, max, kCountWidth, d.last_key);
-    show_hint(d, con, hint, -1);
+    HintLine line(hint);
+    line.show(con);
+    edit_choice(con, row, column, prompt, value, min, max, kCountWidth);
+    line.hide(con);
     limit = value;
 }
 
 // Edits a number limit; the caller shows the panel of its standard series.
-void number_field(Design& d, Console& con, const char* prompt, float& limit, float fallback,
+void number_field(Console& con, int16_t row, const char* prompt, float& limit, float fallback,
                   float min, float max) {
     if (limit == 0) limit = fallback;
     int16_t column = kColumn;
-    edit_number(con, d.row, column, prompt, limit, min, max, kNumberWidth, d.last_key);
+    edit_number(con, row, column, prompt, limit, min, max, kNumberWidth);
 }
 
 std::string hint_number(int16_t v) {
@@ -78,25 +80,22 @@ void snap_std_a(Design& d) {
     d.a = ref.std_a[static_cast<size_t>(first)];
 }
 
-bool sizing_limits_form(Design& d, Console& con) {
+std::optional<Page> sizing_limits_form(Design& d, Console& con) {
     const ReferenceData& ref = reference_data();
     const float a_largest = ref.std_a[static_cast<size_t>(ref.std_a_n)];
 
     d.z1_max = 4;
     draw_title(con);
     draw_work_frame(con);
-    d.row = 5;
 
     // Wheel teeth.  Above a nominal ratio of 96 the largest tooth count may
     // reach 5 % over the ratio of a single-thread worm.
     int16_t z2_cap = 100;
     if (d.i_nom > 96) z2_cap = whole(ext(1.05f) * ext(d.i_nom) + ext(0.5f));
-    count_field(d, con, "Csigakerék fogszám maximuma =", d.z2_max, start_count(d.z2_max, 100), 70,
+    count_field(con, 5, "Csigakerék fogszám maximuma =", d.z2_max, start_count(d.z2_max, 100), 70,
                 z2_cap, hint_number(z2_cap) + "≥ Csigakerék fogszám ≥ 70");
-    d.row = 6;
-    count_field(d, con, "Csigakerék fogszám minimuma =", d.z2_min, start_count(d.z2_min, 29), 29,
+    count_field(con, 6, "Csigakerék fogszám minimuma =", d.z2_min, start_count(d.z2_min, 29), 29,
                 40, "29 ≤ Csigakerék fogszám ≤ 40");
-    d.row = 8;
 
     // Worm threads: the counts whose ratio the wheel limits can still meet.
     // A largest tooth count below the nominal ratio truncates to 0 threads,
@@ -109,41 +108,35 @@ bool sizing_limits_form(Design& d, Console& con) {
     if (z1_hi < 1) z1_hi = 1;
     if (z1_lo < 1) z1_lo = 1;
     if (z1_hi < z1_lo) z1_lo = z1_hi;
-    count_field(d, con, "Csigafogszám maximuma       =", d.z1_max, 4, z1_lo, z1_hi,
+    count_field(con, 8, "Csigafogszám maximuma       =", d.z1_max, 4, z1_lo, z1_hi,
                 hint_number(z1_hi) + "≥ Csigafogszám ≥ " + hint_number(z1_lo));
-    d.row = 9;
     const int16_t z1_top = whole(d.z1_max);
-    count_field(d, con, "Csigafogszám minimuma       =", d.z1_min, start_count(d.z1_min, 1), 1,
+    count_field(con, 9, "Csigafogszám minimuma       =", d.z1_min, start_count(d.z1_min, 1), 1,
                 z1_top, "1 ≤ Csigafogszám ≤ " + hint_number(z1_top));
-    d.row = 11;
 
-    const char* q_title = "Szabványos átmérőhányadosok:";
-    show_values(d, con, q_title, ref.std_q, 1);
-    number_field(d, con, "Átmérőhányados minimuma     =", d.q_min, 6.3f, 6.3f, 25.0f);
+    ValuePanel q_panel("Szabványos átmérőhányadosok:", ref.std_q);
+    q_panel.show(con);
+    number_field(con, 11, "Átmérőhányados minimuma     =", d.q_min, 6.3f, 6.3f, 25.0f);
     d.q = d.q_min;
     snap_std_q(d);
-    con.print_at(d.row, kStdColumn,
+    con.print_at(11, kStdColumn,
                  cp("Szabványos min. átmérőhányados  =") + format_number(d.q, "##.##"));
-    show_values(d, con, q_title, ref.std_q, -1);
-    d.row = 13;
+    q_panel.hide(con);
 
-    const char* a_title = "Szabványos tengelytáv:";
-    show_values(d, con, a_title, ref.std_a, 1);
-    number_field(d, con, "Minimális tengelytáv   [mm] =", d.a_min, 40.0f, 0.0f, a_largest);
-    show_values(d, con, a_title, ref.std_a, -1);
+    ValuePanel a_panel("Szabványos tengelytáv:", ref.std_a);
+    a_panel.show(con);
+    number_field(con, 13, "Minimális tengelytáv   [mm] =", d.a_min, 40.0f, 0.0f, a_largest);
+    a_panel.hide(con);
     d.a = d.a_min;
-    d.row = 15;
 
     d.sol_count = 0;
     d.sol_chosen = 0;
-    if (d.a > a_largest) return false;
+    if (d.a > a_largest) return std::nullopt;
 
     snap_std_a(d);
     con.print_at(13, kStdColumn,
                  cp("Szabványos tengelytávolság [mm] =") + format_number(d.a, "#####"));
-    d.row = 16;
-    key_bar(d, con);
-    return true;
+    return Page{16};
 }
 
 }  // namespace teklor

@@ -17,36 +17,34 @@ constexpr const char* kIndent = "                      ";
 
 // Three lines listing the names of one reference group; the third line is
 // the prompt of the choice.
-void name_choice(Design& d, Console& con, const char* caption, int group, int16_t& value) {
+void name_choice(Console& con, int16_t& row, const char* caption, int group, int16_t& value) {
     const ReferenceData& ref = reference_data();
-    con.print_at(d.row, kColumn, cp(caption + ref.mat_name[1][group] + " /1/"));
-    ++d.row;
-    con.print_at(d.row, kColumn, cp(kIndent + ref.mat_name[2][group] + " /2/"));
-    ++d.row;
+    con.print_at(row, kColumn, cp(caption + ref.mat_name[1][group] + " /1/"));
+    ++row;
+    con.print_at(row, kColumn, cp(kIndent + ref.mat_name[2][group] + " /2/"));
+    ++row;
     int16_t column = kColumn;
-    edit_choice(con, d.row, column, kIndent + ref.mat_name[3][group] + " /3/ :", value, 1, 3,
-                kWidth, d.last_key);
-    d.row = static_cast<int16_t>(d.row + 2);
+    edit_choice(con, row, column, kIndent + ref.mat_name[3][group] + " /3/ :", value, 1, 3, kWidth);
+    row = static_cast<int16_t>(row + 2);
 }
 
 }  // namespace
 
-void materials_form(Design& d, Console& con) {
+Page materials_form(Design& d, Console& con) {
     draw_title(con);
     draw_work_frame(con);
-    d.row = 5;
+    int16_t row = 5;
 
-    name_choice(d, con, "Csiga anyaga:         ", 0, d.worm_mat);
-    name_choice(d, con, "Csigakerék anyaga:    ", 1, d.wheel_mat);
-    name_choice(d, con, "Fogazat típusa:       ", 2, d.flank_form);
+    name_choice(con, row, "Csiga anyaga:         ", 0, d.worm_mat);
+    name_choice(con, row, "Csigakerék anyaga:    ", 1, d.wheel_mat);
+    name_choice(con, row, "Fogazat típusa:       ", 2, d.flank_form);
 
-    con.print_at(d.row, kColumn, cp("Az elvégzendő feladat:  Ellenőrzés  /1/"));
-    ++d.row;
+    con.print_at(row, kColumn, cp("Az elvégzendő feladat:  Ellenőrzés  /1/"));
+    ++row;
     int16_t column = kColumn;
-    edit_choice(con, d.row, column, "                        Méretezés   /2/ :", d.task, 1, 2,
-                kWidth, d.last_key);
-
-    key_bar(d, con);
+    edit_choice(con, row, column, "                        Méretezés   /2/ :", d.task, 1, 2,
+                kWidth);
+    return Page{row};
 }
 
 }  // namespace teklor

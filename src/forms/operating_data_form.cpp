@@ -34,48 +34,48 @@ constexpr NumberField kNumbers[] = {
      "20 °C ≤ olajfürdő maximális hőmérséklete ≤ 95 °C"},
 };
 
-void number_with_hint(Design& d, Console& con, std::string_view prompt, float& value, float min,
+void number_with_hint(Console& con, int16_t row, std::string_view prompt, float& value, float min,
                       float max, const std::string& hint) {
     int16_t column = kColumn;
-    show_hint(d, con, hint, 1);
-    edit_number(con, d.row, column, prompt, value, min, max, kWidth, d.last_key);
-    show_hint(d, con, hint, -1);
+    HintLine line(hint);
+    line.show(con);
+    edit_number(con, row, column, prompt, value, min, max, kWidth);
+    line.hide(con);
 }
 
 // A choice offered as two lines: the first option printed as a label, the
 // second as the prompt of the field below it.
-void two_line_choice(Design& d, Console& con, const char* label, const char* prompt,
+void two_line_choice(Console& con, int16_t& row, const char* label, const char* prompt,
                      int16_t& value) {
-    d.row = static_cast<int16_t>(d.row + 2);
-    con.print_at(d.row, kColumn, cp(label));
-    ++d.row;
+    row = static_cast<int16_t>(row + 2);
+    con.print_at(row, kColumn, cp(label));
+    ++row;
     int16_t column = kColumn;
-    edit_choice(con, d.row, column, prompt, value, 1, 2, kWidth, d.last_key);
+    edit_choice(con, row, column, prompt, value, 1, 2, kWidth);
 }
 
 }  // namespace
 
-void operating_data_form(Design& d, Console& con) {
+Page operating_data_form(Design& d, Console& con) {
     draw_title(con);
     draw_work_frame(con);
-    d.row = 5;
+    int16_t row = 5;
 
     for (const NumberField& f : kNumbers) {
-        number_with_hint(d, con, f.prompt, d.*f.field, f.min, f.max, f.hint);
-        ++d.row;
+        number_with_hint(con, row, f.prompt, d.*f.field, f.min, f.max, f.hint);
+        ++row;
     }
     const std::string ambient_hint =
         "-20 °C ≤ környezet hőmérséklete ≤" + general_form(d.theta_max) + " °C";
-    number_with_hint(d, con, "Környezet hőmérséklete      [°C] =", d.theta_amb, -20.0f, d.theta_max,
-                     ambient_hint);
+    number_with_hint(con, row, "Környezet hőmérséklete      [°C] =", d.theta_amb, -20.0f,
+                     d.theta_max, ambient_hint);
 
-    two_line_choice(d, con, "Elrendezés:       alsócsigás /1/",
+    two_line_choice(con, row, "Elrendezés:       alsócsigás /1/",
                     "                 felsőcsigás /2/ :", d.layout);
-    two_line_choice(d, con, "Hütés:           természetes /1/",
+    two_line_choice(con, row, "Hütés:           természetes /1/",
                     "            szellőzőszárnyas /2/ :", d.cooling);
     d.k_cool = d.cooling == 1 ? 0.14f : 0.8f;
-
-    key_bar(d, con);
+    return Page{row};
 }
 
 }  // namespace teklor

@@ -43,17 +43,55 @@ const std::string& bottom_row() {
     return r;
 }
 
+// What a key of the key bar does.
+enum class Action { Navigate, Exit, Print };
+
+// One key of the bar: its label and the keys that choose it.  The bar's
+// labels, the rule above them and the dispatch all come from this table.
+struct Binding {
+    const char* label;
+    Key keys[2];
+    Action action;
+    Nav nav;
+};
+
+// Enter and Space are known by their code whatever the key kind.
+constexpr Binding kBindings[] = {
+    {"Enter:tovább", {keys::kEnter, Key{13, 0}}, Action::Navigate, Nav::Enter},
+    {"Space:Javítás", {keys::kSpace, Key{32, -1}}, Action::Navigate, Nav::Space},
+    {"Esc:Kilépés", {keys::kEsc, keys::kEsc}, Action::Exit, Nav::None},
+    {"Home:Kezdi előről", {keys::kHome, keys::kHome}, Action::Navigate, Nav::Home},
+    {"P:Nyomtatás", {keys::character('P'), keys::character('p')}, Action::Print, Nav::None},
+};
+
+const Binding* binding_of(Key k) {
+    for (const Binding& b : kBindings) {
+        if (b.keys[0] == k || b.keys[1] == k) return &b;
+    }
+    return nullptr;
+}
+
+// The rule above the labels: a crossing over every gap between two labels.
 const std::string& key_bar_top() {
-    static const std::string r = cp("├") + repeat(horizontal(), 14) + cp("┬") +
-                                 repeat(horizontal(), 15) + cp("┬") + repeat(horizontal(), 13) +
-                                 cp("┬") + repeat(horizontal(), 19) + cp("┬") +
-                                 repeat(horizontal(), 13) + cp("┤");
+    static const std::string r = [] {
+        std::string line = cp("├");
+        bool first = true;
+        for (const Binding& b : kBindings) {
+            if (!first) line += cp("┬");
+            first = false;
+            line += repeat(horizontal(), static_cast<int>(cp(b.label).size()) + 2);
+        }
+        return line + cp("┤");
+    }();
     return r;
 }
 
 const std::string& key_bar_text() {
-    static const std::string r =
-        cp("│ Enter:tovább │ Space:Javítás │ Esc:Kilépés │ Home:Kezdi előről │ P:Nyomtatás │");
+    static const std::string r = [] {
+        std::string line = cp("│");
+        for (const Binding& b : kBindings) line += " " + cp(b.label) + " " + cp("│");
+        return line;
+    }();
     return r;
 }
 
@@ -114,41 +152,42 @@ void draw_work_frame(Console& con) {
     clear_work_area(con);
 }
 
-void key_bar(Design& d, Console& con) {
+Nav key_bar(Console& con, ReportState& report, Page page) {
     con.print_at(24, 1, key_bar_top());
     con.print_at(25, 1, key_bar_text());
     bool notice = false;  // row 25 shows the report-file notice
-    for (;;) {
+    Nav nav = Nav::None;
+    for (bool done = false; !done;) {
         const Key k = con.read_key();
         if (notice) {
             con.print_at(25, 1, key_bar_text());
             notice = false;
         }
-        if (k.code == 5 && k.ext == -1) {
-            int16_t answer = 0;
-            confirm_exit(con, answer);
-            if (answer == 1) farewell(con);
-            continue;
-        }
-        if (k.code == 7 && k.ext == -1) {
-            d.nav = 1;
-            break;
-        }
-        if (k.code == 32) {
-            d.nav = 2;
-            break;
-        }
-        if (k.code == 13) {
-            d.nav = 3;
-            break;
-        }
-        if (k.code == 'p' || k.code == 'P') {
-            if (print_screen(d, con, d.row)) break;
-            show_report_failure(con);
-            notice = true;
+        const Binding* b = binding_of(k);
+        if (b == nullptr) continue;
+        switch (b->action) {
+            case Action::Exit: {
+                int16_t answer = 0;
+                confirm_exit(con, answer);
+                if (answer == 1) farewell(con);
+                break;
+            }
+            case Action::Navigate:
+                nav = b->nav;
+                done = true;
+                break;
+            case Action::Print:
+                if (print_screen(report, con, page)) {
+                    done = true;
+                } else {
+                    show_report_failure(con);
+                    notice = true;
+                }
+                break;
         }
     }
     clear_work_area(con);
+    return nav;
 }
 
 void confirm_exit(Console& con, int16_t& answer) {
@@ -216,25 +255,19 @@ bool start_report(ReportState& rs) {
 
 }  // namespace
 
-bool print_screen(Design& d, Console& con, int16_t& row) {
-    ReportState& rs = d.report;
-    if (rs.started == 0) {
+bool print_screen(ReportState& rs, Console& con, Page& page) {
+    if (!rs.started) {
         if (!start_report(rs)) return false;
-        rs.started = 1;
+        rs.started = true;
         rs.lines = 5;
     }
     std::FILE* f = std::fopen(rs.path.c_str(), "ab");
     if (f == nullptr) {
-        rs.started = 0;
+        rs.started = false;
         return false;
     }
-    const int16_t row_given = row;
-    if (row > 101) {
-        row = static_cast<int16_t>(row - 101);
-        rs.end = true;
-    }
     bool ok = true;
-    for (int r = 5; r <= row && ok; ++r) {
+    for (int r = 5; r <= page.last_row && ok; ++r) {
         ok = write_all(f, con.row_bytes(r).substr(1, 78)) && write_all(f, kCrLf);
         ++rs.lines;
         if (rs.lines % 60 == 0) {
@@ -242,19 +275,19 @@ bool print_screen(Design& d, Console& con, int16_t& row) {
             rs.lines = 1;
         }
     }
-    if (rs.end) {
+    if (page.ends_report) {
         ok = ok && write_all(f, kPageBreak);
-        rs.end = false;
         rs.lines = 1;
     }
     ok = (std::fclose(f) == 0) && ok;
     // A failed copy leaves a file that cannot be trusted: the next P starts
     // the file again from its beginning.
     if (!ok) {
-        rs.started = 0;
-        row = row_given;
+        rs.started = false;
+        return false;
     }
-    return ok;
+    page.ends_report = false;
+    return true;
 }
 
 }  // namespace teklor

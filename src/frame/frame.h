@@ -7,7 +7,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "model/design.h"
 
 namespace teklor {
 
@@ -22,11 +21,31 @@ void draw_title(Console& con);
 // Frame of the work area in rows 4-24, over the title box's last row.
 void draw_work_frame(Console& con);
 
-// Draws the key bar and waits for Home (nav 1), Space (nav 2) or Enter
-// (nav 3).  P copies rows 5 to d.row to the report file and ends the key bar
-// with nav unchanged; Esc asks whether to leave (and throws ProgramExit after
-// the farewell).  Ending clears the work area and redraws the frame's bottom.
-void key_bar(Design& d, Console& con);
+// What ended a key bar: a navigation key, or None after a copy to the
+// report file (P), which leaves the previous navigation key standing.
+enum class Nav { None, Home, Space, Enter };
+
+// What a screen leaves for its key bar: the last row of the work area that
+// the report file copies (from row 5), and whether the screen ends a report,
+// so that a page break follows its rows in the file.
+struct Page {
+    int16_t last_row = 5;
+    bool ends_report = false;
+};
+
+// Report-file state kept for the whole run, outside the file itself.
+struct ReportState {
+    bool started = false;  // teklor.txt has been created in this run
+    int16_t lines = 0;     // lines on the current printer page
+    std::string path = "teklor.txt";
+};
+
+// Draws the key bar and waits for Home, Space or Enter.  P copies the page's
+// rows to the report file and ends the key bar with Nav::None; Esc asks
+// whether to leave (and throws ProgramExit after the farewell).  Ending
+// clears the work area and redraws the frame's bottom.  Every key's meaning
+// and every label of the bar come from one table of bindings.
+Nav key_bar(Console& con, ReportState& report, Page page);
 
 // The exit question in rows 10-13; answer 1 leave, 0 stay (screen restored).
 void confirm_exit(Console& con, int16_t& answer);
@@ -34,11 +53,11 @@ void confirm_exit(Console& con, int16_t& answer);
 // Farewell screen; throws ProgramExit.
 [[noreturn]] void farewell(Console& con);
 
-// Appends rows 5 to row of the screen to the report file (row above 101:
-// rows 5 to row - 101, then a page break; row is lowered by 101).  Returns
-// false, after a beep and a one-line notice on row 25, when the file could
-// not be created or written.
-bool print_screen(Design& d, Console& con, int16_t& row);
+// Appends rows 5 to page.last_row of the screen to the report file, then a
+// page break when the page ends a report (the mark is used up: a second copy
+// of the same screen gets none).  Returns false when the file could not be
+// created or written; the page is then left as it was.
+bool print_screen(ReportState& report, Console& con, Page& page);
 
 // The middle and the two side cells of the title box, as code-page bytes,
 // shared by the screen and the report file.

@@ -1,31 +1,17 @@
-// The design record: every input, setting, navigation value and result of a
-// run, in one structure passed by reference to every form, calculation and
-// screen.  Numbers are single precision, choices and layout values 16-bit.
+// The design record: every engineering input, setting and result of a run and
+// the solution table of the sizing, in one structure passed by reference to
+// every form, calculation and screen.  Numbers are single precision, choices
+// 16-bit.  Interface state (layout row, navigation, report file) is kept by
+// the driver, not here.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace teklor {
 
 // Solution table column: entries 1 to 100 (element 0 is unused).
 using SolutionColumn = std::array<float, 101>;
-
-// Report-file state kept for the whole run, outside the file itself.
-struct ReportState {
-    int16_t started = 0;  // 1 once teklor.txt has been created in this run
-    int16_t lines = 0;    // lines on the current printer page
-    bool end = false;     // set while the screen being copied ends a report
-    std::string path = "teklor.txt";
-};
-
-// Screen rows saved under the hint line and the value panel while they are
-// shown, 80 code-page bytes per row; empty before the first switch-on.
-struct HelpBuffers {
-    std::string hint;
-    std::string panel;
-};
 
 // How the last heat balance ended.
 enum class BalanceEnd : int16_t {
@@ -59,13 +45,6 @@ struct Design {
     float z2 = 0;  // wheel tooth count [-]
     float q = 0;   // diameter quotient [-]
     float m = 0;   // module [mm]
-
-    // ---- navigation and layout ------------------------------------------
-    float nav = 0;          // last key bar: 1 Home, 2 Space, 3 Enter; 0 before the first
-    int16_t row = 0;        // layout cursor: screen row of the next line
-    int16_t last_key = 0;   // key code that ended the last field edit
-    int16_t col_label = 0;  // result-screen label column
-    int16_t col_value = 0;  // result-screen value column
 
     // ---- ratio test --------------------------------------------------------
     float ratio_dev = 0;  // z2 / (z1 i_nom) - 1 [-]
@@ -164,16 +143,28 @@ struct Design {
     float S_d = 0;        // deflection safety reported [-]
 
     // ---- sizing limits and search --------------------------------------------
-    float z2_max = 0, z2_min = 0, z1_max = 0, z1_min = 0;
-    float q_min = 0, a_min = 0;
-    float q_first = 0, a_first = 0;  // start positions in std_q, std_a
-    float sol_count = 0;             // solutions stored (0..100)
-    float sol_chosen = 0;            // number of the solution last chosen
-    SolutionColumn sol_z1{}, sol_z2{}, sol_m{}, sol_q{}, sol_x{}, sol_dev{}, sol_eta{}, sol_S_T{},
-        sol_S_b{}, sol_S_f{};
+    float z2_max = 0;      // largest wheel tooth count searched [-]
+    float z2_min = 0;      // smallest wheel tooth count searched [-]
+    float z1_max = 0;      // largest worm thread count searched [-]
+    float z1_min = 0;      // smallest worm thread count searched [-]
+    float q_min = 0;       // smallest diameter quotient searched [-]
+    float a_min = 0;       // smallest centre distance searched [mm]
+    float q_first = 0;     // position of the first quotient searched in std_q [-]
+    float a_first = 0;     // position of the first centre distance searched in std_a [-]
+    float sol_count = 0;   // solutions stored (0..100) [-]
+    float sol_chosen = 0;  // number of the solution last chosen, 0 for none [-]
 
-    ReportState report;
-    HelpBuffers help;
+    // ---- solution table: entries 1 to sol_count ------------------------------
+    SolutionColumn sol_z1{};   // worm thread count [-]
+    SolutionColumn sol_z2{};   // wheel tooth count [-]
+    SolutionColumn sol_m{};    // module [mm]
+    SolutionColumn sol_q{};    // diameter quotient [-]
+    SolutionColumn sol_x{};    // profile shift coefficient [-]
+    SolutionColumn sol_dev{};  // ratio deviation 1 - z2 / (z1 i_nom) [%]
+    SolutionColumn sol_eta{};  // drive efficiency [-]
+    SolutionColumn sol_S_T{};  // thermal safety factor [-]
+    SolutionColumn sol_S_b{};  // root safety factor [-]
+    SolutionColumn sol_S_f{};  // surface safety factor [-]
 };
 
 // Assigns the start-up defaults of the inputs and the two start temperatures.

@@ -50,8 +50,26 @@ enum class InputFault { None, OperatingData, Materials, GearData };
 // order of entry is returned.
 InputFault find_input_fault(const Design& d);
 
-// Geometry, friction, heat balance, surface, root and deflection in that
-// order, for data the input check has passed.
+// Ratio deviation z2 / (z1 i_nom) - 1 of the gear data.
+void calc_ratio_deviation(Design& d);
+
+// Why a check stops before its summary.
+enum class CheckStop {
+    None,           // go on to the check summary
+    Ratio,          // ratio deviation above 5 %
+    OperatingData,  // a value of the operating data form makes a rating undefined
+    Materials,      // a choice of the materials form is outside its tables
+    GearData,       // the gear data make a rating undefined
+};
+
+// The check's first step: the input check, then the ratio deviation and the
+// geometry of data that can be rated (computed whether or not the ratio
+// passes).  Nothing is computed for faulty inputs.
+CheckStop check_stop(Design& d);
+
+// Ratio deviation, geometry with the chordal dimensions, friction, heat
+// balance, surface, root and deflection in that order, for data the input
+// check has passed.
 void rate_drive(Design& d);
 
 // rate_drive after the input check.  False when the inputs are faulty (then

@@ -11,8 +11,6 @@ namespace teklor {
 
 namespace {
 
-constexpr float kRatioLimit = 0.05f;
-
 struct SummaryLabels {
     const char* warning;
     const char* normal;
@@ -27,36 +25,29 @@ constexpr SummaryLabels kRoot{"A fogtő teherbírás kicsi!        Sb=",
 constexpr SummaryLabels kDeflection{"A csigatengely deformáció nagy!  S=",
                                     "Csigatengely def. biztonsága     S="};
 
-void summary_line(Design& d, Console& con, const SummaryLabels& labels, float factor) {
+void summary_line(Console& con, int16_t row, const SummaryLabels& labels, float factor) {
     const char* label = factor < 1 ? labels.warning : labels.normal;
-    con.print_at(d.row, 3, cp(label) + format_number(factor, "##.###"));
+    con.print_at(row, 3, cp(label) + format_number(factor, "##.###"));
     con.print_line();
-    d.row = static_cast<int16_t>(d.row + 2);
 }
 
-CheckStop stop_of(InputFault f) {
-    switch (f) {
-        case InputFault::OperatingData:
-            return CheckStop::OperatingData;
-        case InputFault::Materials:
-            return CheckStop::Materials;
-        case InputFault::GearData:
-            return CheckStop::GearData;
-        case InputFault::None:
-            break;
-    }
-    return CheckStop::None;
-}
+// The line of each stop for data no rating is defined for.
+struct StopText {
+    CheckStop stop;
+    const char* text;
+};
 
-const char* fault_text(CheckStop stop) {
-    switch (stop) {
-        case CheckStop::OperatingData:
-            return "Az üzemi adatokkal a hajtás nem számítható !";
-        case CheckStop::Materials:
-            return "Az anyagválasztással a hajtás nem számítható !";
-        default:
-            return "A fogazati adatokkal a hajtás nem számítható !";
+constexpr StopText kStopTexts[] = {
+    {CheckStop::OperatingData, "Az üzemi adatokkal a hajtás nem számítható !"},
+    {CheckStop::Materials, "Az anyagválasztással a hajtás nem számítható !"},
+    {CheckStop::GearData, "A fogazati adatokkal a hajtás nem számítható !"},
+};
+
+std::string stop_line(const Design& d, CheckStop stop) {
+    for (const StopText& t : kStopTexts) {
+        if (t.stop == stop) return cp(t.text);
     }
+    return cp("Áttételeltérés nagy !   δi = ") + format_number(100.0 * d.ratio_dev, "###.#") + "%";
 }
 
 // Why a heat balance gives nothing to rate.
@@ -69,50 +60,23 @@ const char* balance_text(BalanceEnd end) {
 
 }  // namespace
 
-CheckStop ratio_test(Design& d, Console& con) {
-    d.row = 5;
-    // Values let past a field's range with Esc can leave a rating undefined
-    // (a zero divisor, the root of a negative number): refuse them here.
-    const CheckStop fault = stop_of(find_input_fault(d));
-    if (fault != CheckStop::None) {
-        con.print_at(d.row, 3, cp(fault_text(fault)));
-        con.print_line();
-        d.row = 6;
-        return fault;
-    }
-    d.ratio_dev = static_cast<float>(
-        static_cast<long double>(d.z2) / (static_cast<long double>(d.z1) * d.i_nom) - 1);
-    bool message = false;
-    if (std::fabs(d.ratio_dev) > kRatioLimit) {
-        con.print_at(d.row, 3,
-                     cp("Áttételeltérés nagy !   δi = ") +
-                         format_number(100.0 * d.ratio_dev, "###.#") + "%");
-        con.print_line();
-        d.row = 6;
-        message = true;
-    }
-    calc_geometry(d);
-    return message ? CheckStop::Ratio : CheckStop::None;
+Page show_check_stop(const Design& d, Console& con, CheckStop stop) {
+    con.print_at(5, 3, stop_line(d, stop));
+    con.print_line();
+    return Page{6};
 }
 
-bool check_summary(Design& d, Console& con) {
-    calc_friction(d);
-    rate_thermal(d);
-    d.row = 5;
+Page show_check_summary(const Design& d, Console& con) {
     if (!d.thermal_valid) {
-        con.print_at(d.row, 3, cp(balance_text(d.balance)));
+        con.print_at(5, 3, cp(balance_text(d.balance)));
         con.print_line();
-        d.row = 7;
-        return false;
+        return Page{7};
     }
-    summary_line(d, con, kThermal, d.S_T);
-    rate_surface(d);
-    summary_line(d, con, kSurface, d.S_f);
-    rate_root(d);
-    summary_line(d, con, kRoot, d.S_b);
-    rate_deflection(d);
-    summary_line(d, con, kDeflection, d.S_d);
-    return true;
+    summary_line(con, 5, kThermal, d.S_T);
+    summary_line(con, 7, kSurface, d.S_f);
+    summary_line(con, 9, kRoot, d.S_b);
+    summary_line(con, 11, kDeflection, d.S_d);
+    return Page{13};
 }
 
 }  // namespace teklor

@@ -4,26 +4,20 @@
 #pragma once
 
 #include "console/console.h"
+#include "frame/frame.h"
 #include "model/design.h"
+#include "rating/rating.h"
 
 namespace teklor {
 
-// Why the check stops before the summary.
-enum class CheckStop {
-    None,           // go on to the check summary
-    Ratio,          // ratio deviation above 5 %
-    OperatingData,  // a value of the operating data form makes a rating undefined
-    Materials,      // a choice of the materials form is outside its tables
-    GearData,       // the gear data make a rating undefined
-};
+// The message of a check that stops before its summary, at row 5: the
+// ratio deviation above 5 %, or the form whose data no rating is defined
+// for.  Last row 6.
+Page show_check_stop(const Design& d, Console& con, CheckStop stop);
 
-// Ratio test: prints the message (row 5) when the ratio deviation is above
-// 5 % or the data cannot be rated, computes the geometry of data that can.
-CheckStop ratio_test(Design& d, Console& con);
-
-// Rates the drive and prints the summary lines at rows 5, 7, 9 and 11.
-// Returns false when the heat balance gave no valid oil temperature; the
-// summary then holds one line saying so and nothing further is rated.
-bool check_summary(Design& d, Console& con);
+// The summary lines of a rated drive at rows 5, 7, 9 and 11 (last row 13),
+// or, when the heat balance gave no valid oil temperature, one line saying
+// so (last row 7).
+Page show_check_summary(const Design& d, Console& con);
 
 }  // namespace teklor

@@ -32,9 +32,11 @@ std::string first_word(const std::string& name) {
     return blank == std::string::npos ? name : name.substr(0, blank + 1);
 }
 
-void summary_page(Design& d, Console& con) {
+}  // namespace
+
+Page show_geometry_summary(const Design& d, Console& con) {
     const ReferenceData& ref = reference_data();
-    begin_screen(d, con);
+    begin_screen(con);
 
     labelled(con, 5, kText, "Bemenő teljesítmény   [kW] =", d.P1, kThree);
     labelled(con, 6, kText, "Névleges áttétel           =", d.i_nom, kThree);
@@ -63,8 +65,10 @@ void summary_page(Design& d, Console& con) {
     labelled(con, 20, kText, "Fejmagasságtényező    =", 1, "###");
     labelled(con, 21, kText, "Lábhézagtényező       =", 0.2f, "###.#");
     labelled(con, 22, kText, "Profilszög        [°] =", 20, "###");
-    d.row = 23;
+    return Page{23};
 }
+
+namespace {
 
 // One row of the dimension table: the label, then the worm and the wheel
 // value each at its own column, so a value too wide for its format cannot
@@ -86,8 +90,10 @@ void dimension(Console& con, int row, std::string_view label, std::optional<doub
     }
 }
 
-void dimensions_page(Design& d, Console& con) {
-    begin_screen(d, con);
+}  // namespace
+
+Page show_geometry_dimensions(const Design& d, Console& con) {
+    begin_screen(con);
     text_at(con, 5, kWorm, "   CSIGA");
     text_line(con, 5, kWheel, "CSIGAKERÉK");
 
@@ -103,24 +109,13 @@ void dimensions_page(Design& d, Console& con) {
     dimension(con, 15, "Főmetszeti profilszög    [°] =", degrees(d.alpha_n), none);
     // Clearance-free tooth height, for the screen only.
     dimension(con, 16, "Hézagmentes fogmagasság [mm] =", 2.2f * static_cast<double>(d.m), none);
-    calc_chord(d);
     dimension(con, 17, "Foghúrmélység           [mm] =", d.h_chord, none);
     dimension(con, 18, "Foghúrméret             [mm] =", d.s_chord, none);
     dimension(con, 19, "Szélesség               [mm] =", none, d.b2);
     dimension(con, 20, "Profileltolástényező         =", none, d.x);
     dimension(con, 21, "Maximális átmérő        [mm] =", none, d.dae2);
     dimension(con, 22, "Külső görbületi sugár   [mm] =", none, d.rk2);
-    d.row = 23;
-}
-
-}  // namespace
-
-void show_geometry(Design& d, Console& con) {
-    summary_page(d, con);
-    // Whichever key ends this key bar, the dimensions follow; only the key
-    // bar after them decides where to go.
-    key_bar(d, con);
-    dimensions_page(d, con);
+    return Page{23};
 }
 
 }  // namespace teklor

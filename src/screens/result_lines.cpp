@@ -6,10 +6,9 @@
 
 namespace teklor::result_lines {
 
-void begin_screen(Design& d, Console& con) {
+void begin_screen(Console& con) {
     draw_title(con);
     draw_work_frame(con);
-    d.row = 5;
 }
 
 void text(Console& con, std::string_view utf8) {

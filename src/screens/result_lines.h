@@ -5,12 +5,11 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "model/design.h"
 
 namespace teklor::result_lines {
 
-// Title box and empty work-area frame; row = 5.
-void begin_screen(Design& d, Console& con);
+// Title box and empty work-area frame.
+void begin_screen(Console& con);
 
 // Text at the cursor, without a line end.
 void text(Console& con, std::string_view utf8);

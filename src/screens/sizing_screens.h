@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "frame/frame.h"
 #include "model/design.h"
 #include "search/search.h"
 
@@ -34,16 +35,25 @@ class SearchProgress : public SearchListener {
 // The short tone after each centre distance searched.
 void sizing_tone(Console& con);
 
-// The solution list, twelve rows to a page, and the choice of a solution by
-// its number (0 lists again).  Returns with the chosen solution in the design
-// record, rated afresh, and sol_chosen its number.  When the table is empty
-// it says so and ends at a key bar instead, with sol_chosen = 0 and nothing
-// rated.
-void choose_solution(Design& d, Console& con);
+// Rows of the solution table that may be listed: sol_count, kept within
+// the table (0 to 100).
+int16_t listed_rows(const Design& d);
 
-// The row of solution k at d.row, then d.row one down.  z1, z2, m and q come
-// from the design record (loaded by the caller), the other columns from the
-// table.
-void solution_row(Design& d, Console& con, int16_t k);
+// Loads the gear data of solution k (z1, z2, m, q) into the record.
+void load_solution(Design& d, int16_t k);
+
+// The solution list of a table with rows, twelve to a page, and the choice
+// of a solution by its number (0 lists again).  Returns the number chosen.
+int16_t choose_solution(const Design& d, Console& con);
+
+// An empty table: the page head and a line saying that the search found
+// nothing within the limits, with what the key bar's keys lead to.  Last
+// row 14.
+Page show_no_solution(const Design& d, Console& con);
+
+// The row of solution k at the given row; returns the row under it.  z1,
+// z2, m and q come from the design record (loaded by the caller), the other
+// columns from the table.
+int16_t solution_row(const Design& d, Console& con, int16_t row, int16_t k);
 
 }  // namespace teklor

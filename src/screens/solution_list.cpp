@@ -8,7 +8,6 @@
 #include "fields/fields.h"
 #include "frame/frame.h"
 #include "model/arith.h"
-#include "rating/rating.h"
 #include "screens/sizing_screens.h"
 
 namespace teklor {
@@ -23,7 +22,46 @@ constexpr int16_t kColumn = 3;
 constexpr int16_t kNumberWidth = 4;
 constexpr const char* kRepeatHint = "0 beírásával ismételheti meg a listát ";
 
-// Rows of the table that may be listed: sol_count, kept within the table.
+// The list from its first page; a full page that more rows follow waits for
+// a key under the count of rows still to come.  Each row shows the gear
+// data loaded into a copy of the record.  Returns the row under the last.
+int16_t list_solutions(const Design& d, Console& con, int16_t total) {
+    Design shown = d;
+    int16_t row = solution_list_header(d, con);
+    for (int16_t k = 1; k <= total; ++k) {
+        load_solution(shown, k);
+        row = solution_row(shown, con, row, k);
+        if (k % kPageRows == 0 && k < total) {
+            const std::string hint =
+                "Van még " + general_form(static_cast<float>(total - k)) + " megoldás ...";
+            HintLine line(hint);
+            line.show(con);
+            con.read_key();
+            line.hide(con);
+            row = solution_list_header(d, con);
+        }
+    }
+    return row;
+}
+
+// The number of a solution, 0 to list again.  The field refuses numbers
+// outside the table, but Esc lets any number through: such a number is
+// refused here the same way, with a beep and the field opened again (its
+// cursor mark covers the four columns the number took).
+int16_t ask_number(const Design& d, Console& con, int16_t row, int16_t total) {
+    int16_t start = 0;
+    if (d.sol_chosen >= 1 && d.sol_chosen <= total) start = static_cast<int16_t>(d.sol_chosen);
+    for (;;) {
+        int16_t k = start;
+        int16_t column = kColumn;
+        edit_choice(con, row, column, "Megoldás sorszáma =", k, 0, total, kNumberWidth);
+        if (k >= 0 && k <= total) return k;
+        con.beep();
+    }
+}
+
+}  // namespace
+
 int16_t listed_rows(const Design& d) {
     if (!(d.sol_count >= 1)) return 0;
     if (d.sol_count > kTableSize) return kTableSize;
@@ -38,57 +76,16 @@ void load_solution(Design& d, int16_t k) {
     d.q = d.sol_q[i];
 }
 
-// The list from its first page; a full page that more rows follow waits for
-// a key under the count of rows still to come.
-void list_solutions(Design& d, Console& con, int16_t total) {
-    d.row = solution_list_header(d, con);
-    for (int16_t k = 1; k <= total; ++k) {
-        load_solution(d, k);
-        solution_row(d, con, k);
-        if (k % kPageRows == 0 && k < total) {
-            const std::string hint =
-                "Van még " + general_form(static_cast<float>(total - k)) + " megoldás ...";
-            show_hint(d, con, hint, 1);
-            con.read_key();
-            show_hint(d, con, hint, -1);
-            d.row = solution_list_header(d, con);
-        }
-    }
-}
-
-// The number of a solution, 0 to list again.  The field refuses numbers
-// outside the table, but Esc lets any number through: such a number is
-// refused here the same way, with a beep and the field opened again (its
-// cursor mark covers the four columns the number took).
-int16_t ask_number(Design& d, Console& con, int16_t total) {
-    int16_t start = 0;
-    if (d.sol_chosen >= 1 && d.sol_chosen <= total) start = static_cast<int16_t>(d.sol_chosen);
-    for (;;) {
-        int16_t k = start;
-        int16_t column = kColumn;
-        edit_choice(con, d.row, column, "Megoldás sorszáma =", k, 0, total, kNumberWidth,
-                    d.last_key);
-        if (k >= 0 && k <= total) return k;
-        con.beep();
-    }
-}
-
-// An empty table: the search found nothing within the limits.  The key bar
-// leads back, Home to the operating data, any other key to the limits form.
-void no_solution(Design& d, Console& con) {
-    d.sol_chosen = 0;
-    d.row = solution_list_header(d, con);
+Page show_no_solution(const Design& d, Console& con) {
+    solution_list_header(d, con);
     con.print_at(10, kColumn, cp("A megadott határok között nincs megoldás !"));
     con.print_at(12, kColumn, cp("Enter vagy Space: vissza a méretezés határaihoz"));
     con.print_at(13, kColumn, cp("Home:             vissza az üzemi adatokhoz"));
-    d.row = 14;
-    key_bar(d, con);
+    return Page{14};
 }
 
-}  // namespace
-
-void solution_row(Design& d, Console& con, int16_t k) {
-    if (k < 1 || k > kTableSize) return;
+int16_t solution_row(const Design& d, Console& con, int16_t row, int16_t k) {
+    if (k < 1 || k > kTableSize) return row;
     const auto i = static_cast<size_t>(k);
     static const std::string bar = cp("│");
     const auto two = [](double v) { return format_number(v, "##.##"); };
@@ -103,30 +100,22 @@ void solution_row(Design& d, Console& con, int16_t k) {
     line += two(d.sol_S_T[i]) + " " + bar + " ";
     line += two(d.sol_S_b[i]) + " " + bar + " ";
     line += two(d.sol_S_f[i]) + " " + bar;
-    con.print_at(d.row, 2, line);
+    con.print_at(row, 2, line);
     con.print_line();
-    ++d.row;
+    return static_cast<int16_t>(row + 1);
 }
 
-void choose_solution(Design& d, Console& con) {
+int16_t choose_solution(const Design& d, Console& con) {
     const int16_t total = listed_rows(d);
-    if (total == 0) {
-        no_solution(d, con);
-        return;
-    }
     for (;;) {
-        list_solutions(d, con, total);
+        int16_t row = list_solutions(d, con, total);
         const bool paged = total > kPageRows;
-        if (paged) show_hint(d, con, kRepeatHint, 1);
-        ++d.row;  // one empty row under the table
-        const int16_t k = ask_number(d, con, total);
-        if (paged) show_hint(d, con, kRepeatHint, -1);
-        if (k == 0) continue;
-
-        d.sol_chosen = k;
-        load_solution(d, k);
-        rate_drive(d);
-        return;
+        HintLine repeat_hint(kRepeatHint);
+        if (paged) repeat_hint.show(con);
+        ++row;  // one empty row under the table
+        const int16_t k = ask_number(d, con, row, total);
+        if (paged) repeat_hint.hide(con);
+        if (k != 0) return k;
     }
 }
 

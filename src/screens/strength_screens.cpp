@@ -26,64 +26,62 @@ void value_pair(Console& con, int row, int col, std::string_view label, double f
 
 }  // namespace
 
-void show_load_capacity(Design& d, Console& con) {
-    begin_screen(d, con);
-    d.col_label = 3;
-    d.col_value = d.col_label;
-    const int col = d.col_label;
+Page show_load_capacity(const Design& d, Console& con) {
+    begin_screen(con);
+    constexpr int col = 3;
     // The permitted root stress of the chosen flank form and wheel material.
     const float sigma_perm = reference_data().mat_c[d.flank_form][d.wheel_mat];
+    int16_t row = 5;
 
-    text_line(con, d.row, col, "FELÜLETI TEHERBIRÁS");
-    d.row += 2;
-    labelled(con, d.row++, col, "Egyenértékü felületi nyomás        [MPa] = ", d.p_eq, kThree);
-    labelled(con, d.row++, col, "Megengedett felületi nyomás        [MPa] = ", d.p_perm, kThree);
-    labelled(con, d.row, col, "Biztonsági tényező felületi teherbírásra = ", d.S_f, kThree);
-    d.row += 2;
+    text_line(con, row, col, "FELÜLETI TEHERBIRÁS");
+    row += 2;
+    labelled(con, row++, col, "Egyenértékü felületi nyomás        [MPa] = ", d.p_eq, kThree);
+    labelled(con, row++, col, "Megengedett felületi nyomás        [MPa] = ", d.p_perm, kThree);
+    labelled(con, row, col, "Biztonsági tényező felületi teherbírásra = ", d.S_f, kThree);
+    row += 2;
 
-    text_line(con, d.row, col, "FOGTÖFESZÜLTSÉG");
-    d.row += 2;
-    labelled(con, d.row++, col, "Egyenértékü fogtőfeszültség        [MPa] = ", d.sigma_b, kThree);
-    labelled(con, d.row++, col, "Megengedett fogtőfeszültség        [MPa] = ", sigma_perm, kThree);
-    labelled(con, d.row, col, "Biztonsági tényező fogtőfeszültségre     = ", d.S_b, kThree);
-    d.row += 2;
+    text_line(con, row, col, "FOGTÖFESZÜLTSÉG");
+    row += 2;
+    labelled(con, row++, col, "Egyenértékü fogtőfeszültség        [MPa] = ", d.sigma_b, kThree);
+    labelled(con, row++, col, "Megengedett fogtőfeszültség        [MPa] = ", sigma_perm, kThree);
+    labelled(con, row, col, "Biztonsági tényező fogtőfeszültségre     = ", d.S_b, kThree);
+    row += 2;
 
     // Each pair: at the shortest span l_span, then at the largest admissible
     // span l_max.
-    text_line(con, d.row, col, "CSIGATENGELY DEFORMÁCIO");
-    d.row += 2;
-    value_pair(con, d.row++, col, "Csigatengely támaszköz min.- max.   [mm] = ", d.l_span, "   - ",
+    text_line(con, row, col, "CSIGATENGELY DEFORMÁCIO");
+    row += 2;
+    value_pair(con, row++, col, "Csigatengely támaszköz min.- max.   [mm] = ", d.l_span, "   - ",
                d.l_max, kOne);
-    value_pair(con, d.row++, col, "Csigatengely lehajlása min.- max.   [mm] = ", d.f_d, " - ",
+    value_pair(con, row++, col, "Csigatengely lehajlása min.- max.   [mm] = ", d.f_d, " - ",
                d.f_max, kThree);
-    labelled(con, d.row++, col, "Csigatengely megengedett lehajlása  [mm] = ", d.f_perm, kThree);
-    value_pair(con, d.row++, col, "Biztonsági tényező lehajlásra max.-min.  = ", d.S_d_max, "   - ",
+    labelled(con, row++, col, "Csigatengely megengedett lehajlása  [mm] = ", d.f_perm, kThree);
+    value_pair(con, row++, col, "Biztonsági tényező lehajlásra max.-min.  = ", d.S_d_max, "   - ",
                d.S_d, kOne);
+    return Page{row};
 }
 
-void show_loads(Design& d, Console& con) {
-    begin_screen(d, con);
-    d.col_label = 3;
-    d.col_value = 27;
+Page show_loads(const Design& d, Console& con) {
+    begin_screen(con);
+    constexpr int label = 3;    // column of the member's label
+    constexpr int second = 27;  // column of the axial and radial forces
+    int16_t row = 5;
 
-    text_line(con, d.row, d.col_label, "TERHELÉSEK");
-    d.row += 3;
+    text_line(con, row, label, "TERHELÉSEK");
+    row += 3;
     // The same three forces on both members, tangential and axial swapped.
-    labelled(con, d.row++, d.col_label, "Erők a csigán:          Kerületi erő [N] =", d.F_t1,
-             kForce);
-    labelled(con, d.row++, d.col_value, "Axiális  erő [N] =", d.F_t2, kForce);
-    labelled(con, d.row, d.col_value, "Radiális erő [N] =", d.F_r, kForce);
-    d.row += 3;
-    labelled(con, d.row++, d.col_label, "Erők a csigakeréken:    Kerületi erő [N] =", d.F_t2,
-             kForce);
-    labelled(con, d.row++, d.col_value, "Axiális  erő [N] =", d.F_t1, kForce);
-    labelled(con, d.row, d.col_value, "Radiális erő [N] =", d.F_r, kForce);
-    d.row += 3;
-    labelled(con, d.row++, d.col_label, "Nyomatékok:          Csigatengelyen [Nm] =", d.T1, kForce);
-    labelled(con, d.row, d.col_label, "               Csigakerék tengelyén [Nm] =", d.T2, kForce);
-    // The last screen of a report: the report file copies up to row - 101
-    // and then starts a new page.
-    d.row += 101;
+    labelled(con, row++, label, "Erők a csigán:          Kerületi erő [N] =", d.F_t1, kForce);
+    labelled(con, row++, second, "Axiális  erő [N] =", d.F_t2, kForce);
+    labelled(con, row, second, "Radiális erő [N] =", d.F_r, kForce);
+    row += 3;
+    labelled(con, row++, label, "Erők a csigakeréken:    Kerületi erő [N] =", d.F_t2, kForce);
+    labelled(con, row++, second, "Axiális  erő [N] =", d.F_t1, kForce);
+    labelled(con, row, second, "Radiális erő [N] =", d.F_r, kForce);
+    row += 3;
+    labelled(con, row++, label, "Nyomatékok:          Csigatengelyen [Nm] =", d.T1, kForce);
+    labelled(con, row, label, "               Csigakerék tengelyén [Nm] =", d.T2, kForce);
+    // The last screen of a report: a new page follows it in the file.
+    return Page{row, true};
 }
 
 }  // namespace teklor

@@ -31,8 +31,8 @@ LubricationLimits lubrication_limits(int16_t layout) {
 
 }  // namespace
 
-void show_energetics(Design& d, Console& con) {
-    begin_screen(d, con);
+Page show_energetics(const Design& d, Console& con) {
+    begin_screen(con);
     text_line(con, 5, kText, "ENERGETIKAI JELLEMZÖK");
     labelled(con, 7, kText, "Bemenő teljesítmény     [kW] =", d.P1, kThree);
     labelled(con, 8, kText, "Kimenő teljesítmény     [kW] =", d.P2, kThree);
@@ -46,11 +46,11 @@ void show_energetics(Design& d, Console& con) {
     labelled(con, 20, kText, "Olajfürdő hőmérséklete  [°C] =", d.theta_oil, kThree);
     labelled(con, 21, kText, "Megengedett hőmérséklet [°C] =", d.theta_max, kThree);
     labelled(con, 23, kText, "Termikus biztonsági tényező  =", d.S_T, kThree);
-    d.row = 23;
+    return Page{23};
 }
 
-void show_lubrication(Design& d, Console& con) {
-    begin_screen(d, con);
+Page show_lubrication(const Design& d, Console& con) {
+    begin_screen(con);
     text_line(con, 5, kText, "KENÉS");
     text_line(con, 7, kText, "Az alkalmazandó olaj viszkozitása:");
     labelled(con, 8, kText, "    40 °C-on             [mm²/s] =", d.nu40, kThree);
@@ -72,11 +72,11 @@ void show_lubrication(Design& d, Console& con) {
         value(con, 6.0 * static_cast<double>(d.P_loss), kThree);
         text_end(con, " dm3 -ig");
     }
-    d.row = 15;
     if (d.v_s < limits.grease_below) {
         text_line(con, 15, kText, "Alkalmazhat zsírkenést is ...");
-        d.row = 16;
+        return Page{16};
     }
+    return Page{15};
 }
 
 }  // namespace teklor

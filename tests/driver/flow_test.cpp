@@ -51,6 +51,7 @@ const Key kP = keys::character('P');
 struct FlowRun {
     std::vector<State> trace;
     Design d;
+    Session session;
     ScriptedConsole con;
 };
 
@@ -59,8 +60,8 @@ void run(FlowRun& r, const Keys& keys) {
     test::feed(r.con, keys);
     reference_data();
     assign_defaults(r.d);
-    r.d.report.path = ::testing::TempDir() + "/teklor-flow.txt";
-    EXPECT_THROW(run_flow(r.d, r.con, &r.trace), ScriptEnd);
+    r.session.report.path = ::testing::TempDir() + "/teklor-flow.txt";
+    EXPECT_THROW(run_flow(r.d, r.session, r.con, &r.trace), ScriptEnd);
 }
 
 struct FlowCase {
@@ -94,12 +95,12 @@ const FlowCase kFlowCases[] = {
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kEnter,
          results(keys::kEnter)),
      {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
-      Energetics, Lubrication, LoadCapacity, Loads, Next, TaskBranch, GearData}},
+      Dimensions, Energetics, Lubrication, LoadCapacity, Loads, Next, TaskBranch, GearData}},
     {"p_after_enter_acts_as_that_enter",
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), kP, enters(1),
          kP),
      {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
-      Energetics}},
+      Dimensions, Energetics}},
     {"space_on_the_summary_goes_to_the_operating_data",
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kSpace),
      {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary,
@@ -108,9 +109,10 @@ const FlowCase kFlowCases[] = {
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kEnter,
          keys::kHome, keys::kSpace, operating(keys::kEnter), materials(keys::kEnter),
          gear(keys::kEnter), keys::kEnter, enters(2), keys::kHome),
-     {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
-      OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry, Energetics,
-      Start, OperatingData}},
+     {Start,     OperatingData, Materials,  TaskBranch, GearData,
+      RatioTest, CheckSummary,  Geometry,   Dimensions, OperatingData,
+      Materials, TaskBranch,    GearData,   RatioTest,  CheckSummary,
+      Geometry,  Dimensions,    Energetics, Start,      OperatingData}},
     {"home_and_space_at_the_gear_data",
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kSpace),
          gear(keys::kHome)),
@@ -129,9 +131,10 @@ const FlowCase kFlowCases[] = {
     {"sizing_task_returns_to_the_solution_list",
      seq(operating(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter), retype("1"),
          results(keys::kEnter), enters(1), results(keys::kSpace)),
-     {Start,        OperatingData, Materials,  TaskBranch,  Sizing,       Search, Next,
-      SolutionList, Geometry,      Energetics, Lubrication, LoadCapacity, Loads,  Next,
-      SolutionList, Geometry,      Energetics, Lubrication, LoadCapacity, Loads,  OperatingData}},
+     {Start,        OperatingData, Materials,    TaskBranch,   Sizing,       Search,
+      Next,         SolutionList,  Geometry,     Dimensions,   Energetics,   Lubrication,
+      LoadCapacity, Loads,         Next,         SolutionList, Geometry,     Dimensions,
+      Energetics,   Lubrication,   LoadCapacity, Loads,        OperatingData}},
     {"empty_solution_list_leads_back_to_the_limits",
      seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
          keys::kSpace, limits(keys::kEnter), keys::kEnter, limits(keys::kHome)),
@@ -167,7 +170,6 @@ TEST(FlowScreens, DefaultCheckSummaryAndTheRatioMessage) {
               "│ Fogtő teherbírás biztonsága      Sb= 2.798" + std::string(35, ' ') + "│");
     EXPECT_EQ(r.con.line(11),
               "│ Csigatengely def. biztonsága     S= 1.000" + std::string(36, ' ') + "│");
-    EXPECT_EQ(r.d.row, 13);
     EXPECT_EQ(r.d.k_cool, 0.8f);
 }
 
@@ -175,7 +177,7 @@ TEST(FlowScreens, NothingIsResetWhenTheFlowStartsAgain) {
     FlowRun r;
     run(r, seq(enters(2), retype("25"), enters(5), keys::kHome, enters(2)));
     EXPECT_EQ(r.d.i_nom, 25.0f);
-    EXPECT_EQ(r.d.nav, 1.0f);
+    EXPECT_EQ(r.session.nav, Nav::Home);
     EXPECT_EQ(r.trace.back(), OperatingData);
     // The form shows the value entered on the first pass.
     EXPECT_NE(r.con.line(7).find(" 25_"), std::string::npos);
@@ -186,7 +188,7 @@ TEST(FlowScreens, ExitFromAnyKeyBarEndsTheRun) {
     test::feed(r.con, seq(operating(keys::kEsc), keys::character('I')));
     reference_data();
     assign_defaults(r.d);
-    EXPECT_THROW(run_flow(r.d, r.con, &r.trace), ProgramExit);
+    EXPECT_THROW(run_flow(r.d, r.session, r.con, &r.trace), ProgramExit);
 }
 
 }  // namespace

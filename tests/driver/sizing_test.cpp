@@ -28,7 +28,13 @@ using namespace test;
 
 class Search : public SizingRun {
   protected:
-    bool search(const Keys& keys) { return run(sizing_search, keys); }
+    bool search(const Keys& keys) {
+        return run([this](Design& dd, Console& c) { sizing_search(dd, session, c); }, keys);
+    }
+    bool choose(const Keys& keys) {
+        return run([this](Design& dd, Console& c) { choose_from_list(dd, session, c); }, keys);
+    }
+    Session session;
     int tones() const { return static_cast<int>(con.tones().size()); }
 };
 
@@ -161,7 +167,7 @@ TEST_F(Search, OneThreadBelowTheRatio) {
 TEST_F(Search, HomeAtTheLimitsFormSearchesNothing) {
     d.sol_count = 4;
     ASSERT_TRUE(search(limits(keys::kHome)));
-    EXPECT_EQ(d.nav, 1.0f);
+    EXPECT_EQ(session.nav, Nav::Home);
     EXPECT_EQ(d.sol_count, 0.0f);
     EXPECT_EQ(tones(), 0);
 }
@@ -267,6 +273,41 @@ const BalanceSearch kBalanceSearches[] = {
 
 INSTANTIATE_TEST_SUITE_P(Search, SearchThroughBalances, ::testing::ValuesIn(kBalanceSearches),
                          CaseName());
+
+// ---- the solution list -------------------------------------------------------
+
+// Choosing after the search of the default drive: the solution is loaded
+// and rated afresh at the search's centre distance.
+TEST_F(Search, ChosenSolutionIsLoadedAndRated) {
+    ASSERT_TRUE(search(limits(keys::kEnter)));
+    ASSERT_EQ(d.sol_count, 12.0f);
+    d.S_b = 0;
+    ASSERT_TRUE(choose(retype("4")));
+    EXPECT_EQ(d.sol_chosen, 4.0f);
+    EXPECT_EQ(d.a, 90.0f);
+    EXPECT_EQ(d.z1, d.sol_z1[4]);
+    EXPECT_EQ(d.z2, d.sol_z2[4]);
+    EXPECT_EQ(d.m, d.sol_m[4]);
+    EXPECT_EQ(d.q, d.sol_q[4]);
+    EXPECT_EQ(format_number(d.x, "##.##"), format_number(d.sol_x[4], "##.##"));
+    EXPECT_TRUE(d.thermal_valid);
+    // Rated again from the oil temperature the search left: the factors
+    // may differ from the row in the last digits only.
+    EXPECT_NEAR(d.S_T, d.sol_S_T[4], 0.01);
+    EXPECT_NEAR(d.S_b, d.sol_S_b[4], 0.01);
+    EXPECT_NEAR(d.S_f, d.sol_S_f[4], 0.01);
+    EXPECT_NEAR(d.eta, d.sol_eta[4], 0.001);
+    EXPECT_GT(d.S_d, 0.0f);
+}
+
+TEST_F(Search, EmptyTableReturnsWithoutASolution) {
+    d.sol_count = 0;
+    d.z1 = 2;
+    EXPECT_TRUE(choose(seq(keys::kEnter)));
+    EXPECT_EQ(d.sol_chosen, 0.0f);
+    EXPECT_EQ(session.nav, Nav::Enter);
+    EXPECT_EQ(d.z1, 2.0f);
+}
 
 }  // namespace
 }  // namespace teklor

@@ -33,10 +33,10 @@ TEST_P(ChoiceField, AcceptsOnlyNumbersInRange) {
     const ChoiceCase& c = GetParam();
     ScriptedConsole con;
     test::feed(con, c.keys);
-    int16_t value = 2, column = 3, key = 0;
+    int16_t value = 2, column = 3;
     bool returned = true;
     try {
-        edit_choice(con, 9, column, "Choice :", value, c.min, c.max, 10, key);
+        edit_choice(con, 9, column, "Choice :", value, c.min, c.max, 10);
     } catch (const ScriptEnd&) {
         returned = false;
     }
@@ -82,7 +82,7 @@ class ChoiceFieldScreen : public ::testing::Test {
     std::string row_after(const test::Keys& keys) {
         test::feed(con, keys);
         try {
-            edit_choice(con, 9, column, "Anyag /3/ :", value, 1, 3, 10, key);
+            key = edit_choice(con, 9, column, "Anyag /3/ :", value, 1, 3, 10).code;
         } catch (const ScriptEnd&) {
         }
         return con.line(9);

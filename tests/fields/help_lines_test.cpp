@@ -36,7 +36,6 @@ class HelpLines : public ::testing::Test {
     }
     std::string row(int r) const { return con.line(r); }
 
-    Design d;
     ScriptedConsole con;
     std::string before;
 };
@@ -57,7 +56,7 @@ class HintCentring : public HelpLines, public ::testing::WithParamInterface<Hint
 
 TEST_P(HintCentring, StartsAtColumn) {
     const HintCase& c = GetParam();
-    show_hint(d, con, c.text, 1);
+    HintLine(c.text).show(con);
     const std::string expected_bytes =
         cp("│") + std::string(c.column - 2, ' ') + cp(c.text) +
         std::string(80 - (c.column - 1) - cp(c.text).size() - 1, ' ') + cp("│");
@@ -78,8 +77,9 @@ const HintCase kHints[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, HintCentring, ::testing::ValuesIn(kHints), test::CaseName());
 
 TEST_F(HelpLines, HintOffRestoresRow24AndBlanksRow25) {
-    show_hint(d, con, "29 ≤ csigakerék fogszám ≤ 200", 1);
-    show_hint(d, con, "29 ≤ csigakerék fogszám ≤ 200", -1);
+    HintLine hint("29 ≤ csigakerék fogszám ≤ 200");
+    hint.show(con);
+    hint.hide(con);
     const std::string after = con.screen();
     EXPECT_EQ(after.substr(0, after.rfind('\n')), before.substr(0, before.rfind('\n')));
     EXPECT_EQ(row(25), blank_row());
@@ -88,15 +88,17 @@ TEST_F(HelpLines, HintOffRestoresRow24AndBlanksRow25) {
 TEST_F(HelpLines, HintOffBeforeAnyOnOnlyBlanksRow25) {
     con.print_at(24, 1, "X");
     con.print_at(25, 1, "Y");
-    show_hint(d, con, "text", -1);
+    HintLine("text").hide(con);
     test::expect_head(row(24), "X─");
     EXPECT_EQ(row(25), blank_row());
 }
 
 TEST_F(HelpLines, HintOnTwiceRestoresItsOwnEdge) {
-    show_hint(d, con, "first", 1);
-    show_hint(d, con, "second", 1);
-    show_hint(d, con, "second", -1);
+    HintLine first("first");
+    HintLine second("second");
+    first.show(con);
+    second.show(con);
+    second.hide(con);
     EXPECT_EQ(row(24), kTopEdge);
 }
 
@@ -155,15 +157,16 @@ std::string screen_rows(const std::string& screen, int first, int last) {
 
 TEST_P(Panel, ShowsTitleAndValuesLeavingTheRowsAboveAlone) {
     const PanelCase& c = GetParam();
-    show_values(d, con, c.title, c.table(), 1);
+    ValuePanel(c.title, c.table()).show(con);
     EXPECT_EQ(screen_rows(con.screen(), c.top, 25), c.rows);
     EXPECT_EQ(screen_rows(con.screen(), 1, c.top - 1), screen_rows(before, 1, c.top - 1));
 }
 
 TEST_P(Panel, OffRestoresTheCoveredRowsAndBlanksRow25) {
     const PanelCase& c = GetParam();
-    show_values(d, con, c.title, c.table(), 1);
-    show_values(d, con, c.title, c.table(), -1);
+    ValuePanel panel(c.title, c.table());
+    panel.show(con);
+    panel.hide(con);
     EXPECT_EQ(screen_rows(con.screen(), 1, 24), screen_rows(before, 1, 24));
     EXPECT_EQ(row(25), blank_row());
 }
@@ -171,21 +174,23 @@ TEST_P(Panel, OffRestoresTheCoveredRowsAndBlanksRow25) {
 INSTANTIATE_TEST_SUITE_P(Tables, Panel, ::testing::ValuesIn(kPanels), test::CaseName());
 
 TEST_F(HelpLines, PanelOffBeforeAnyOnOnlyBlanksItsRows) {
-    show_values(d, con, "t", reference_data().std_q, -1);
+    ValuePanel("t", reference_data().std_q).hide(con);
     EXPECT_EQ(screen_rows(con.screen(), 1, 22), screen_rows(before, 1, 22));
     for (int r = 23; r <= 25; ++r) EXPECT_EQ(row(r), blank_row()) << r;
 }
 
-// The two save buffers are independent: switched off in reverse order the
+// The hint and the panel keep what they cover apart: switched off in reverse order the
 // frame comes back whole.
 TEST_F(HelpLines, HintOverPanelOffInReverseOrder) {
     const auto& ref = reference_data();
-    show_values(d, con, "Szabványos modulok:", ref.std_m, 1);
-    show_hint(d, con, "hint", 1);
-    show_hint(d, con, "hint", -1);
+    ValuePanel panel("Szabványos modulok:", ref.std_m);
+    HintLine hint("hint");
+    panel.show(con);
+    hint.show(con);
+    hint.hide(con);
     test::expect_head(row(24), "│        4       5");  // the panel's row under the hint
     EXPECT_EQ(row(25), blank_row());
-    show_values(d, con, "Szabványos modulok:", ref.std_m, -1);
+    panel.hide(con);
     EXPECT_EQ(screen_rows(con.screen(), 1, 24), screen_rows(before, 1, 24));
 }
 
@@ -193,7 +198,7 @@ TEST_F(HelpLines, HintOverPanelOffInReverseOrder) {
 TEST_F(HelpLines, PanelHeightFollowsTheValueLines) {
     float table[20] = {};  // 19 values: three value rows
     for (int i = 1; i < 20; ++i) table[i] = static_cast<float>(i);
-    show_values(d, con, "t", table, 1);
+    ValuePanel("t", table).show(con);
     EXPECT_EQ(row(21), kTopEdge);
     test::expect_head(row(22), "│t ");
     test::expect_head(row(25), "│       19 ");

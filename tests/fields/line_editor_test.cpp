@@ -34,7 +34,7 @@ TEST_P(LineEditor, EditsTextAndReportsTheEndingKey) {
     test::feed(con, c.keys);
     std::string text = c.start;
     int16_t key = -99;
-    edit_line(con, 10, 20, c.mode, text, c.width, key);
+    key = edit_line(con, 10, 20, c.mode, text, c.width).code;
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(key, c.key);
     EXPECT_EQ(con.keys_left(), 0u);
@@ -98,19 +98,19 @@ class LineEditorScreen : public ::testing::Test {
 
 TEST_F(LineEditorScreen, ShowsTheCursorMarkWhileEditing) {
     test::feed(con, seq("3"));
-    EXPECT_THROW(edit_line(con, 7, 10, kModeReal, text, 10, key), ScriptEnd);
+    EXPECT_THROW(key = edit_line(con, 7, 10, kModeReal, text, 10).code, ScriptEnd);
     EXPECT_EQ(con.line(7).substr(0, 16), "  Value = 123_  ");
 }
 
 TEST_F(LineEditorScreen, RemovalErasesTheOldMark) {
     test::feed(con, seq(kBackspace));
-    EXPECT_THROW(edit_line(con, 7, 10, kModeReal, text, 10, key), ScriptEnd);
+    EXPECT_THROW(key = edit_line(con, 7, 10, kModeReal, text, 10).code, ScriptEnd);
     EXPECT_EQ(con.line(7).substr(0, 16), "  Value = 1_    ");
 }
 
 TEST_F(LineEditorScreen, EndErasesTheMark) {
     test::feed(con, seq("3", kEnter));
-    edit_line(con, 7, 10, kModeReal, text, 10, key);
+    key = edit_line(con, 7, 10, kModeReal, text, 10).code;
     EXPECT_EQ(con.line(7).substr(0, 16), "  Value = 123   ");
 }
 

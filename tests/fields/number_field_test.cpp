@@ -37,7 +37,7 @@ Outcome run_number(float start, const test::Keys& keys, float min = kLow, float 
     Outcome o{start, 0, -99, true, {}};
     int16_t column = 3;
     try {
-        edit_number(con, 8, column, prompt, o.value, min, max, 10, o.key);
+        o.key = edit_number(con, 8, column, prompt, o.value, min, max, 10).code;
     } catch (const ScriptEnd&) {
         o.returned = false;
     }
@@ -204,8 +204,8 @@ TEST(NumberFieldScreen, ColumnMovesPastThePromptInCodePageBytes) {
     ScriptedConsole con;
     con.press(kEnter);
     float value = 1;
-    int16_t column = 3, key = 0;
-    edit_number(con, 8, column, "Átmérő =", value, 0, 10, 10, key);
+    int16_t column = 3;
+    edit_number(con, 8, column, "Átmérő =", value, 0, 10, 10);
     EXPECT_EQ(column, 11);
     expect_head(con.line(8), "  Átmérő = 1 ");
 }

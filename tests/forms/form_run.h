@@ -9,22 +9,28 @@
 
 #include "console/script.h"
 #include "console/scripted.h"
+#include "frame/frame.h"
 #include "model/design.h"
 
 namespace teklor::test {
 
-using Form = void (*)(Design&, Console&);
+using Form = Page (*)(Design&, Console&);
 
 struct FormRun {
     int beeps = 0;
-    bool returned = false;  // false: the script ran out inside the form
+    bool returned = false;  // false: the script ran out inside the form or its key bar
+    Page page{0};           // what the form left for its key bar (last row 0: it did not end)
+    Nav nav = Nav::None;    // the key bar's answer
 };
 
+// The form, then its key bar, as the screen flow runs them.
 inline FormRun run_form(Form form, Design& d, ScriptedConsole& con, const Keys& keys) {
     feed(con, keys);
     FormRun run;
+    ReportState report;
     try {
-        form(d, con);
+        run.page = form(d, con);
+        run.nav = key_bar(con, report, run.page);
         run.returned = true;
     } catch (const ScriptEnd&) {
     }

@@ -21,7 +21,7 @@ class GearDataForm : public ::testing::Test {
 };
 
 TEST_F(GearDataForm, FirstPassScreen) {
-    run(enters(5));
+    const FormRun r = run(enters(5));
     EXPECT_EQ(work_rows(con, 5, 13),
               R"( Tengelytáv    [mm] = 100
 
@@ -35,13 +35,13 @@ TEST_F(GearDataForm, FirstPassScreen) {
     // The last panel is gone again: the frame below the fields is whole.
     EXPECT_EQ(work_rows(con, 14, 23), std::string(9, '\n'));
     expect_head(con.line(25), "│ Enter:tovább │");
-    EXPECT_EQ(d.row, 13);
+    EXPECT_EQ(r.page.last_row, 13);
 }
 
 TEST_F(GearDataForm, EndsWithTheKeyBar) {
     const FormRun r = run(enters(6));
     EXPECT_TRUE(r.returned);
-    EXPECT_EQ(d.nav, 3);
+    EXPECT_EQ(r.nav, Nav::Enter);
 }
 
 // While a field is edited, its value stands from column 23 with the cursor

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -14,17 +15,29 @@ namespace {
 
 using namespace test;
 
-void limits_form(Design& d, Console& con) {
-    sizing_limits_form(d, con);
+Page limits_form(Design& d, Console& con) {
+    return sizing_limits_form(d, con).value_or(Page{0});
 }
 
 class LimitsForm : public SizingRun {
   protected:
-    // Runs the form; possible is its answer when it returned.
+    // Runs the form and, when a search is possible, its key bar; possible is
+    // the form's answer when it returned.
     bool run_form(const Keys& keys) {
-        return run([this](Design& dd, Console& c) { possible = sizing_limits_form(dd, c); }, keys);
+        return run(
+            [this](Design& dd, Console& c) {
+                const std::optional<Page> page = sizing_limits_form(dd, c);
+                possible = page.has_value();
+                if (!page) return;
+                last_row = page->last_row;
+                nav = key_bar(c, report, *page);
+            },
+            keys);
     }
     bool possible = false;
+    int last_row = 0;  // the last row of the form's page
+    Nav nav = Nav::None;
+    ReportState report;
 };
 
 // The first showing of the run: every limit still 0, so the defaults open the
@@ -46,7 +59,7 @@ TEST_F(LimitsForm, FirstShowingOffersTheDefaults) {
               " Minimális tengelytáv   [mm] = 40     Szabványos tengelytávolság [mm] =   40");
     EXPECT_EQ(work_rows(con, 14, 23), std::string(9, '\n'));
     expect_head(con.line(25), "│ Enter:tovább │");
-    EXPECT_EQ(d.row, 16);
+    EXPECT_EQ(last_row, 16);
 
     EXPECT_EQ(d.z2_max, 100.0f);
     EXPECT_EQ(d.z2_min, 29.0f);
@@ -66,7 +79,7 @@ TEST_F(LimitsForm, FirstShowingOffersTheDefaults) {
 TEST_F(LimitsForm, EndsWithTheKeyBar) {
     EXPECT_TRUE(run_form(limits(keys::kEnter)));
     EXPECT_TRUE(possible);
-    EXPECT_EQ(d.nav, 3.0f);
+    EXPECT_EQ(nav, Nav::Enter);
 }
 
 // Stored limits open their fields, except the largest thread count, which
@@ -346,7 +359,7 @@ TEST_F(LimitsForm, CentreDistanceAbove500EndsWithoutKeyBar) {
     EXPECT_FALSE(possible);
     EXPECT_EQ(d.a, 600.0f);
     EXPECT_EQ(d.sol_count, 0.0f);
-    EXPECT_EQ(d.row, 15);
+    EXPECT_EQ(last_row, 0);  // no page for a key bar
     EXPECT_EQ(text_at(con, 13, 40), "");
     EXPECT_EQ(con.line(25), std::string(80, ' '));
 }

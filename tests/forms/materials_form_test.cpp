@@ -21,7 +21,7 @@ class MaterialsForm : public ::testing::Test {
 };
 
 TEST_F(MaterialsForm, FirstPassScreen) {
-    run(enters(4));
+    const FormRun r = run(enters(4));
     EXPECT_EQ(work_rows(con, 5, 18),
               R"( Csiga anyaga:         Edzett, köszörült ACÉL      /1/
                        Nemesített, köszörült ACÉL  /2/
@@ -39,13 +39,13 @@ TEST_F(MaterialsForm, FirstPassScreen) {
                          Méretezés   /2/ : 2)");
     EXPECT_EQ(work_rows(con, 19, 23), std::string(4, '\n'));
     expect_head(con.line(25), "│ Enter:tovább │");
-    EXPECT_EQ(d.row, 18);
+    EXPECT_EQ(r.page.last_row, 18);
 }
 
 TEST_F(MaterialsForm, EndsWithTheKeyBar) {
     const FormRun r = run(enters(5));
     EXPECT_TRUE(r.returned);
-    EXPECT_EQ(d.nav, 3);
+    EXPECT_EQ(r.nav, Nav::Enter);
 }
 
 // Each choice is edited right after its third line's " :", the task after

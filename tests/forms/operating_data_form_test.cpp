@@ -22,7 +22,7 @@ class OperatingDataForm : public ::testing::Test {
 
 // The defaults of the first pass, confirmed field by field, up to the key bar.
 TEST_F(OperatingDataForm, FirstPassScreen) {
-    run(enters(8));
+    const FormRun r = run(enters(8));
     EXPECT_EQ(work_rows(con, 5, 16),
               R"( Bemenő teljesítmény         [kW] = 2.2065
  Bemenő fordulatszám         [/s] = 16
@@ -38,7 +38,7 @@ TEST_F(OperatingDataForm, FirstPassScreen) {
              szellőzőszárnyas /2/ : 2)");
     EXPECT_EQ(work_rows(con, 17, 23), std::string(6, '\n'));
     expect_head(con.line(25), "│ Enter:tovább │");
-    EXPECT_EQ(d.row, 16);
+    EXPECT_EQ(r.page.last_row, 16);
     EXPECT_EQ(d.k_cool, 0.8f);
 }
 
@@ -46,7 +46,7 @@ TEST_F(OperatingDataForm, EndsWithTheKeyBar) {
     const FormRun r = run(enters(9));
     EXPECT_TRUE(r.returned);
     EXPECT_EQ(r.beeps, 0);
-    EXPECT_EQ(d.nav, 3);
+    EXPECT_EQ(r.nav, Nav::Enter);
 }
 
 // While a field is edited its value stands from column 37 with the cursor

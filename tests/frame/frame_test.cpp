@@ -36,13 +36,13 @@ class FrameTest : public ::testing::Test {
         draw_work_frame(con);
     }
     ScriptedConsole con;
-    Design d;
+    ReportState report;
 };
 
 TEST_F(FrameTest, TitleBoxFrameAndKeyBarInNormalColours) {
     con.press(keys::kEnter);
     con.print_at(10, 3, "x");
-    key_bar(d, con);
+    key_bar(con, report, Page{5});
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(con.line(r), kTitleAndFrame[r - 1]) << r;
     for (int r = 5; r <= 23; ++r) EXPECT_EQ(con.line(r), kEmptyRow) << r;
     EXPECT_EQ(con.line(24), kBottom);
@@ -58,7 +58,7 @@ TEST_F(FrameTest, TitleBoxFrameAndKeyBarInNormalColours) {
 }
 
 TEST_F(FrameTest, KeyBarRowsWhileWaiting) {
-    EXPECT_THROW(key_bar(d, con), ScriptEnd);
+    EXPECT_THROW(key_bar(con, report, Page{5}), ScriptEnd);
     EXPECT_EQ(con.line(24), kKeyBarTop);
     EXPECT_EQ(con.line(25), kKeyBarText);
     EXPECT_EQ(con.line(1), kTitleAndFrame[0]);  // row 25 drawn without scrolling
@@ -67,27 +67,25 @@ TEST_F(FrameTest, KeyBarRowsWhileWaiting) {
 TEST(KeyBar, NavigationKeysAndIgnoredKeys) {
     struct Case {
         std::vector<Key> keys;
-        float nav;
+        Nav nav;
         int keys_read;
     };
     const Case cases[] = {
-        {{keys::kHome}, 1, 1},
-        {{keys::kSpace}, 2, 1},
-        {{keys::kEnter}, 3, 1},
-        {{Key{13, 0}}, 3, 1},  // Enter is looked at by its code alone
-        {{Key{32, -1}}, 2, 1},
+        {{keys::kHome}, Nav::Home, 1},
+        {{keys::kSpace}, Nav::Space, 1},
+        {{keys::kEnter}, Nav::Enter, 1},
+        {{Key{13, 0}}, Nav::Enter, 1},  // Enter is looked at by its code alone
+        {{Key{32, -1}}, Nav::Space, 1},
         {{keys::character('a'), keys::character('7'), keys::function_key(1), keys::kUp, Key{7, 0},
           Key{5, 0}, keys::kEnter},
-         3,
+         Nav::Enter,
          7},
     };
     for (const Case& c : cases) {
         ScriptedConsole con;
-        Design d;
-        d.nav = 0;
+        ReportState report;
         for (Key k : c.keys) con.press(k);
-        key_bar(d, con);
-        EXPECT_EQ(d.nav, c.nav);
+        EXPECT_EQ(key_bar(con, report, Page{5}), c.nav);
         EXPECT_EQ(con.keys_read(), c.keys_read);
     }
 }
@@ -124,20 +122,18 @@ class ReportTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        d.report.path = (dir.path / "teklor.txt").string();
+        report.path = (dir.path / "teklor.txt").string();
     }
-    std::vector<std::string> report() { return crlf_lines(read_file(d.report.path)); }
+    std::vector<std::string> file_lines() { return crlf_lines(read_file(report.path)); }
     TempDir dir;
 };
 
 TEST_F(ReportTest, FirstCopyWritesControlCodesTitleBoxAndRows) {
     con.print_at(5, 3, cp("Bemenő teljesítmény"));
-    d.row = 16;
-    d.nav = 0;
     con.press(keys::character('P'));
-    key_bar(d, con);
-    EXPECT_EQ(d.nav, 0);  // P leaves the navigation result as it was
-    const auto lines = report();
+    // P answers no navigation key: the one before stands.
+    EXPECT_EQ(key_bar(con, report, Page{16}), Nav::None);
+    const auto lines = file_lines();
     ASSERT_EQ(lines.size(), 2u + 4u + 12u);
     EXPECT_EQ(lines[0], "\x1B@");
     EXPECT_EQ(lines[1],
@@ -152,68 +148,66 @@ TEST_F(ReportTest, FirstCopyWritesControlCodesTitleBoxAndRows) {
     EXPECT_EQ(lines[6], cp(" Bemenő teljesítmény") + std::string(58, ' '));
     EXPECT_EQ(lines[6][6], '\x93');  // ő as its single byte
     for (size_t i = 6; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 78u);
-    EXPECT_EQ(d.report.lines, 17);
+    EXPECT_EQ(report.lines, 17);
     // The work area is cleared after the copy.
     EXPECT_EQ(con.line(5), kEmptyRow);
 }
 
 TEST_F(ReportTest, LaterCopiesAppendRowsOnlyAndANewRunStartsAgain) {
-    d.row = 6;
     con.press(keys::character('p')).press(keys::character('p'));
-    key_bar(d, con);
-    key_bar(d, con);
-    EXPECT_EQ(report().size(), 2u + 4u + 2u + 2u);
+    key_bar(con, report, Page{6});
+    key_bar(con, report, Page{6});
+    EXPECT_EQ(file_lines().size(), 2u + 4u + 2u + 2u);
 
-    Design next_run;
-    next_run.report.path = d.report.path;
-    next_run.row = 5;
+    ReportState next_run;
+    next_run.path = report.path;
     con.press(keys::character('P'));
-    key_bar(next_run, con);
-    EXPECT_EQ(report().size(), 2u + 4u + 1u);
+    key_bar(con, next_run, Page{5});
+    EXPECT_EQ(file_lines().size(), 2u + 4u + 1u);
 }
 
 TEST_F(ReportTest, PageBreaksEverySixtyLinesAndAtTheEndOfAReport) {
-    d.row = 23;  // 19 rows per copy
     for (int i = 0; i < 3; ++i) con.press(keys::character('P'));
-    for (int i = 0; i < 3; ++i) key_bar(d, con);
+    for (int i = 0; i < 3; ++i) key_bar(con, report, Page{23});  // 19 rows per copy
     // 57 rows: the first page takes 55 after the title box, then a form feed.
-    auto lines = report();
+    auto lines = file_lines();
     ASSERT_EQ(lines.size(), 6u + 57u + 1u);
     EXPECT_EQ(lines[6 + 55], "\x0C");
-    EXPECT_EQ(d.report.lines, 3);
+    EXPECT_EQ(report.lines, 3);
 
-    d.row = 120;  // the last screen of a report: rows 5 to 19, then a page break
-    con.press(keys::character('P'));
-    key_bar(d, con);
-    lines = report();
+    // The last screen of a report: rows 5 to 19, then a page break, once.
+    Page last{19, true};
+    ASSERT_TRUE(print_screen(report, con, last));
+    lines = file_lines();
     ASSERT_EQ(lines.size(), 64u + 15u + 1u);
     EXPECT_EQ(lines.back(), "\x0C");
-    EXPECT_EQ(d.row, 19);
-    EXPECT_EQ(d.report.lines, 1);
+    EXPECT_EQ(last.last_row, 19);
+    EXPECT_FALSE(last.ends_report);
+    EXPECT_EQ(report.lines, 1);
 }
 
 TEST_F(ReportTest, AFileThatCannotBeWrittenIsReportedAndTriedAgain) {
-    const std::string good = d.report.path;
-    d.report.path = (dir.path / "missing" / "teklor.txt").string();
-    d.row = 120;
-    d.nav = 3;
+    const std::string good = report.path;
+    report.path = (dir.path / "missing" / "teklor.txt").string();
+    const Page last{19, true};
     con.print_at(7, 3, "kept");
     con.press(keys::character('P'));
-    EXPECT_THROW(key_bar(d, con), ScriptEnd);
+    EXPECT_THROW(key_bar(con, report, last), ScriptEnd);
     EXPECT_EQ(con.beeps(), 1);
     EXPECT_NE(con.line(25).find("teklor.txt"), std::string::npos);
     EXPECT_NE(con.line(7).find("kept"), std::string::npos);  // nothing else changed
-    EXPECT_EQ(d.row, 120);
-    EXPECT_EQ(d.report.started, 0);
+    EXPECT_FALSE(report.started);
+    Page failed = last;
+    EXPECT_FALSE(print_screen(report, con, failed));
+    EXPECT_TRUE(failed.ends_report);  // the page break is still to come
 
     // The next key takes the notice away and acts as usual; the next P
     // starts the file from the beginning.
-    d.report.path = good;
+    report.path = good;
     con.press(keys::character('P'));
-    key_bar(d, con);
+    EXPECT_EQ(key_bar(con, report, last), Nav::None);
     EXPECT_EQ(con.line(25), kKeyBarText);
-    EXPECT_EQ(d.nav, 3);
-    const auto lines = report();
+    const auto lines = file_lines();
     ASSERT_EQ(lines.size(), 6u + 15u + 1u);
     EXPECT_EQ(lines[0], "\x1B@");
 }
@@ -221,7 +215,7 @@ TEST_F(ReportTest, AFileThatCannotBeWrittenIsReportedAndTriedAgain) {
 TEST_F(FrameTest, ExitQuestionWaitsForIOrNAndNRestoresTheRows) {
     for (int r = 9; r <= 14; ++r) con.print_at(r, 2, std::string(78, static_cast<char>('a' + r)));
     con.press(keys::kEsc).press(keys::kEnter).press(keys::kEsc).press(keys::kSpace);
-    EXPECT_THROW(key_bar(d, con), ScriptEnd);
+    EXPECT_THROW(key_bar(con, report, Page{5}), ScriptEnd);
     EXPECT_EQ(con.line(10), "│" + std::string(22, 'k') + "╔═════════════════════════════════╗" +
                                 std::string(21, 'k') + "│");
     EXPECT_EQ(con.line(11), "│" + std::string(22, 'l') + "║ Biztos, hogy ki akar lépni ?    ║" +
@@ -238,8 +232,7 @@ TEST_F(FrameTest, ExitQuestionWaitsForIOrNAndNRestoresTheRows) {
     EXPECT_EQ(con.cell(12, 48).bg, colour::kRed);
 
     con.press(keys::character('n')).press(keys::kEnter);
-    key_bar(d, con);
-    EXPECT_EQ(d.nav, 3);
+    EXPECT_EQ(key_bar(con, report, Page{5}), Nav::Enter);
 }
 
 TEST_F(FrameTest, ExitQuestionAnswerNRestoresCharactersInNormalColours) {
@@ -257,7 +250,7 @@ TEST_F(FrameTest, ExitQuestionAnswerNRestoresCharactersInNormalColours) {
 
 TEST_F(FrameTest, ExitConfirmedShowsTheFarewell) {
     con.press(keys::kEsc).press(keys::character('i'));
-    EXPECT_THROW(key_bar(d, con), ProgramExit);
+    EXPECT_THROW(key_bar(con, report, Page{5}), ProgramExit);
     const auto text_at = [&](int row, std::string_view utf8) {
         return con.row_bytes(row).substr(9, cp(utf8).size()) == cp(utf8);
     };

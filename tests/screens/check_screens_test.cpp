@@ -25,22 +25,36 @@ class CheckTest : public ::testing::Test {
         s.erase(s.find_last_not_of(' ') + 1);
         return cp_to_utf8(s);
     }
+    // The check's first step as the flow runs it: the stop, with its
+    // message on the screen when there is one.
+    CheckStop ratio_test() {
+        const CheckStop stop = check_stop(d);
+        last_row = stop == CheckStop::None ? 5 : show_check_stop(d, con, stop).last_row;
+        return stop;
+    }
+    // Every rating, then the summary; false without a valid heat balance.
+    bool check_summary() {
+        rate_drive(d);
+        last_row = show_check_summary(d, con).last_row;
+        return d.thermal_valid;
+    }
     Design d;
     ScriptedConsole con;
+    int last_row = 0;  // the last row of the page shown
 };
 
 TEST_F(CheckTest, DefaultDriveSummary) {
-    EXPECT_EQ(ratio_test(d, con), CheckStop::None);
+    EXPECT_EQ(ratio_test(), CheckStop::None);
     EXPECT_EQ(d.ratio_dev, 0.0f);
     EXPECT_EQ(text(5), "");
-    ASSERT_TRUE(check_summary(d, con));
+    ASSERT_TRUE(check_summary());
     EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
     EXPECT_EQ(text(7), "Felületi teherbírás biztonsága   Sf= 1.756");
     EXPECT_EQ(text(9), "Fogtő teherbírás biztonsága      Sb= 2.798");
     // A factor of exactly 1 takes the normal label.
     EXPECT_EQ(d.S_d, 1.0f);
     EXPECT_EQ(text(11), "Csigatengely def. biztonsága     S= 1.000");
-    EXPECT_EQ(d.row, 13);
+    EXPECT_EQ(last_row, 13);
     for (int r : {6, 8, 10, 12}) EXPECT_EQ(text(r), "") << r;
 }
 
@@ -48,8 +62,8 @@ TEST_F(CheckTest, FactorsBelowOneTakeTheWarningLabels) {
     d.k_cool = 0.14f;  // natural cooling overheats the default drive
     d.P1 = 9;          // and four times the power overloads it
     d.life_h = 500000;
-    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
-    ASSERT_TRUE(check_summary(d, con));
+    ASSERT_EQ(ratio_test(), CheckStop::None);
+    ASSERT_TRUE(check_summary());
     EXPECT_EQ(cp(text(5)).substr(0, 36), cp("A hajtómü túlmelegszik!          St="));
     EXPECT_EQ(cp(text(7)).substr(0, 36), cp("A felületi teherbírás kicsi!     Sf="));
     EXPECT_LT(d.S_T, 1);
@@ -76,9 +90,9 @@ TEST_F(CheckTest, RatioDeviationAboveFivePerCentStopsTheCheck) {
         SetUp();
         d.z1 = c.z1;
         d.z2 = c.z2;
-        EXPECT_EQ(ratio_test(d, con), c.stop) << c.z2;
+        EXPECT_EQ(ratio_test(), c.stop) << c.z2;
         EXPECT_EQ(text(5), c.line);
-        EXPECT_EQ(d.row, c.stop == CheckStop::None ? 5 : 6);
+        EXPECT_EQ(last_row, c.stop == CheckStop::None ? 5 : 6);
         EXPECT_NE(d.d1, 0.0f);  // the geometry is computed either way
     }
 }
@@ -97,9 +111,9 @@ TEST_F(CheckTest, DataNoRatingIsDefinedForAreRefusedAtTheirForm) {
     for (const Case& c : cases) {
         SetUp();
         c.change(d);
-        EXPECT_EQ(ratio_test(d, con), c.stop);
+        EXPECT_EQ(ratio_test(), c.stop);
         EXPECT_NE(text(5).find("nem számítható !"), std::string::npos);
-        EXPECT_EQ(d.row, 6);
+        EXPECT_EQ(last_row, 6);
         EXPECT_EQ(d.d1, 0.0f);  // nothing was computed
     }
 }
@@ -107,17 +121,17 @@ TEST_F(CheckTest, DataNoRatingIsDefinedForAreRefusedAtTheirForm) {
 TEST_F(CheckTest, AHeatBalanceWithoutAValidOilTemperatureIsSaidSoNotRated) {
     d.theta_amb = -20;  // a tiny drive in the cold: the oil bath falls below 0 °C
     d.P1 = 0.1f;
-    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
-    EXPECT_FALSE(check_summary(d, con));
+    ASSERT_EQ(ratio_test(), CheckStop::None);
+    EXPECT_FALSE(check_summary());
     EXPECT_EQ(text(5), "A hőegyensúly nem áll be: az olajhőmérséklet nem számítható !");
     for (int r = 6; r <= 23; ++r) EXPECT_EQ(text(r), "") << r;
-    EXPECT_EQ(d.row, 7);
+    EXPECT_EQ(last_row, 7);
     // The next rating starts from 75 °C again and gives the default figures.
     d.theta_amb = 20;
     d.P1 = 2.2065f;
     draw_work_frame(con);
-    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
-    ASSERT_TRUE(check_summary(d, con));
+    ASSERT_EQ(ratio_test(), CheckStop::None);
+    ASSERT_TRUE(check_summary());
     EXPECT_EQ(d.thermal_passes, 3);
     EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
 }
@@ -128,19 +142,19 @@ TEST_F(CheckTest, AHeatBalanceWithoutAValidOilTemperatureIsSaidSoNotRated) {
 TEST_F(CheckTest, NoOutputPowerIsSaidSoAndItsOilTemperatureCarriesOver) {
     d.P1 = 0.1f;
     d.n1 = 200;
-    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
-    EXPECT_FALSE(check_summary(d, con));
+    ASSERT_EQ(ratio_test(), CheckStop::None);
+    EXPECT_FALSE(check_summary());
     EXPECT_EQ(text(5), "A hajtás nem ad le teljesítményt: az üresjárási veszteség túl nagy !");
     for (int r = 6; r <= 23; ++r) EXPECT_EQ(text(r), "") << r;
-    EXPECT_EQ(d.row, 7);
+    EXPECT_EQ(last_row, 7);
     const float settled = d.theta_oil;
     EXPECT_NEAR(settled, 32.833, 0.0005);
 
     d.P1 = 2.2065f;
     d.n1 = 16;
     draw_work_frame(con);
-    ASSERT_EQ(ratio_test(d, con), CheckStop::None);
-    ASSERT_TRUE(check_summary(d, con));
+    ASSERT_EQ(ratio_test(), CheckStop::None);
+    ASSERT_TRUE(check_summary());
     EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
     // From 32.8 °C the balance climbs for more passes than the three it
     // needs from the start temperature.

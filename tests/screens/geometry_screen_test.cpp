@@ -11,13 +11,14 @@ namespace {
 
 using test::picture;
 using test::rated_default_drive;
+using test::show_geometry;
 using test::text_from;
 using test::work_area;
 using test::work_row;
 
-// Runs show_geometry with no key for the key bar between the pages, so the
-// first page stays on the screen.
-void show_first_page(Design& d, ScriptedConsole& con) {
+// Runs both pages with no key for the key bar between them, so the first
+// page stays on the screen.
+void show_first_page(const Design& d, ScriptedConsole& con) {
     EXPECT_THROW(show_geometry(d, con), ScriptEnd);
 }
 
@@ -47,16 +48,16 @@ TEST(GeometryScreen, FirstPageOfTheDefaultDrive) {
  Profilszög        [°] = 20
 )"));
     // The key bar of the first page copies rows 5 to 23 on P.
-    EXPECT_EQ(d.row, 23);
+    EXPECT_EQ(show_geometry_summary(d, con).last_row, 23);
 }
 
 TEST(GeometryScreen, SecondPageOfTheDefaultDrive) {
     Design d = rated_default_drive();
     ScriptedConsole con;
     con.press(keys::kEnter);
-    show_geometry(d, con);
+    const Page page = show_geometry(d, con);
 
-    // The chordal dimensions (4.007, 6.182) are computed by the page itself.
+    // The chordal dimensions (4.007, 6.182) come with the rating.
     EXPECT_EQ(work_area(con), picture(R"(
                                    CSIGA        CSIGAKERÉK
  Fogszám                      =   2              40
@@ -77,7 +78,7 @@ TEST(GeometryScreen, SecondPageOfTheDefaultDrive) {
  Maximális átmérő        [mm] =                 168.000
  Külső görbületi sugár   [mm] =                  18.000
 )"));
-    EXPECT_EQ(d.row, 23);
+    EXPECT_EQ(page.last_row, 23);
     EXPECT_EQ(con.keys_left(), 0u);
 }
 

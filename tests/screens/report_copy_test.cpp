@@ -25,7 +25,7 @@ class ReportCopy : public ::testing::Test {
                 (std::string("teklor_screens_") + info->name() + ".txt");
         std::filesystem::remove(path_);
         d_ = rated_default_drive();
-        d_.report.path = path_.string();
+        report_.path = path_.string();
     }
     void TearDown() override { std::filesystem::remove(path_); }
 
@@ -51,6 +51,7 @@ class ReportCopy : public ::testing::Test {
 
     std::filesystem::path path_;
     Design d_;
+    ReportState report_;
 };
 
 // Printer set-up (2 lines) and the title box (4) before the screen rows.
@@ -58,10 +59,10 @@ constexpr size_t kHeaderLines = 6;
 
 TEST_F(ReportCopy, LoadsScreenCopiesRowsFiveToNineteenAndEndsThePage) {
     ScriptedConsole con;
-    show_loads(d_, con);
+    const Page page = show_loads(d_, con);
     const std::vector<std::string> shown = rows(con, 5, 19);
     con.press(keys::character('P'));
-    key_bar(d_, con);
+    key_bar(con, report_, page);
 
     const std::vector<std::string> lines = file_lines();
     ASSERT_EQ(lines.size(), kHeaderLines + 15 + 1);
@@ -69,8 +70,9 @@ TEST_F(ReportCopy, LoadsScreenCopiesRowsFiveToNineteenAndEndsThePage) {
     EXPECT_EQ(copied, shown);
     for (const std::string& l : copied) EXPECT_EQ(l.size(), 78u);
     EXPECT_EQ(lines.back(), "\x0C");
-    EXPECT_EQ(d_.report.lines, 1);
-    EXPECT_EQ(d_.row, 19);
+    EXPECT_EQ(report_.lines, 1);
+    EXPECT_EQ(page.last_row, 19);
+    EXPECT_TRUE(page.ends_report);
 }
 
 // P on the first geometry page copies that page; the second page follows.
@@ -82,16 +84,15 @@ TEST_F(ReportCopy, FirstGeometryPageIsCopiedBeforeTheSecondFollows) {
     // key bar stops on it.
     {
         ScriptedConsole first;
-        Design d = d_;
-        EXPECT_THROW(show_geometry(d, first), ScriptEnd);
+        EXPECT_THROW(test::show_geometry(d_, first), ScriptEnd);
         page1 = rows(first, 5, 23);
     }
-    show_geometry(d_, con);
+    test::show_geometry(d_, con, report_);
 
     const std::vector<std::string> lines = file_lines();
     ASSERT_EQ(lines.size(), kHeaderLines + 19);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + kHeaderLines, lines.end()), page1);
-    EXPECT_EQ(d_.report.lines, 5 + 19);
+    EXPECT_EQ(report_.lines, 5 + 19);
     EXPECT_EQ(test::work_row(con, 5), "                                   CSIGA        CSIGAKERÉK");
 }
 

@@ -7,14 +7,15 @@
 
 #include "console/codepage.h"
 #include "console/console.h"
+#include "frame/frame.h"
 #include "model/design.h"
 #include "rating/rating.h"
+#include "screens/screens.h"
 
 namespace teklor::test {
 
-// The start-up defaults in the check task with fan cooling, rated in the
-// order of the check summary.  The chordal dimensions are left to the
-// geometry screen.
+// The start-up defaults in the check task with fan cooling, rated as the
+// check rates them before its summary.
 inline Design rated_default_drive() {
     Design d;
     assign_defaults(d);
@@ -22,6 +23,18 @@ inline Design rated_default_drive() {
     d.k_cool = 0.8f;
     rate_drive(d);
     return d;
+}
+
+// The two geometry pages as the screen flow shows them, with the key bar
+// between them answered by the script; the page of the second.
+inline Page show_geometry(const Design& d, Console& con, ReportState& report) {
+    key_bar(con, report, show_geometry_summary(d, con));
+    return show_geometry_dimensions(d, con);
+}
+
+inline Page show_geometry(const Design& d, Console& con) {
+    ReportState report;
+    return show_geometry(d, con, report);
 }
 
 // Columns 2 to 79 of a row, decoded, trailing blanks removed.

@@ -52,7 +52,10 @@ class SolutionList : public SizingRun {
             d.sol_S_f[k] = 1.7f;
         }
     }
-    bool choose(const Keys& keys) { return run(choose_solution, keys); }
+    // The list and the choice; the number chosen is kept as the flow keeps it.
+    bool choose(const Keys& keys) {
+        return run([](Design& dd, Console& c) { dd.sol_chosen = choose_solution(dd, c); }, keys);
+    }
     // The number in the first column of a table row.
     std::string number_at(int row) const { return text_at(con, row, 2).substr(0, 3); }
 };
@@ -71,10 +74,9 @@ TEST_F(SolutionList, RowUnderTheHeader) {
     d.z2 = 41;
     d.q = 10;
     d.m = 3.5f;
-    d.row = solution_list_header(d, con);
-    EXPECT_EQ(d.row, 9);
-    solution_row(d, con, 7);
-    EXPECT_EQ(d.row, 10);
+    const int16_t first = solution_list_header(d, con);
+    EXPECT_EQ(first, 9);
+    EXPECT_EQ(solution_row(d, con, first, 7), 10);
     EXPECT_EQ(con.line(9),
               "│  7│   2 │  41 │ -2.50 │ 10.00 │  3.50 │ 0.21 │ 75.00 │  1.09 │  1.85 │  1.32 │");
     EXPECT_EQ(con.line(7),
@@ -98,12 +100,11 @@ TEST_F(SolutionList, FactorTooWideForItsColumnLengthensTheRow) {
     d.z2 = 40;
     d.q = 11.2f;
     d.m = 4;
-    d.row = solution_list_header(d, con);
-    solution_row(d, con, 1);
+    const int16_t next = solution_row(d, con, solution_list_header(d, con), 1);
     EXPECT_EQ(con.line(9),
               "│  1│   2 │  40 │  0.00 │ 11.20 │  4.00 │-0.10 │ 80.00 │ %123.46 │  2.90 │  1.70");
     EXPECT_EQ(text_at(con, 10, 1), " │");
-    EXPECT_EQ(d.row, 10);
+    EXPECT_EQ(next, 10);
 }
 
 // The page header names the centre distance and the nominal ratio.
@@ -220,30 +221,6 @@ const OutsideCase kOutside[] = {
 
 INSTANTIATE_TEST_SUITE_P(List, NumberOutsideTheTable, ::testing::ValuesIn(kOutside), CaseName());
 
-// Choosing after the search of the default drive: the solution is loaded
-// and rated afresh at the search's centre distance.
-TEST_F(SolutionList, ChosenSolutionIsLoadedAndRated) {
-    search_with_default_limits(d);
-    ASSERT_EQ(d.sol_count, 12.0f);
-    d.S_b = 0;
-    ASSERT_TRUE(choose(retype("4")));
-    EXPECT_EQ(d.sol_chosen, 4.0f);
-    EXPECT_EQ(d.a, 90.0f);
-    EXPECT_EQ(d.z1, d.sol_z1[4]);
-    EXPECT_EQ(d.z2, d.sol_z2[4]);
-    EXPECT_EQ(d.m, d.sol_m[4]);
-    EXPECT_EQ(d.q, d.sol_q[4]);
-    EXPECT_EQ(format_number(d.x, "##.##"), format_number(d.sol_x[4], "##.##"));
-    EXPECT_TRUE(d.thermal_valid);
-    // Rated again from the oil temperature the search left: the factors
-    // may differ from the row in the last digits only.
-    EXPECT_NEAR(d.S_T, d.sol_S_T[4], 0.01);
-    EXPECT_NEAR(d.S_b, d.sol_S_b[4], 0.01);
-    EXPECT_NEAR(d.S_f, d.sol_S_f[4], 0.01);
-    EXPECT_NEAR(d.eta, d.sol_eta[4], 0.001);
-    EXPECT_GT(d.S_d, 0.0f);
-}
-
 // The list shows what the table holds: the first row of the default drive's
 // search.
 TEST_F(SolutionList, FirstRowOfTheDefaultDrive) {
@@ -260,23 +237,21 @@ TEST_F(SolutionList, FirstRowOfTheDefaultDrive) {
 TEST_F(SolutionList, EmptyTableEndsAtAKeyBar) {
     d.a = 500;
     d.sol_count = 0;
-    EXPECT_FALSE(choose({}));
+    ReportState report;
+    Page page;
+    EXPECT_FALSE(run(
+        [&](Design& dd, Console& c) {
+            page = show_no_solution(dd, c);
+            key_bar(c, report, page);
+        },
+        {}));
     expect_head(text_at(con, 5, 5), "Tengelytávolság = 500 ");
     EXPECT_EQ(text_at(con, 9, 2), "");
     EXPECT_EQ(text_at(con, 10, 3), "A megadott határok között nincs megoldás !");
     EXPECT_EQ(text_at(con, 12, 3), "Enter vagy Space: vissza a méretezés határaihoz");
     EXPECT_EQ(text_at(con, 13, 3), "Home:             vissza az üzemi adatokhoz");
     expect_head(con.line(25), "│ Enter:tovább │");
-    EXPECT_EQ(d.row, 14);
-}
-
-TEST_F(SolutionList, EmptyTableReturnsWithoutASolution) {
-    d.sol_count = 0;
-    d.z1 = 2;
-    EXPECT_TRUE(choose(seq(keys::kEnter)));
-    EXPECT_EQ(d.sol_chosen, 0.0f);
-    EXPECT_EQ(d.nav, 3.0f);
-    EXPECT_EQ(d.z1, 2.0f);
+    EXPECT_EQ(page.last_row, 14);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using test::work_row;
 TEST(LoadCapacityScreen, DefaultDrive) {
     Design d = rated_default_drive();
     ScriptedConsole con;
-    show_load_capacity(d, con);
+    const Page page = show_load_capacity(d, con);
 
     EXPECT_EQ(work_area(con), picture(R"(
  FELÜLETI TEHERBIRÁS
@@ -38,9 +38,8 @@ TEST(LoadCapacityScreen, DefaultDrive) {
  Csigatengely megengedett lehajlása  [mm] =   0.044
  Biztonsági tényező lehajlásra max.-min.  =  13.7   -   1.0
 )"));
-    EXPECT_EQ(d.row, 23);
-    EXPECT_EQ(d.col_label, 3);
-    EXPECT_EQ(d.col_value, 3);
+    EXPECT_EQ(page.last_row, 23);
+    EXPECT_FALSE(page.ends_report);
 }
 
 // Row 14 is the table entry of the flank form (row) and the wheel material
@@ -82,7 +81,7 @@ TEST(LoadCapacityScreen, SpansOfAMetreOrMoreOverflow) {
 TEST(LoadsScreen, DefaultDrive) {
     Design d = rated_default_drive();
     ScriptedConsole con;
-    show_loads(d, con);
+    const Page page = show_loads(d, con);
 
     EXPECT_EQ(work_area(con), picture(R"(
  TERHELÉSEK
@@ -102,9 +101,8 @@ TEST(LoadsScreen, DefaultDrive) {
                 Csigakerék tengelyén [Nm] =  340.8
 )"));
     // Last row 19, marked as the end of a report.
-    EXPECT_EQ(d.row, 120);
-    EXPECT_EQ(d.col_label, 3);
-    EXPECT_EQ(d.col_value, 27);
+    EXPECT_EQ(page.last_row, 19);
+    EXPECT_TRUE(page.ends_report);
 }
 
 // A force that rounds to 100000 N or more is shown whole behind "%", on the

@@ -16,7 +16,7 @@ using test::work_row;
 TEST(EnergeticsScreen, DefaultDrive) {
     Design d = rated_default_drive();
     ScriptedConsole con;
-    show_energetics(d, con);
+    const Page page = show_energetics(d, con);
 
     EXPECT_EQ(work_area(con), picture(R"(
  ENERGETIKAI JELLEMZÖK
@@ -39,7 +39,7 @@ TEST(EnergeticsScreen, DefaultDrive) {
 
  Termikus biztonsági tényező  =  1.367
 )"));
-    EXPECT_EQ(d.row, 23);
+    EXPECT_EQ(page.last_row, 23);
 }
 
 // 100 x eta is rounded to single precision before it is formatted; these
@@ -67,7 +67,7 @@ TEST(EnergeticsScreen, PercentagesAreRoundedToSinglePrecision) {
 TEST(LubricationScreen, DefaultDrive) {
     Design d = rated_default_drive();
     ScriptedConsole con;
-    show_lubrication(d, con);
+    const Page page = show_lubrication(d, con);
 
     EXPECT_EQ(work_area(con), picture(R"(
  KENÉS
@@ -82,7 +82,7 @@ TEST(LubricationScreen, DefaultDrive) {
 
  Alkalmazhat zsírkenést is ...
 )"));
-    EXPECT_EQ(d.row, 16);
+    EXPECT_EQ(page.last_row, 16);
 }
 
 // Forced lubrication above 10 m/s with the worm below the wheel and above
@@ -108,12 +108,12 @@ TEST(LubricationScreen, ForcedLubricationAndGreaseByWormPosition) {
         d.layout = c.layout;
         d.v_s = c.v_s;
         ScriptedConsole con;
-        show_lubrication(d, con);
+        const Page page = show_lubrication(d, con);
         const std::string where =
             "layout " + std::to_string(c.layout) + ", v_s " + std::to_string(c.v_s);
         EXPECT_EQ(work_row(con, 13), c.forced ? " Használjon kényszerkenést !" : quantity) << where;
         EXPECT_EQ(work_row(con, 15), c.grease ? " Alkalmazhat zsírkenést is ..." : "") << where;
-        EXPECT_EQ(d.row, c.grease ? 16 : 15) << where;
+        EXPECT_EQ(page.last_row, c.grease ? 16 : 15) << where;
     }
 }
 
