@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "console/codepage.h"
+#include "console/colour_roles.h"
 #include "console/number_form.h"
+#include "console/text.h"
 #include "fields/fields.h"
 
 namespace teklor {
@@ -12,12 +14,6 @@ namespace {
 constexpr int kInner = Console::kCols - 2;  // columns between the side lines
 constexpr int kCellWidth = 8;
 constexpr size_t kLineLimit = 71;  // a line takes another cell while it is no longer
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 // "├", 78 horizontal lines, "┤": the top edge of a help area.
 const std::string& top_edge() {
@@ -82,9 +78,11 @@ void HintLine::show(Console& con) {
     const int free = kInner - static_cast<int>(text.size());
     const int indent = free > 0 ? half_to_even(free) : 0;
     save_rows(con, 24, 24, saved_);
+    use_role(con, Role::Hint);
     con.print_at(24, 1, top_edge());
     con.print_at(25, 1, framed(""));
     con.print_at(25, 1, framed(std::string(indent, ' ') + text));
+    use_role(con, Role::Normal);
 }
 
 void HintLine::hide(Console& con) {
@@ -98,11 +96,13 @@ ValuePanel::ValuePanel(std::string_view title_utf8, std::span<const float> table
 void ValuePanel::show(Console& con) {
     const std::string title = cp(title_);
     save_rows(con, top_, 24, saved_);
+    use_role(con, Role::Panel);
     con.print_at(top_, 1, top_edge());
     for (int r = top_ + 1; r <= Console::kRows; ++r) con.print_at(r, 1, framed(""));
     con.print_at(top_ + 1, 1, framed(title));
     int r = top_ + 2;
     for (const std::string& line : value_lines(table_)) con.print_at(r++, 3, line);
+    use_role(con, Role::Normal);
 }
 
 void ValuePanel::hide(Console& con) {

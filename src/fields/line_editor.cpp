@@ -1,3 +1,4 @@
+#include "console/text.h"
 #include "fields/fields.h"
 
 namespace teklor {
@@ -5,10 +6,6 @@ namespace teklor {
 namespace {
 
 constexpr char kBackspaceChar = 8;
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // "-" toggles the sign position, except right after a trailing "E", where it
 // starts a negative exponent.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/number_form.h"
+#include "console/text.h"
 #include "fields/fields.h"
 #include "fields/reading.h"
 
@@ -17,10 +18,6 @@ struct Scientific {
     float m = 0;
     float e = 0;
 };
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Splits the field text into a mantissa and a power of ten.  Without an "E"
 // the mantissa gets one non-zero digit before its point; with one it is the

@@ -3,16 +3,11 @@
 #include <cstdlib>
 
 #include "console/codepage.h"
+#include "console/text.h"
 
 namespace teklor::field_text {
 
-namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string decimal_prefix(std::string_view text) {
     size_t i = 0;

@@ -4,19 +4,12 @@
 #include <string>
 
 #include "console/codepage.h"
+#include "console/colour_roles.h"
+#include "console/text.h"
 
 namespace teklor {
 
 namespace {
-
-constexpr int kNormalFg = colour::kBrightWhite;
-constexpr int kNormalBg = colour::kBlue;
-
-std::string repeat(std::string_view cp_bytes, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += cp_bytes;
-    return s;
-}
 
 std::string pad(std::string s, size_t width) {
     s.resize(width, ' ');
@@ -96,8 +89,7 @@ const std::string& key_bar_text() {
 }
 
 void normal_colours(Console& con) {
-    con.set_colors(kNormalFg, kNormalBg);
-    con.set_border(kNormalFg);
+    use_role(con, Role::Normal);
 }
 
 // Ends the key bar: cleared work area, bottom edge of the frame, cursor on
@@ -194,14 +186,12 @@ void confirm_exit(Console& con, int16_t& answer) {
     std::string saved[4];
     for (int r = 10; r <= 13; ++r) saved[r - 10] = con.row_bytes(r).substr(1, 78);
 
-    con.set_colors(colour::kBrightWhite, 12);
-    con.set_border(colour::kBrightWhite);
+    use_role(con, Role::ExitQuestion);
     con.print_at(10, 24, cp("╔═════════════════════════════════╗"));
     con.print_at(11, 24, cp("║ Biztos, hogy ki akar lépni ?    ║"));
     con.print_at(12, 24, cp("║                      Igen / Nem ║"));
     con.print_at(13, 24, cp("╚═════════════════════════════════╝"));
-    con.set_colors(colour::kBlue, 15);
-    con.set_border(colour::kBlue);
+    use_role(con, Role::ExitAnswer);
     con.print_at(12, 47, "I");
     con.print_at(12, 54, "N");
     normal_colours(con);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/codepage.h"
+#include "console/colour_roles.h"
 #include "console/number_form.h"
 #include "rating/rating.h"
 
@@ -26,9 +27,12 @@ constexpr SummaryLabels kDeflection{"A csigatengely deformáció nagy!  S=",
                                     "Csigatengely def. biztonsága     S="};
 
 void summary_line(Console& con, int16_t row, const SummaryLabels& labels, float factor) {
-    const char* label = factor < 1 ? labels.warning : labels.normal;
-    con.print_at(row, 3, cp(label) + format_number(factor, "##.###"));
+    const bool fails = factor < 1;
+    use_role(con, fails ? Role::Warning : Role::Normal);
+    con.print_at(row, 3,
+                 cp(fails ? labels.warning : labels.normal) + format_number(factor, "##.###"));
     con.print_line();
+    use_role(con, Role::Normal);
 }
 
 // The line of each stop for data no rating is defined for.
