@@ -4,6 +4,7 @@
 // them back; a backend only shows them and supplies keys.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,6 +92,17 @@ class Console {
     void print_line(std::string_view bytes = {});
     // locate + print.
     void print_at(int row, int col, std::string_view bytes);
+
+    // Writes one byte at a cell in the current colours, without moving the
+    // cursor and without telling the backend: whenever the screen is shown
+    // next, the byte is there.  For a mark rewritten far more often than
+    // any refresh could show it; touch() then lets the backend know.
+    void poke(int row, int col, uint8_t byte) {
+        cells_[std::clamp(row, 1, kRows) - 1][std::clamp(col, 1, kCols) - 1] =
+            Cell{byte, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_ & 7)};
+    }
+    // Tells the backend that cells have changed, as every print does.
+    void touch() { changed(); }
 
     // Read-back of a cell and of a row's 80 bytes.
     Cell cell(int row, int col) const;

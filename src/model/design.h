@@ -21,6 +21,20 @@ enum class BalanceEnd : int16_t {
     OutOfRange,     // oil at or below 0 °C, or a result beyond single precision
 };
 
+// What ended the sizing search's judgement of a wheel tooth count: the
+// first test it failed, in the order the search applies them, or Stored.
+enum class Verdict : int16_t {
+    Shift,          // profile shift of 0.505 or more: not rated
+    Undefined,      // data no rating is defined for: not rated
+    Unsettled,      // heat balance that cycles or leaves the viscosity law's range
+    NoOutputPower,  // heat balance settled, but the drive delivers nothing
+    S_T,            // the first safety factor below 1: thermal,
+    S_f,            //   surface,
+    S_b,            //   tooth root,
+    S_d,            //   shaft deflection
+    Stored,         // passed every rating: a solution
+};
+
 struct Design {
     // ---- operating data (operating data form) --------------------------
     float P1 = 0;         // input power at the worm [kW]
@@ -153,6 +167,8 @@ struct Design {
     float a_first = 0;     // position of the first centre distance searched in std_a [-]
     float sol_count = 0;   // solutions stored (0..100) [-]
     float sol_chosen = 0;  // number of the solution last chosen, 0 for none [-]
+    // What ended the judgement of the wheel tooth count judged last.
+    Verdict verdict = Verdict::Shift;
 
     // ---- solution table: entries 1 to sol_count ------------------------------
     SolutionColumn sol_z1{};   // worm thread count [-]

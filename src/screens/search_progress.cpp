@@ -13,28 +13,24 @@ namespace {
 constexpr int kMarkRow = 25;
 constexpr int kMarkColumn = 78;
 
-const std::string& mark_judging() {
-    static const std::string m = cp("▌");
-    return m;
-}
-const std::string& mark_judged() {
-    static const std::string m = cp("▐");
-    return m;
-}
-
 }  // namespace
 
 int16_t solution_list_header(const Design& d, Console& con) {
+    // Converted once: the search draws this head for every centre distance.
+    static const std::string centre = cp("Tengelytávolság =");
+    static const std::string ratio = cp("Áttétel =");
+    static const std::string advice = cp("Javasolt: SB ≥ 1.5  Sk > 1.1");
+    static const std::string head =
+        cp(" Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  ");
+    static const std::string rule =
+        cp("═══╪═════╪═════╪═══════╪═══════╪═══════╪══════╪═══════╪═══════╪═══════╪═══════╡");
     draw_title(con);
     draw_work_frame(con);
-    con.print_at(5, 5, cp("Tengelytávolság =") + general_form(d.a));
-    con.print_at(5, 30, cp("Áttétel =") + general_form(d.i_nom));
-    con.print_at(5, 50, cp("Javasolt: SB ≥ 1.5  Sk > 1.1"));
-    con.print_at(
-        7, 2, cp(" Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  "));
-    con.print_at(
-        8, 2,
-        cp("═══╪═════╪═════╪═══════╪═══════╪═══════╪══════╪═══════╪═══════╪═══════╪═══════╡"));
+    con.print_at(5, 5, centre + general_form(d.a));
+    con.print_at(5, 30, ratio + general_form(d.i_nom));
+    con.print_at(5, 50, advice);
+    con.print_at(7, 2, head);
+    con.print_at(8, 2, rule);
     return 9;
 }
 
@@ -46,15 +42,50 @@ void SearchProgress::centre_distance_started(const Design& d) {
     solution_list_header(d, con_);
 }
 
+namespace {
+
+uint8_t glyph(const char* utf8) {
+    return static_cast<uint8_t>(cp(utf8).at(0));
+}
+
+}  // namespace
+
+SearchProgress::SearchProgress(Console& con)
+    : con_(con), judging_(glyph("▌")), judged_(glyph("▐")) {}
+
+inline void SearchProgress::mark(uint8_t byte) {
+    con_.poke(kMarkRow, kMarkColumn, byte);
+    if (--until_notice_ > 0) return;
+    until_notice_ = kMarksPerNotice;
+    con_.touch();
+}
+
 void SearchProgress::candidate_started(const Design&) {
-    con_.print_at(kMarkRow, kMarkColumn, mark_judging());
+    mark(judging_);
 }
 
 void SearchProgress::candidate_judged(const Design&) {
-    con_.print_at(kMarkRow, kMarkColumn, mark_judged());
+    mark(judged_);
 }
 
+void SearchProgress::shift_rejected(const Design&, int count) {
+    // Left and right mark for each tooth count in turn.
+    const int marks = 2 * count;
+    int left = marks;
+    while (left >= until_notice_) {
+        left -= until_notice_;
+        const int place = marks - left;  // 1-based: odd places hold the left mark
+        con_.poke(kMarkRow, kMarkColumn, place % 2 == 1 ? judging_ : judged_);
+        con_.touch();
+        until_notice_ = kMarksPerNotice;
+    }
+    until_notice_ -= left;
+    con_.poke(kMarkRow, kMarkColumn, judged_);
+}
+
+// The tone also shows the screen: with the last mark on it.
 void SearchProgress::centre_distance_done(const Design&) {
+    con_.touch();
     sizing_tone(con_);
 }
 

@@ -20,16 +20,33 @@ int16_t solution_list_header(const Design& d, Console& con);
 // distance, a mark in the bottom right corner while a wheel tooth count is
 // judged (the left half block) and after it (the right one), and a short
 // tone after each centre distance.
+//
+// The mark changes twice per wheel tooth count, hundreds of thousands of
+// times a second, while a screen refresh shows it a few dozen times a second
+// at most.  So the mark is only written into its cell, and the console is
+// told of the change once every kMarksPerNotice marks and before each tone.
+// The count is odd, so the notices fall alternately on either mark and the
+// screen flickers between the two as it did with every mark shown.  A run
+// of tooth counts the profile shift test rejected is marked at once: the
+// cell shows, at each notice within the run, the mark it would have shown.
 class SearchProgress : public SearchListener {
   public:
-    explicit SearchProgress(Console& con) : con_(con) {}
+    static constexpr int kMarksPerNotice = 101;
+
+    explicit SearchProgress(Console& con);
     void centre_distance_started(const Design& d) override;
     void candidate_started(const Design& d) override;
     void candidate_judged(const Design& d) override;
+    void shift_rejected(const Design& d, int count) override;
     void centre_distance_done(const Design& d) override;
 
   private:
+    void mark(uint8_t byte);
+
     Console& con_;
+    const uint8_t judging_;  // the left half block
+    const uint8_t judged_;   // the right half block
+    int until_notice_ = kMarksPerNotice;
 };
 
 // The short tone after each centre distance searched.

@@ -46,6 +46,25 @@ void store_solution(Design& d) {
     d.sol_dev[k] = store((1 - ext(d.z2) / (ext(d.z1) * ext(d.i_nom))) * 100);
 }
 
+// Wheel tooth counts rejected by the profile shift test, gathered while
+// they come one after the other and told to the listener before anything
+// else is.
+class ShiftRejections {
+  public:
+    explicit ShiftRejections(SearchListener& to) : to_(to) {}
+    void add() { ++count_; }
+    void tell(Design& d) {
+        if (count_ == 0) return;
+        d.verdict = Verdict::Shift;
+        to_.shift_rejected(d, count_);
+        count_ = 0;
+    }
+
+  private:
+    SearchListener& to_;
+    int count_ = 0;
+};
+
 // Every candidate of one centre distance, in the order of the table: worm
 // threads descending, quotients ascending, modules descending, wheel teeth
 // ascending; nothing more once the table is full.
@@ -55,6 +74,7 @@ void search_centre_distance(Design& d, SearchListener& listener) {
     const float z1_start = z1_start_for(d);
     // Thread counts below 1 have no wheel window (and no rating).
     const float z1_last = d.z1_min < 1 ? 1 : d.z1_min;
+    ShiftRejections rejections(listener);
     for (float z1 = z1_start; z1 >= z1_last; z1 = z1 - 1) {
         const float n = store(ext(z1) * ext(d.i_nom));
         const ToothWindow w = tooth_window(n);
@@ -68,21 +88,42 @@ void search_centre_distance(Design& d, SearchListener& listener) {
                 const float m = ref.std_m[static_cast<size_t>(km)];
                 const float t = shift_free_teeth(two_a, m, q);
                 for (float z2 = z2_lo; z2 <= z2_hi; z2 = z2 + 1) {
-                    listener.candidate_started(d);
-                    if (shift_admissible(t, z2)) {
-                        d.z1 = z1;
-                        d.z2 = z2;
-                        d.m = m;
-                        d.q = q;
-                        evaluate_candidate(d);
+                    if (!shift_admissible(t, z2)) {
+                        rejections.add();
+                        continue;
                     }
-                    const bool full = d.sol_count >= kTableSize;
+                    rejections.tell(d);
+                    listener.candidate_started(d);
+                    d.z1 = z1;
+                    d.z2 = z2;
+                    d.m = m;
+                    d.q = q;
+                    evaluate_candidate(d);
                     listener.candidate_judged(d);
-                    if (full) return;
+                    if (d.sol_count >= kTableSize) return;
                 }
             }
         }
     }
+    rejections.tell(d);
+}
+
+// The ratings in the order of the search; the first test failed ends it.
+Verdict judge_candidate(Design& d) {
+    if (find_input_fault(d) != InputFault::None) return Verdict::Undefined;
+    calc_geometry(d);
+    calc_friction(d);
+    rate_thermal(d);
+    if (d.balance == BalanceEnd::NoOutputPower) return Verdict::NoOutputPower;
+    if (!d.thermal_valid) return Verdict::Unsettled;
+    if (!passes(d.S_T)) return Verdict::S_T;
+    rate_surface(d);
+    if (!passes(d.S_f)) return Verdict::S_f;
+    rate_root(d);
+    if (!passes(d.S_b)) return Verdict::S_b;
+    rate_deflection(d);
+    if (!passes(d.S_d)) return Verdict::S_d;
+    return Verdict::Stored;
 }
 
 }  // namespace
@@ -121,18 +162,8 @@ bool shift_admissible(float t, float z2) {
 
 void evaluate_candidate(Design& d) {
     if (d.sol_count >= kTableSize) return;
-    if (find_input_fault(d) != InputFault::None) return;
-    calc_geometry(d);
-    calc_friction(d);
-    rate_thermal(d);
-    if (!d.thermal_valid || !passes(d.S_T)) return;
-    rate_surface(d);
-    if (!passes(d.S_f)) return;
-    rate_root(d);
-    if (!passes(d.S_b)) return;
-    rate_deflection(d);
-    if (!passes(d.S_d)) return;
-    store_solution(d);
+    d.verdict = judge_candidate(d);
+    if (d.verdict == Verdict::Stored) store_solution(d);
 }
 
 void search_standard_series(Design& d, SearchListener* listener) {

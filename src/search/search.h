@@ -18,8 +18,18 @@ class SearchListener {
     virtual void centre_distance_started(const Design& d) { (void)d; }
     // A wheel tooth count is about to be judged (profile shift test first).
     virtual void candidate_started(const Design& d) { (void)d; }
-    // That wheel tooth count is judged: rejected, or stored as a solution.
+    // That wheel tooth count is judged: d.verdict tells what ended it.
     virtual void candidate_judged(const Design& d) { (void)d; }
+    // count wheel tooth counts in a row, each rejected by the profile shift
+    // test alone (d.verdict is Shift), told in one call since most tooth
+    // counts end there.  By default each is started and judged in turn; a
+    // listener with cheaper ways of its own overrides this.
+    virtual void shift_rejected(const Design& d, int count) {
+        for (int k = 0; k < count; ++k) {
+            candidate_started(d);
+            candidate_judged(d);
+        }
+    }
     // Every candidate of the centre distance is judged (or the table is full).
     virtual void centre_distance_done(const Design& d) { (void)d; }
 };
@@ -53,8 +63,10 @@ bool shift_admissible(float t, float z2);
 
 // Rates the candidate held in a, z1, z2, m and q and appends it to the
 // solution table when all four safety factors reach 1.  Stops at the first
-// factor below 1; data no rating is defined for and a heat balance that did
-// not settle reject the candidate as well.  Never writes beyond entry 100.
+// factor below 1; data no rating is defined for, a heat balance that did not
+// settle and one that leaves no output power reject the candidate as well.
+// verdict says which.  Never writes beyond entry 100 (with a full table it
+// does nothing).
 void evaluate_candidate(Design& d);
 
 }  // namespace teklor

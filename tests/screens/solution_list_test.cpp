@@ -7,6 +7,7 @@
 #include "console/number_form.h"
 #include "console/scripted.h"
 #include "fields/sizing_run.h"
+#include "model/default_drive.h"
 #include "model/design.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
@@ -22,12 +23,7 @@ const Key kAnyKey = keys::character('x');
 // wheel teeth, 4 to 1 worm threads, quotients and centre distances from the
 // first standard value.
 void search_with_default_limits(Design& d) {
-    d.z2_max = 100;
-    d.z2_min = 29;
-    d.z1_max = 4;
-    d.z1_min = 1;
-    d.q_first = 1;
-    d.a_first = 1;
+    set_default_limits(d);
     d.sol_count = 0;
     d.sol_chosen = 0;
     search_standard_series(d);
