@@ -13,6 +13,10 @@ namespace {
 constexpr int kMarkRow = 25;
 constexpr int kMarkColumn = 78;
 
+uint8_t glyph(const char* utf8) {
+    return static_cast<uint8_t>(cp(utf8).at(0));
+}
+
 }  // namespace
 
 int16_t solution_list_header(const Design& d, Console& con) {
@@ -41,14 +45,6 @@ void sizing_tone(Console& con) {
 void SearchProgress::centre_distance_started(const Design& d) {
     solution_list_header(d, con_);
 }
-
-namespace {
-
-uint8_t glyph(const char* utf8) {
-    return static_cast<uint8_t>(cp(utf8).at(0));
-}
-
-}  // namespace
 
 SearchProgress::SearchProgress(Console& con)
     : con_(con), judging_(glyph("▌")), judged_(glyph("▐")) {}
