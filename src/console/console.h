@@ -108,8 +108,14 @@ class Console {
     Cell cell(int row, int col) const;
     std::string row_bytes(int row) const;
 
-    // Waits for one key press, discarding any typed ahead.
+    // Waits for one key press, discarding any typed ahead.  Text the user
+    // pastes is ignored.
     virtual Key read_key() = 0;
+    // As read_key, for the line editor of an open field: text the user pastes
+    // arrives as typed characters, one ordinary key per call and never a
+    // special key, before any key pressed after the paste.  A backend that
+    // knows no pastes reads a key.
+    virtual Key read_field_key() { return read_key(); }
     virtual void beep() = 0;
     // A tone of the given frequency for a number of 18.2 Hz timer ticks.
     virtual void tone(int hz, int ticks) = 0;

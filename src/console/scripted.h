@@ -1,7 +1,8 @@
 // A console for tests: keys come from a list, the screen is read back as
-// decoded text, beeps and tones are counted.  When the keys run out the next
-// read_key throws ScriptEnd, so a test can run a screen or the whole flow up
-// to a chosen point and then look at the screen.
+// decoded text, beeps and tones are counted.  Pasted text is in the same list;
+// read_field_key takes it as typed characters and read_key skips it.  When the keys run out the
+// next read_key throws ScriptEnd, so a test can run a screen or the whole flow up to a chosen point
+// and then look at the screen.
 #pragma once
 
 #include <deque>
@@ -23,10 +24,14 @@ class ScriptedConsole : public Console {
     // Queues keys; `type` queues the characters of UTF-8 text as ordinary keys.
     ScriptedConsole& press(Key k);
     ScriptedConsole& type(std::string_view utf8);
+    // Queues text as a terminal passes on a paste: its characters, as
+    // ordinary keys marked pasted.
+    ScriptedConsole& paste(std::string_view utf8);
     size_t keys_left() const { return keys_.size(); }
     int keys_read() const { return keys_read_; }
 
-    Key read_key() override;
+    Key read_key() override { return next(false); }
+    Key read_field_key() override { return next(true); }
     void beep() override { ++beeps_; }
     void tone(int hz, int ticks) override { tones_.emplace_back(hz, ticks); }
 
@@ -39,7 +44,13 @@ class ScriptedConsole : public Console {
     std::string screen() const;
 
   private:
-    std::deque<Key> keys_;
+    struct Queued {
+        Key key;
+        bool pasted;
+    };
+    Key next(bool field);
+
+    std::deque<Queued> keys_;
     int keys_read_ = 0;
     int beeps_ = 0;
     std::vector<std::pair<int, int>> tones_;

@@ -3,8 +3,9 @@
 //
 // Exit status: 0 after the user confirmed the exit (the farewell screen stays
 // in view), 1 after an error (its message on standard error), 2 when standard
-// input or output is not a terminal, 128 + the signal's number after an
-// interrupt, a termination request or a hang-up.
+// input or output is not a terminal or the terminal cannot show the screen
+// (its type unknown, no cursor addressing), 128 + the signal's number after
+// a signal that ends the process.
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -51,6 +52,9 @@ int main() {
     } catch (const teklor::ProgramExit&) {
         con->close(true);
         return 0;
+    } catch (const teklor::TerminalRefused& e) {
+        std::fprintf(stderr, "teklor: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         if (con) con->close(false);
         std::fprintf(stderr, "teklor: hiba: %s\n", e.what());

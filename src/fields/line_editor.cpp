@@ -35,7 +35,7 @@ Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::stri
         con.locate(row, column);
         con.print_line(work + "_ ");
 
-        const Key k = con.read_key();
+        const Key k = con.read_field_key();
         const bool removal = k == keys::kDel || k == keys::kBackspace;
         if (k.ext == -1 && !removal) {
             key = k;

@@ -17,6 +17,7 @@
 
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_style.h"
+#include "terminal/terminal_type.h"
 
 // The wide-character interface, without the macros that would shadow member
 // names such as clear() and erase().
@@ -40,11 +41,16 @@ constexpr int kEscDelayMs = 50;
 // The terminal is brought up to date at most this often while the program
 // draws without waiting for a key.
 constexpr auto kShowInterval = std::chrono::milliseconds(33);
-// Longest burst of input taken after an Esc: the longest escape sequence of
-// a key, with room to spare.
-constexpr int kBurstMax = 16;
+// Inside a paste the rest is waited for this long; a paste whose end marker
+// does not come within it is taken as ended.
+constexpr int kPasteGapMs = 500;
 // Reads that fail one after another this often mean the input is gone.
 constexpr int kFailedReadsMax = 100;
+// Ctrl+L, the key that draws the screen again.
+constexpr wint_t kCtrlL = 0x0C;
+// The terminal's bracketed-paste mode: pasted text arrives between markers.
+constexpr char kPasteModeOn[] = "\x1b[?2004h";
+constexpr char kPasteModeOff[] = "\x1b[?2004l";
 
 // ---- Giving the terminal back from a signal handler ----------------------
 //
@@ -60,18 +66,36 @@ struct termios g_saved_modes;
 volatile sig_atomic_t g_have_modes = 0;
 volatile sig_atomic_t g_holding = 0;  // the terminal is in full-screen mode
 
-constexpr int kExitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default action ends the process, so that none of them
+// leaves the terminal raw.  Those of a fault end it as their default does
+// (a core dump where the system keeps one); the others with status 128 + n.
+// The real-time signals are added at installation.
+constexpr int kExitSignals[] = {
+    SIGINT,    SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2,
+    SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+// Straight to the terminal, past the curses library's and stdio's buffers.
+void write_all(const char* bytes, size_t length) {
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes + done, length - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+}
 
 void restore_terminal_now() {
     if (!g_holding) return;
     g_holding = 0;
-    size_t done = 0;
-    while (done < g_reset_len) {
-        const ssize_t n = ::write(STDOUT_FILENO, g_reset + done, g_reset_len - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
+    write_all(g_reset, g_reset_len);
     if (g_have_modes) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved_modes);
 }
 
@@ -102,6 +126,7 @@ void append_cap(std::string& out, const char* name) {
 // Prepares the reset sequence; called once the terminal description is loaded.
 void prepare_reset(bool alternate_screen) {
     std::string seq = "\x18";  // CAN: ends any escape sequence cut off by the signal
+    seq += kPasteModeOff;
     append_cap(seq, "sgr0");
     append_cap(seq, "cnorm");
     append_cap(seq, "rmkx");
@@ -115,11 +140,17 @@ void prepare_reset(bool alternate_screen) {
     g_reset_len = n;
 }
 
+template <class F>
+void for_each_exit_signal(F f) {
+    for (int s : kExitSignals) f(s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
+}
+
 void install_handlers() {
     struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
+    sigfillset(&sa.sa_mask);  // no second signal inside a handler
     sa.sa_handler = on_exit_signal;
-    for (int s : kExitSignals) ::sigaction(s, &sa, nullptr);
+    for_each_exit_signal([&](int s) { ::sigaction(s, &sa, nullptr); });
     sa.sa_handler = on_crash_signal;
     sa.sa_flags = SA_RESETHAND;
     for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
@@ -127,7 +158,7 @@ void install_handlers() {
 }
 
 void remove_handlers() {
-    for (int s : kExitSignals) ::signal(s, SIG_DFL);
+    for_each_exit_signal([](int s) { ::signal(s, SIG_DFL); });
     for (int s : kCrashSignals) ::signal(s, SIG_DFL);
     std::set_terminate(g_previous_terminate);
 }
@@ -242,11 +273,10 @@ std::vector<std::wstring> wrap(const std::wstring& text, int width) {
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
+    term::check_terminal_type();
     if (::tcgetattr(STDIN_FILENO, &g_saved_modes) == 0) g_have_modes = 1;
     if (newterm(nullptr, stdout, stdin) == nullptr) {
-        const char* t = std::getenv("TERM");
-        throw std::runtime_error(std::string("ismeretlen termináltípus: ") +
-                                 (t != nullptr && *t != '\0' ? t : "(a TERM nincs megadva)"));
+        throw TerminalRefused("a terminál nem használható");
     }
     open_ = true;
     g_holding = 1;
@@ -276,6 +306,7 @@ TerminalConsole::TerminalConsole() {
         colours_ = COLORS;
         pairs_ = COLOR_PAIRS;
     }
+    write_all(kPasteModeOn, sizeof kPasteModeOn - 1);
     werase(stdscr);
     show();
 }
@@ -291,6 +322,7 @@ void TerminalConsole::close(bool keep_screen) {
     if (keep_screen && !alternate_screen_) show();
     open_ = false;
     const bool small = too_small();
+    write_all(kPasteModeOff, sizeof kPasteModeOff - 1);
     endwin();
     g_holding = 0;
     remove_handlers();
@@ -327,7 +359,22 @@ short TerminalConsole::pair_for(int fg, int bg) {
     return p;  // 0 when the terminal has run out of pairs: its default colours
 }
 
+short TerminalConsole::border_pair(int border) {
+    short& p = border_pair_[border & 15];
+    if (p == 0 && next_pair_ < pairs_) {
+        const term::CellStyle s = term::border_style(border, colours_);
+        if (init_pair(next_pair_, static_cast<short>(s.fg), static_cast<short>(s.bg)) == OK) {
+            p = next_pair_++;
+        }
+    }
+    return p;
+}
+
 void TerminalConsole::show_notice(int height, int width) {
+    cchar_t blank;
+    setcchar(&blank, L" ", A_NORMAL, 0, nullptr);
+    wbkgrndset(stdscr, &blank);
+    shown_border_ = -1;
     werase(stdscr);
     wattrset(stdscr, A_NORMAL);
     std::vector<std::wstring> lines = wrap(
@@ -357,12 +404,14 @@ void TerminalConsole::show() {
         shown_valid_ = false;
         return;
     }
-    if (notice_ || resized) {
-        wattrset(stdscr, A_NORMAL);
-        werase(stdscr);
+    if (notice_ || resized || shown_border_ != border()) {
+        fill_surround();
         notice_ = false;
         shown_valid_ = false;
     }
+    // A larger terminal shows the screen in its middle.
+    const int top = (h - kRows) / 2;
+    const int left = (w - kCols) / 2;
     for (int r = 0; r < kRows; ++r) {
         bool same = shown_valid_;
         for (int c = 0; same && c < kCols; ++c) same = shown_[r][c] == cell(r + 1, c + 1);
@@ -381,17 +430,33 @@ void TerminalConsole::show() {
         }
         // Written without moving the cursor, so the last cell of row 25 does
         // not scroll the screen.
-        mvwadd_wchnstr(stdscr, r, 0, line, kCols);
+        mvwadd_wchnstr(stdscr, top + r, left, line, kCols);
     }
     shown_valid_ = true;
-    wmove(stdscr, cursor_row() - 1, cursor_col() - 1);
+    wmove(stdscr, top + cursor_row() - 1, left + cursor_col() - 1);
     wrefresh(stdscr);
 }
 
-bool TerminalConsole::next_key(Key& key) {
+void TerminalConsole::fill_surround() {
+    shown_border_ = border();
+    cchar_t blank;
+    setcchar(&blank, L" ", A_NORMAL, colours_ > 0 ? border_pair(shown_border_) : 0, nullptr);
+    wbkgrndset(stdscr, &blank);
+    werase(stdscr);
+}
+
+// Whatever another program wrote over the terminal goes: the next refresh
+// clears it and sends every cell again.
+void TerminalConsole::redraw() {
+    clearok(curscr, TRUE);
+    notice_ = false;
+    show();
+}
+
+void TerminalConsole::wait_input(Input& in) {
     wint_t wc = 0;
     int failed = 0;
-    Input first;
+    wtimeout(stdscr, -1);
     for (;;) {
         const int r = wget_wch(stdscr, &wc);
         if (r == ERR) {
@@ -407,34 +472,75 @@ bool TerminalConsole::next_key(Key& key) {
             show();
             continue;
         }
-        if (too_small()) continue;  // nothing to act on while the screen is not in view
-        if (to_input(r, wc, first)) break;
-    }
-    std::vector<Input> burst{first};
-    if (first == term::chr(term::kEscChar)) {
-        // Alt with a letter, or a sequence the library did not decode: the
-        // rest arrives together with the Esc.
-        nodelay(stdscr, TRUE);
-        Input more;
-        while (static_cast<int>(burst.size()) < kBurstMax) {
-            const int r = wget_wch(stdscr, &wc);
-            if (r == ERR) break;
-            if (to_input(r, wc, more)) burst.push_back(more);
+        if (r == OK && wc == kCtrlL) {
+            redraw();
+            continue;
         }
-        nodelay(stdscr, FALSE);
+        if (too_small()) continue;  // nothing to act on while the screen is not in view
+        if (to_input(r, wc, in)) return;
     }
-    const std::optional<Key> k = term::decode_key(burst);
-    if (!k) return false;
-    key = *k;
-    return true;
+}
+
+// Input that is already waiting (timeout 0) or arrives within timeout_ms;
+// false when none does.
+bool TerminalConsole::follow_input(Input& in, int timeout_ms) {
+    wint_t wc = 0;
+    wtimeout(stdscr, timeout_ms);
+    bool got = false;
+    for (;;) {
+        const int r = wget_wch(stdscr, &wc);
+        if (r == ERR) break;
+        if (r == KEY_CODE_YES && wc == KEY_RESIZE) {
+            show();
+            continue;
+        }
+        if (to_input(r, wc, in)) {
+            got = true;
+            break;
+        }
+    }
+    wtimeout(stdscr, -1);
+    return got;
+}
+
+// The first input is waited for; what arrives together with an Esc (the
+// rest of an Alt key or an escape sequence, or a key typed right after it)
+// is taken at once, and a paste is read to its end, so that no part of it is
+// left to be taken for typed keys.
+void TerminalConsole::read_input() {
+    Input in;
+    wait_input(in);
+    decoder_.feed(in);
+    while (decoder_.waiting()) {
+        if (follow_input(in, decoder_.pasting() ? kPasteGapMs : 0)) {
+            decoder_.feed(in);
+        } else {
+            decoder_.pause();
+        }
+    }
+}
+
+Key TerminalConsole::next_key(bool field) {
+    show();
+    // Keys typed ahead are lost.  Those the decoder still holds arrived
+    // together with the last key read (Esc and the letter typed right after
+    // it) or are a paste's text: they are kept.
+    flushinp();
+    for (;;) {
+        term::Event e;
+        while (decoder_.next(e)) {
+            if (!e.pasted || field) return e.key;  // outside a field a paste is ignored
+        }
+        read_input();
+    }
 }
 
 Key TerminalConsole::read_key() {
-    show();
-    flushinp();  // keys typed ahead are lost
-    Key k;
-    while (!next_key(k)) show();
-    return k;
+    return next_key(false);
+}
+
+Key TerminalConsole::read_field_key() {
+    return next_key(true);
 }
 
 void TerminalConsole::beep() {

@@ -1,5 +1,7 @@
 #include "terminal/terminal_input.h"
 
+#include <span>
+
 #include "console/codepage.h"
 
 namespace teklor::term {
@@ -61,32 +63,27 @@ std::optional<Key> decode_char(char32_t c) {
     return std::nullopt;  // a character the screen's code page cannot show
 }
 
-// PC scan codes of Alt with a letter (A to Z) or a digit (1 to 9, 0).
-constexpr int kAltLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
-// The key reader's table for the translated Alt scan codes; all other scan
-// codes stay as they are.
-Key translate_alt_scan(int scan) {
-    switch (scan) {
-        case 50:
+// Alt with a letter arrives as Esc and then the letter.  Only the Alt keys
+// the program acts on are taken as such; before any other character the Esc
+// is the Esc key typed quickly before it.
+std::optional<Key> decode_alt(char32_t c) {
+    switch (c) {
+        case 'm':
+        case 'M':
             return keys::kAltM;
-        case 19:
+        case 'r':
+        case 'R':
             return keys::kAltR;
-        case 31:
+        case 's':
+        case 'S':
             return keys::kAltS;
         default:
-            return special(scan);
+            return std::nullopt;
     }
 }
 
-// Alt with a character: terminals send Esc and then the character.
-std::optional<Key> decode_alt(char32_t c) {
-    if (c >= 'a' && c <= 'z') return translate_alt_scan(kAltLetterScan[c - 'a']);
-    if (c >= 'A' && c <= 'Z') return translate_alt_scan(kAltLetterScan[c - 'A']);
-    if (c >= '1' && c <= '9') return special(120 + static_cast<int>(c - '1'));
-    if (c == '0') return special(129);
-    return std::nullopt;
+std::optional<Key> decode_single(const Input& in) {
+    return in.key != Named::None ? decode_named(in.key) : decode_char(in.ch);
 }
 
 // "Esc [ n ~" keys by their number n.
@@ -158,60 +155,201 @@ std::optional<Named> letter_key(char32_t c) {
     }
 }
 
+// How far a held escape sequence has come.
+enum class Seq { Incomplete, Done, Broken };
+
+struct Parsed {
+    Seq state = Seq::Incomplete;
+    std::optional<Key> key;    // Done: its key, when it is one of the program's
+    bool paste_start = false;  // Done: the start marker of a paste
+};
+
 // An escape sequence that reached the program undecoded (the terminal's
-// description lacks it): the part after "Esc [" or "Esc O".  Keys with
-// modifiers (a parameter after ";") are none of the program's keys.
-std::optional<Key> decode_sequence(char32_t intro, std::span<const Input> rest) {
-    if (rest.empty() || rest[0].key != Named::None) return std::nullopt;
-    // The Linux console's F1 to F5: "Esc [ [ A" to "Esc [ [ E".
-    if (intro == '[' && rest[0].ch == '[') {
-        if (rest.size() < 2) return std::nullopt;
-        const char32_t c = rest[1].ch;
-        if (rest[1].key == Named::None && c >= 'A' && c <= 'E') {
-            return decode_named(function_key(static_cast<int>(c - 'A') + 1).key);
+// description lacks it): the part after "Esc [" (CSI) or "Esc O" (SS3), as
+// far as it has arrived.  A CSI sequence is parameter bytes (0x30-0x3F),
+// intermediate bytes (0x20-0x2F) and one final byte (0x40-0x7E); it is read
+// to its final byte even when it is no key, so that none of it is taken for
+// typed characters.  Keys with modifiers (a parameter after ";") are none of
+// the program's keys.  Anything else inside a sequence breaks it off.
+Parsed parse_sequence(char32_t intro, std::span<const Input> rest) {
+    Parsed p;
+    if (rest.empty()) return p;
+    for (const Input& in : rest) {
+        if (in.key != Named::None) {
+            p.state = Seq::Broken;
+            return p;
         }
-        return std::nullopt;
+    }
+    if (intro == 'O') {
+        p.state = Seq::Done;
+        if (const std::optional<Named> k = letter_key(rest[0].ch)) p.key = decode_named(*k);
+        return p;
+    }
+    // The Linux console's F1 to F5: "Esc [ [ A" to "Esc [ [ E".
+    if (rest[0].ch == '[') {
+        if (rest.size() < 2) return p;
+        p.state = Seq::Done;
+        const char32_t c = rest[1].ch;
+        if (c >= 'A' && c <= 'E') {
+            p.key = decode_named(function_key(static_cast<int>(c - 'A') + 1).key);
+        }
+        return p;
     }
     int number = 0;
     bool has_number = false;
+    bool plain = true;  // only digits before the final byte
     for (const Input& in : rest) {
-        if (in.key != Named::None) return std::nullopt;
         const char32_t c = in.ch;
         if (c >= '0' && c <= '9') {
-            number = number * 10 + static_cast<int>(c - '0');
+            if (number < 10000) number = number * 10 + static_cast<int>(c - '0');
             has_number = true;
-            if (number > 999) return std::nullopt;
             continue;
         }
-        if (c == ';') return std::nullopt;  // a modifier follows
+        if (c >= 0x20 && c <= 0x3F) {
+            plain = false;
+            continue;
+        }
+        if (c < 0x40 || c > 0x7E) {
+            p.state = Seq::Broken;
+            return p;
+        }
+        p.state = Seq::Done;
+        if (!plain) return p;
         std::optional<Named> k;
         if (c == '~') {
-            if (intro == '[' && has_number) k = tilde_key(number);
+            if (has_number && number == 200) {
+                p.paste_start = true;
+                return p;
+            }
+            if (has_number) k = tilde_key(number);
         } else if (!has_number || number == 1) {
             // "Esc [ 1 A" is Up too; "Esc [ M" is a mouse report, not Enter.
-            if (!(intro == '[' && c == 'M')) k = letter_key(c);
+            if (c != 'M') k = letter_key(c);
         }
-        if (!k) return std::nullopt;
-        return decode_named(*k);
+        if (k) p.key = decode_named(*k);
+        return p;
     }
-    return std::nullopt;  // the sequence was cut short
+    return p;  // the final byte has not arrived yet
 }
+
+// A held sequence longer than this is no key of any terminal: it is dropped.
+constexpr size_t kSequenceMax = 32;
+
+// The paste's end marker, Esc [ 201 ~.
+constexpr char32_t kPasteEnd[] = {kEscChar, '[', '2', '0', '1', '~'};
+constexpr int kPasteEndLength = 6;
 
 }  // namespace
 
-std::optional<Key> decode_key(std::span<const Input> burst) {
-    if (burst.empty()) return std::nullopt;
-    const Input& first = burst[0];
-    if (first.key != Named::None) return decode_named(first.key);
-    if (first.ch != kEscChar || burst.size() == 1) return decode_char(first.ch);
+void KeyDecoder::key(std::optional<Key> k) {
+    if (k) out_.push_back(Event{*k, false});
+}
 
-    const Input& next = burst[1];
-    if (next.key != Named::None) return std::nullopt;  // Alt with a named key
-    if (next.ch == kEscChar) return keys::kEsc;        // Esc pressed twice
-    if ((next.ch == '[' || next.ch == 'O') && burst.size() > 2) {
-        return decode_sequence(next.ch, burst.subspan(2));
+bool KeyDecoder::next(Event& e) {
+    if (out_.empty()) return false;
+    e = out_.front();
+    out_.pop_front();
+    return true;
+}
+
+void KeyDecoder::feed(const Input& in) {
+    if (pasting_) {
+        paste_input(in);
+        return;
     }
-    return decode_alt(next.ch);
+    if (held_.empty()) {
+        if (in == chr(kEscChar)) {
+            held_.push_back(in);
+        } else {
+            key(decode_single(in));
+        }
+        return;
+    }
+    held_.push_back(in);
+    settle();
+}
+
+void KeyDecoder::settle() {
+    const Input next = held_[1];
+    if (held_.size() == 2) {
+        if (next.key == Named::None) {
+            if (next.ch == '[' || next.ch == 'O') return;  // a sequence may follow
+            if (const std::optional<Key> alt = decode_alt(next.ch)) {
+                held_.clear();
+                key(alt);
+                return;
+            }
+        }
+        // Esc, and then another key.
+        held_.clear();
+        key(keys::kEsc);
+        feed(next);
+        return;
+    }
+    const Parsed p = parse_sequence(next.ch, std::span<const Input>(held_).subspan(2));
+    if (p.state == Seq::Incomplete) {
+        if (held_.size() >= kSequenceMax) held_.clear();
+        return;
+    }
+    if (p.state == Seq::Broken) {
+        // The input that broke the sequence off is read on its own.
+        const Input last = held_.back();
+        held_.clear();
+        feed(last);
+        return;
+    }
+    held_.clear();
+    if (p.paste_start) {
+        pasting_ = true;
+        end_matched_ = 0;
+        pasted_ = 0;
+        return;
+    }
+    key(p.key);
+}
+
+void KeyDecoder::pause() {
+    if (pasting_) {
+        pasting_ = false;
+        end_matched_ = 0;
+        return;
+    }
+    if (held_.size() == 1 || held_.size() == 2) {
+        // Esc on its own, or Esc and the "[" or "O" typed after it.
+        const std::vector<Input> was = held_;
+        held_.clear();
+        key(keys::kEsc);
+        if (was.size() == 2) key(decode_single(was[1]));
+        return;
+    }
+    held_.clear();  // a sequence cut short
+}
+
+void KeyDecoder::paste_input(const Input& in) {
+    if (in.key == Named::None && in.ch == kPasteEnd[end_matched_]) {
+        if (++end_matched_ == kPasteEndLength) {
+            pasting_ = false;
+            end_matched_ = 0;
+        }
+        return;
+    }
+    // What looked like the start of the end marker was pasted text.
+    for (int i = 0; i < end_matched_; ++i) paste_char(chr(kPasteEnd[i]));
+    end_matched_ = 0;
+    if (in == chr(kEscChar)) {
+        end_matched_ = 1;
+        return;
+    }
+    paste_char(in);
+}
+
+void KeyDecoder::paste_char(const Input& in) {
+    if (in.key != Named::None || pasted_ >= kPasteMax) return;
+    const std::optional<Key> k = decode_char(in.ch);
+    // Only text: line ends, tabs and other control characters are dropped.
+    if (!k || k->ext != 0 || k->code < 0x20) return;
+    out_.push_back(Event{*k, true});
+    ++pasted_;
 }
 
 }  // namespace teklor::term

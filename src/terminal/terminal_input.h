@@ -7,8 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
-#include <span>
+#include <vector>
 
 #include "console/console.h"
 
@@ -64,12 +65,53 @@ constexpr Input function_key(int n) {
 // The character a terminal sends first in every escape sequence and for Esc.
 inline constexpr char32_t kEscChar = 0x1B;
 
-// Decodes one key press from a burst: the first input, and, when that is Esc,
-// whatever input followed it at once (an Alt combination or an escape
-// sequence the terminal library did not know).  Inputs after the first key
-// of the burst are not looked at.  No result means the input is no key of
-// the program (an unknown sequence, a character the code page lacks): it is
-// ignored and the key reader keeps waiting.
-std::optional<Key> decode_key(std::span<const Input> burst);
+// What the key reader passes on: a key pressed, or one character of text the
+// user pasted (always an ordinary printable character, ext 0).
+struct Event {
+    Key key;
+    bool pasted = false;
+    friend bool operator==(const Event&, const Event&) = default;
+};
+
+// Turns the inputs the terminal library delivers, one at a time, into the
+// program's keys.  Most inputs are a key by themselves.  An Esc is held
+// until the input that follows it shows what it began: Esc and M, R or S is
+// one of the Alt keys the program knows; Esc [ and Esc O begin an escape
+// sequence the library did not decode, which becomes its key (or nothing
+// when it is none of the program's keys); Esc followed by anything else, or
+// by nothing (pause), is the Esc key, and what followed is decoded on its own.
+//
+// Text pasted while the terminal is in bracketed-paste mode arrives between
+// the markers Esc [ 200 ~ and Esc [ 201 ~.  It never becomes keys: its
+// printable characters come out as pasted events (at most kPasteMax of one
+// paste), everything else in it is dropped.
+class KeyDecoder {
+  public:
+    static constexpr int kPasteMax = 256;
+
+    void feed(const Input& in);
+    // No more input is waiting: a held Esc is the Esc key, a held "Esc [" or
+    // "Esc O" the Esc key and that character, a sequence cut short is dropped.
+    // Inside a paste (the reader waited in vain for the rest) the paste ends.
+    void pause();
+    // Input is held that the next inputs complete: an Esc, a sequence begun,
+    // or a paste.  The key reader then reads on without waiting for a key.
+    bool waiting() const { return !held_.empty() || pasting_; }
+    bool pasting() const { return pasting_; }
+    // Takes the oldest decoded event; false when there is none.
+    bool next(Event& e);
+
+  private:
+    void key(std::optional<Key> k);
+    void settle();
+    void paste_input(const Input& in);
+    void paste_char(const Input& in);
+
+    std::vector<Input> held_;  // an Esc and what followed it, not yet decoded
+    bool pasting_ = false;
+    int end_matched_ = 0;  // inputs of the paste's end marker seen so far
+    int pasted_ = 0;       // characters kept of the current paste
+    std::deque<Event> out_;
+};
 
 }  // namespace teklor::term

@@ -28,6 +28,14 @@ CellStyle cell_style(int fg, int bg, int colours) {
     return s;
 }
 
+CellStyle border_style(int border, int colours) {
+    CellStyle s;
+    if (colours < 8) return s;
+    s.bg = ansi_colour(border) + (colours >= 16 && (border & 8) != 0 ? 8 : 0);
+    s.fg = s.bg;
+    return s;
+}
+
 char32_t shown_glyph(uint8_t byte) {
     const char32_t g = cp_to_unicode(byte);
     return g == 0 ? U' ' : g;

@@ -32,6 +32,12 @@ struct CellStyle {
 // (0 when none).
 CellStyle cell_style(int fg, int bg, int colours);
 
+// How the terminal beyond the screen's cells is drawn: blank in the border
+// colour (0-15).  Unlike a cell's background it keeps its bright half where
+// the terminal has 16 colours or more; a terminal without colours leaves it
+// plain.
+CellStyle border_style(int border, int colours);
+
 // The glyph a terminal shows for a code-page byte (byte 0 shows as a blank).
 char32_t shown_glyph(uint8_t byte);
 

@@ -86,6 +86,35 @@ const LineCase kLineCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineEditor, ::testing::ValuesIn(kLineCases), test::CaseName());
 
+// Pasted text is typed into the field: only what the field accepts, up to
+// its width, and never a key that ends the edit.
+TEST(LineEditorPaste, TypesThePastedText) {
+    struct Case {
+        const char* what;
+        int16_t mode;
+        const char* start;
+        int16_t width;
+        const char* pasted;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a number into the emptied field", R, "", 10, "123.5", " 123.5"},
+        {"appended like typing", R, " 2", 10, "5", " 25"},
+        {"letters and blanks dropped, e taken as E", R, "", 10, " 1 e-5 kW", " 1E-5"},
+        {"cut at the field's width", R, "", 4, "123.5", " 123"},
+        {"a second point ignored", R, "", 10, "1.2.3", " 1.23"},
+        {"an integer field", I, "", 5, "2.5", " 25"},
+    };
+    for (const Case& c : cases) {
+        ScriptedConsole con;
+        con.paste(c.pasted).press(keys::kEnter);
+        std::string text = c.start;
+        const Key key = edit_line(con, 10, 20, c.mode, text, c.width);
+        EXPECT_EQ(text, c.text) << c.what;
+        EXPECT_EQ(key, keys::kEnter) << c.what;
+    }
+}
+
 // The field shows its text with the cursor mark while editing; the mark is
 // erased at the end, and the text in front of the field is left alone.
 class LineEditorScreen : public ::testing::Test {

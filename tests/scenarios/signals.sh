@@ -1,6 +1,7 @@
-# An interrupt (Ctrl+C), a termination request or a hang-up ends the program
-# with status 128 + the signal's number, out of full-screen mode and with the
-# terminal's modes as they were before it.
+# An interrupt (Ctrl+C), a termination request, a hang-up, and every other
+# signal whose default ends a process, end the program with status 128 + the
+# signal's number, out of full-screen mode and with the terminal's modes as
+# they were before it.
 source "$(dirname "$0")/lib.sh" "$1"
 
 ends_cleanly() {
@@ -19,7 +20,9 @@ start
 signal_teklor TERM
 ends_cleanly "SIGTERM" 143
 
-start
-signal_teklor HUP
-ends_cleanly "SIGHUP" 129
+for sig in HUP QUIT PIPE USR1 USR2 ALRM VTALRM PROF XCPU XFSZ RTMIN; do
+    start
+    signal_teklor "$sig"
+    ends_cleanly "SIG$sig" $((128 + $(kill -l "$sig")))
+done
 pass

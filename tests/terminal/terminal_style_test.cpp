@@ -55,6 +55,27 @@ TEST(Palette, CellStyles) {
     }
 }
 
+// Around the screen the border colour keeps its bright half, which a cell's
+// background never shows.
+TEST(Palette, BorderStyles) {
+    struct Case {
+        int border, colours;
+        CellStyle want;
+    };
+    const std::vector<Case> cases = {
+        {15, 256, {15, 15, false, false}},  // bright white, the normal border
+        {15, 16, {15, 15, false, false}},  {1, 256, {4, 4, false, false}},  // blue
+        {12, 16, {9, 9, false, false}},                                     // bright red
+        {15, 8, {7, 7, false, false}},                                      // 8 colours: light grey
+        {15, 0, {-1, -1, false, false}},
+    };
+    for (const Case& c : cases) {
+        const CellStyle s = border_style(c.border, c.colours);
+        EXPECT_EQ(s, c.want) << "border " << c.border << " with " << c.colours
+                             << " colours: got fg " << s.fg << " bg " << s.bg;
+    }
+}
+
 TEST(Glyphs, ByteZeroShowsAsBlank) {
     EXPECT_EQ(shown_glyph(0), U' ');
     EXPECT_EQ(shown_glyph(0xB3), U'│');
