@@ -131,6 +131,7 @@ std::optional<Page> sizing_limits_form(Design& d, Console& con) {
 
     d.sol_count = 0;
     d.sol_chosen = 0;
+    d.tally = SearchTally{};
     if (d.a > a_largest) return std::nullopt;
 
     snap_std_a(d);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace teklor {
@@ -33,6 +34,52 @@ enum class Verdict : int16_t {
     S_b,            //   tooth root,
     S_d,            //   shaft deflection
     Stored,         // passed every rating: a solution
+};
+
+inline constexpr std::size_t kVerdicts = 9;
+
+// Wheel tooth counts of a sizing search by verdict.
+struct VerdictCounts {
+    std::array<int32_t, kVerdicts> n{};
+
+    int32_t& operator[](Verdict v) { return n[static_cast<std::size_t>(v)]; }
+    int32_t operator[](Verdict v) const { return n[static_cast<std::size_t>(v)]; }
+    // Every tooth count judged, stored ones included.
+    int32_t judged() const {
+        int32_t sum = 0;
+        for (int32_t k : n) sum += k;
+        return sum;
+    }
+    VerdictCounts& operator+=(const VerdictCounts& o) {
+        for (std::size_t k = 0; k < kVerdicts; ++k) n[k] += o.n[k];
+        return *this;
+    }
+    friend bool operator==(const VerdictCounts&, const VerdictCounts&) = default;
+};
+
+// The rejected candidate that came nearest to passing: the most safety
+// factors passed in the search's order, and among those the failing factor
+// closest to 1; the first such in the search's order.
+struct NearestMiss {
+    bool found = false;
+    float a = 0, z1 = 0, z2 = 0, q = 0, m = 0;  // its gear data
+    Verdict failed = Verdict::S_T;              // S_T, S_f, S_b or S_d
+    // S_T, S_f, S_b, S_d as far as they were rated: entries up to and
+    // including the failing one.
+    std::array<float, 4> factor{};
+    int16_t rated = 0;  // 1 to 4
+};
+
+// What a sizing search judged, per centre distance and in total.
+struct SearchTally {
+    struct CentreDistance {
+        float a = 0;
+        VerdictCounts counts;
+    };
+    std::array<CentreDistance, 23> by_a{};  // in the order searched
+    int16_t searched = 0;                   // entries of by_a used
+    VerdictCounts total;
+    NearestMiss nearest;
 };
 
 struct Design {
@@ -169,6 +216,8 @@ struct Design {
     float sol_chosen = 0;  // number of the solution last chosen, 0 for none [-]
     // What ended the judgement of the wheel tooth count judged last.
     Verdict verdict = Verdict::Shift;
+    // The counts of the last search, cleared with the solution table.
+    SearchTally tally;
 
     // ---- solution table: entries 1 to sol_count ------------------------------
     SolutionColumn sol_z1{};   // worm thread count [-]

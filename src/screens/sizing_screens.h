@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "frame/frame.h"
@@ -64,9 +66,16 @@ void load_solution(Design& d, int16_t k);
 int16_t choose_solution(const Design& d, Console& con);
 
 // An empty table: the page head and a line saying that the search found
-// nothing within the limits, with what the key bar's keys lead to.  Last
-// row 14.
+// nothing within the limits, below it the lines of no_solution_lines (and
+// an empty row) when a search ran, and what the key bar's keys lead to.
+// Last row 14, or 19 after a search.
 Page show_no_solution(const Design& d, Console& con);
+
+// Why a search found nothing, in UTF-8: the nearest miss (its gear data,
+// then the factor it failed with its value and the rating's name) or that
+// no candidate reached a safety factor, and the totals of its verdicts in
+// two rows.  None when no centre distance was searched.
+std::vector<std::string> no_solution_lines(const SearchTally& tally);
 
 // The row of solution k at the given row; returns the row under it.  z1,
 // z2, m and q come from the design record (loaded by the caller), the other

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/codepage.h"
 #include "console/number_form.h"
@@ -60,7 +61,55 @@ int16_t ask_number(const Design& d, Console& con, int16_t row, int16_t total) {
     }
 }
 
+// The name of a safety factor on the screen and what it rates.
+struct FactorName {
+    const char* symbol;
+    const char* rating;
+};
+
+FactorName factor_name(Verdict v) {
+    switch (v) {
+        case Verdict::S_T:
+            return {"St", "melegedés"};
+        case Verdict::S_f:
+            return {"Sf", "felületi teherbírás"};
+        case Verdict::S_b:
+            return {"Sb", "fogtő teherbírás"};
+        default:
+            return {"S", "csigatengely deformáció"};
+    }
+}
+
+std::string count_of(const VerdictCounts& c, Verdict v) {
+    return std::to_string(c[v]);
+}
+
 }  // namespace
+
+std::vector<std::string> no_solution_lines(const SearchTally& tally) {
+    std::vector<std::string> lines;
+    if (tally.searched == 0) return lines;
+    const NearestMiss& miss = tally.nearest;
+    if (miss.found) {
+        lines.push_back("Legközelebbi változat:  a=" + general_form(miss.a) +
+                        "  z1=" + general_form(miss.z1) + "  z2=" + general_form(miss.z2) +
+                        "  q=" + general_form(miss.q) + "  m=" + general_form(miss.m));
+        const FactorName name = factor_name(miss.failed);
+        const float value = miss.factor[static_cast<size_t>(miss.rated - 1)];
+        lines.push_back(std::string("  nem felel meg:  ") + name.symbol + "=" +
+                        format_number(value, "##.###") + " (" + name.rating + ")");
+    } else {
+        lines.push_back("Egyik változat sem jutott el a biztonsági tényezőkig.");
+    }
+    const VerdictCounts& c = tally.total;
+    lines.push_back("Elvetve: profileltolás " + count_of(c, Verdict::Shift) + "  nem számítható " +
+                    count_of(c, Verdict::Undefined) + "  hőegyensúly " +
+                    count_of(c, Verdict::Unsettled));
+    lines.push_back("         nincs teljesítmény " + count_of(c, Verdict::NoOutputPower) + "  St " +
+                    count_of(c, Verdict::S_T) + "  Sf " + count_of(c, Verdict::S_f) + "  Sb " +
+                    count_of(c, Verdict::S_b) + "  S " + count_of(c, Verdict::S_d));
+    return lines;
+}
 
 int16_t listed_rows(const Design& d) {
     if (!(d.sol_count >= 1)) return 0;
@@ -79,9 +128,15 @@ void load_solution(Design& d, int16_t k) {
 Page show_no_solution(const Design& d, Console& con) {
     solution_list_header(d, con);
     con.print_at(10, kColumn, cp("A megadott határok között nincs megoldás !"));
-    con.print_at(12, kColumn, cp("Enter vagy Space: vissza a méretezés határaihoz"));
-    con.print_at(13, kColumn, cp("Home:             vissza az üzemi adatokhoz"));
-    return Page{14};
+    int16_t row = 12;
+    const std::vector<std::string> why = no_solution_lines(d.tally);
+    if (!why.empty()) {
+        for (const std::string& line : why) con.print_at(row++, kColumn, cp(line));
+        row = static_cast<int16_t>(row + 1);
+    }
+    con.print_at(row, kColumn, cp("Enter vagy Space: vissza a méretezés határaihoz"));
+    con.print_at(row + 1, kColumn, cp("Home:             vissza az üzemi adatokhoz"));
+    return Page{static_cast<int16_t>(row + 2)};
 }
 
 int16_t solution_row(const Design& d, Console& con, int16_t row, int16_t k) {

@@ -51,30 +51,73 @@ void store_solution(Design& d) {
 // else is.
 class ShiftRejections {
   public:
-    explicit ShiftRejections(SearchListener& to) : to_(to) {}
+    ShiftRejections(SearchListener& to, VerdictCounts& counts) : to_(to), counts_(counts) {}
     void add() { ++count_; }
     void tell(Design& d) {
         if (count_ == 0) return;
         d.verdict = Verdict::Shift;
+        counts_[Verdict::Shift] += count_;
         to_.shift_rejected(d, count_);
         count_ = 0;
     }
 
   private:
     SearchListener& to_;
+    VerdictCounts& counts_;
     int count_ = 0;
 };
+
+// The safety factors in the order the search rates them.
+constexpr Verdict kFactorOrder[] = {Verdict::S_T, Verdict::S_f, Verdict::S_b, Verdict::S_d};
+
+float factor_of(const Design& d, int k) {
+    switch (k) {
+        case 0:
+            return d.S_T;
+        case 1:
+            return d.S_f;
+        case 2:
+            return d.S_b;
+        default:
+            return d.S_d;
+    }
+}
+
+// Keeps the candidate just judged when it came nearer to passing than the
+// nearest miss so far: more factors passed, or as many and a failing factor
+// closer to 1 (strictly, so the first of equals stays).
+void note_miss(const Design& d, NearestMiss& best) {
+    int failed = 0;
+    while (failed < 4 && kFactorOrder[failed] != d.verdict) ++failed;
+    if (failed == 4) return;  // not ended by a safety factor
+    const float value = factor_of(d, failed);
+    if (best.found) {
+        const int best_failed = best.rated - 1;
+        if (failed < best_failed) return;
+        if (failed == best_failed && !(value > best.factor[static_cast<size_t>(failed)])) return;
+    }
+    best.found = true;
+    best.a = d.a;
+    best.z1 = d.z1;
+    best.z2 = d.z2;
+    best.q = d.q;
+    best.m = d.m;
+    best.failed = d.verdict;
+    best.factor = {};
+    for (int k = 0; k <= failed; ++k) best.factor[static_cast<size_t>(k)] = factor_of(d, k);
+    best.rated = static_cast<int16_t>(failed + 1);
+}
 
 // Every candidate of one centre distance, in the order of the table: worm
 // threads descending, quotients ascending, modules descending, wheel teeth
 // ascending; nothing more once the table is full.
-void search_centre_distance(Design& d, SearchListener& listener) {
+void search_centre_distance(Design& d, SearchListener& listener, VerdictCounts& counts) {
     const ReferenceData& ref = reference_data();
     const float two_a = store(2 * ext(d.a));
     const float z1_start = z1_start_for(d);
     // Thread counts below 1 have no wheel window (and no rating).
     const float z1_last = d.z1_min < 1 ? 1 : d.z1_min;
-    ShiftRejections rejections(listener);
+    ShiftRejections rejections(listener, counts);
     for (float z1 = z1_start; z1 >= z1_last; z1 = z1 - 1) {
         const float n = store(ext(z1) * ext(d.i_nom));
         const ToothWindow w = tooth_window(n);
@@ -99,6 +142,8 @@ void search_centre_distance(Design& d, SearchListener& listener) {
                     d.m = m;
                     d.q = q;
                     evaluate_candidate(d);
+                    ++counts[d.verdict];
+                    note_miss(d, d.tally.nearest);
                     listener.candidate_judged(d);
                     if (d.sol_count >= kTableSize) return;
                 }
@@ -170,10 +215,15 @@ void search_standard_series(Design& d, SearchListener* listener) {
     SearchListener quiet;
     SearchListener& to = listener != nullptr ? *listener : quiet;
     const ReferenceData& ref = reference_data();
+    d.tally = SearchTally{};
     for (int ka = first_position(d.a_first); ka <= static_cast<int>(ref.std_a_n); ++ka) {
         d.a = ref.std_a[static_cast<size_t>(ka)];
         to.centre_distance_started(d);
-        search_centre_distance(d, to);
+        SearchTally::CentreDistance& here = d.tally.by_a[static_cast<size_t>(d.tally.searched)];
+        ++d.tally.searched;
+        here.a = d.a;
+        search_centre_distance(d, to, here.counts);
+        d.tally.total += here.counts;
         to.centre_distance_done(d);
         if (d.sol_count > 0) break;  // a full table has stopped the search as well
     }

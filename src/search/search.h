@@ -38,7 +38,10 @@ class SearchListener {
 // left: each standard centre distance from a_first upwards, every candidate
 // within the limits.  Solutions are stored on from entry sol_count + 1; the
 // search ends after the first centre distance with a solution, after the
-// largest one, or as soon as entry 100 is stored.  listener may be null.
+// largest one, or as soon as entry 100 is stored.  d.tally counts every
+// wheel tooth count judged by its verdict, per centre distance and in total,
+// and keeps the nearest miss; counting rates nothing and changes nothing of
+// the search.  listener may be null.
 void search_standard_series(Design& d, SearchListener* listener = nullptr);
 
 // First worm thread count tried at the centre distance a: from a / i_nom by

@@ -250,5 +250,32 @@ TEST_F(SolutionList, EmptyTableEndsAtAKeyBar) {
     EXPECT_EQ(page.last_row, 14);
 }
 
+// After a search that found nothing, the empty list tells what came nearest
+// and what rejected the candidates.
+TEST_F(SolutionList, EmptyListAfterASearchShowsTheNearestMissAndTheCounts) {
+    d.P1 = 500;
+    search_with_default_limits(d);
+    ASSERT_EQ(d.sol_count, 0.0f);
+    const Page page = show_no_solution(d, con);
+    std::string rows;
+    for (int r = 9; r <= 21; ++r) rows += con.line(r) + "\n";
+    EXPECT_EQ(rows,
+              R"(│                                                                              │
+│ A megadott határok között nincs megoldás !                                   │
+│                                                                              │
+│ Legközelebbi változat:  a= 500  z1= 2  z2= 38  q= 25  m= 16                  │
+│   nem felel meg:  St= 0.249 (melegedés)                                      │
+│ Elvetve: profileltolás 130609  nem számítható 0  hőegyensúly 0               │
+│          nincs teljesítmény 0  St 1250  Sf 0  Sb 0  S 0                      │
+│                                                                              │
+│ Enter vagy Space: vissza a méretezés határaihoz                              │
+│ Home:             vissza az üzemi adatokhoz                                  │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+)");
+    EXPECT_EQ(page.last_row, 19);
+}
+
 }  // namespace
 }  // namespace teklor

@@ -164,6 +164,7 @@ TEST_F(EvaluateCandidate, PassingCandidateAppendsItsRow) {
     rate_all(expected);
     evaluate_candidate(d);
     ASSERT_EQ(d.sol_count, 4.0f);
+    EXPECT_EQ(d.verdict, Verdict::Stored);
     EXPECT_EQ(d.sol_z1[4], 2.0f);
     EXPECT_EQ(d.sol_z2[4], 40.0f);
     EXPECT_EQ(d.sol_m[4], 4.0f);
@@ -237,6 +238,8 @@ TEST_P(RejectedCandidate, StopsAtTheFirstFailingFactor) {
     for (float Design::*f : kFactors) d.*f = kUntouched;
     evaluate_candidate(d);
     EXPECT_EQ(d.sol_count, 0.0f);
+    constexpr Verdict kVerdictOf[] = {Verdict::S_T, Verdict::S_f, Verdict::S_b, Verdict::S_d};
+    EXPECT_EQ(d.verdict, kVerdictOf[c.failing]);
     for (int i = 0; i < 4; ++i) {
         if (i < c.failing) {
             EXPECT_GE(d.*kFactors[i], 1.0f) << "factor " << i;
@@ -263,12 +266,20 @@ const Rejection kRejections[] = {
 
 INSTANTIATE_TEST_SUITE_P(Factors, RejectedCandidate, ::testing::ValuesIn(kRejections), CaseName());
 
-// At 0.1 kW the idle loss of a 100 mm drive takes all the input power: the
-// heat balance gives no valid oil temperature.
-TEST_F(EvaluateCandidate, InvalidHeatBalanceIsSkipped) {
+// At 0.1 kW the idle loss of a 100 mm drive takes all the input power; in
+// the cold, the oil and idle loss of a 0.8 kW drive swing for ever.
+TEST_F(EvaluateCandidate, HeatBalancesWithNothingToRateAreSkipped) {
     d.P1 = 0.1f;
     evaluate_candidate(d);
     EXPECT_FALSE(d.thermal_valid);
+    EXPECT_EQ(d.verdict, Verdict::NoOutputPower);
+    EXPECT_EQ(d.sol_count, 0.0f);
+
+    d.P1 = 0.8f;
+    d.theta_amb = -20;
+    evaluate_candidate(d);
+    EXPECT_FALSE(d.thermal_valid);
+    EXPECT_EQ(d.verdict, Verdict::Unsettled);
     EXPECT_EQ(d.sol_count, 0.0f);
 }
 
@@ -280,6 +291,7 @@ TEST_F(EvaluateCandidate, DataNoRatingIsDefinedForAreSkipped) {
     d.x = kUntouched;
     evaluate_candidate(d);
     EXPECT_EQ(d.sol_count, 0.0f);
+    EXPECT_EQ(d.verdict, Verdict::Undefined);
     EXPECT_EQ(d.x, kUntouched);
 }
 
@@ -343,6 +355,149 @@ TEST_F(FullTable, SearchEndsAtTheHundredthSolution) {
     EXPECT_EQ(d.z2, d.sol_z2[100]);
     EXPECT_EQ(d.q, d.sol_q[100]);
     EXPECT_EQ(d.m, d.sol_m[100]);
+}
+
+// ---- what the search judged ------------------------------------------------
+
+// Counts the search's judgements from what it tells its listener, each
+// candidate classified afresh from the record it leaves: the input check,
+// the end of the heat balance, the first factor below 1, a new solution.
+class Recount : public SearchListener {
+  public:
+    std::vector<SearchTally::CentreDistance> by_a;
+
+    void centre_distance_started(const Design& d) override {
+        by_a.push_back({d.a, {}});
+        solutions_ = d.sol_count;
+    }
+    void shift_rejected(const Design&, int count) override {
+        by_a.back().counts[Verdict::Shift] += count;
+    }
+    void candidate_judged(const Design& d) override {
+        ++by_a.back().counts[classify(d)];
+        solutions_ = d.sol_count;
+    }
+
+  private:
+    Verdict classify(const Design& d) const {
+        if (find_input_fault(d) != InputFault::None) return Verdict::Undefined;
+        if (d.balance == BalanceEnd::NoOutputPower) return Verdict::NoOutputPower;
+        if (d.balance != BalanceEnd::Settled) return Verdict::Unsettled;
+        if (d.S_T < 1) return Verdict::S_T;
+        if (d.S_f < 1) return Verdict::S_f;
+        if (d.S_b < 1) return Verdict::S_b;
+        if (d.S_d < 1) return Verdict::S_d;
+        EXPECT_EQ(d.sol_count, solutions_ + 1) << "a passing candidate not stored";
+        return Verdict::Stored;
+    }
+    float solutions_ = 0;
+};
+
+struct TallyCase {
+    const char* name;
+    std::function<void(Design&)> limits;
+    int16_t searched;
+    int32_t judged;
+    int32_t stored;
+};
+
+void PrintTo(const TallyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SearchTallies : public ::testing::TestWithParam<TallyCase> {};
+
+TEST_P(SearchTallies, CountEveryToothCountByWhatEndedIt) {
+    const TallyCase& c = GetParam();
+    Design d = test::default_drive();
+    test::set_default_limits(d);
+    c.limits(d);
+    Design quiet = d;
+    Recount recount;
+    search_standard_series(d, &recount);
+
+    ASSERT_EQ(d.tally.searched, c.searched);
+    ASSERT_EQ(recount.by_a.size(), static_cast<size_t>(c.searched));
+    VerdictCounts total;
+    for (size_t k = 0; k < recount.by_a.size(); ++k) {
+        EXPECT_EQ(d.tally.by_a[k].a, recount.by_a[k].a) << k;
+        EXPECT_EQ(d.tally.by_a[k].counts, recount.by_a[k].counts) << "at " << recount.by_a[k].a;
+        total += recount.by_a[k].counts;
+    }
+    EXPECT_EQ(d.tally.total, total);
+    EXPECT_EQ(d.tally.total.judged(), c.judged);
+    EXPECT_EQ(d.tally.total[Verdict::Stored], c.stored);
+    EXPECT_EQ(static_cast<float>(c.stored), d.sol_count);
+
+    // The listener changes nothing: the same search without one leaves the
+    // same table and tally.
+    search_standard_series(quiet);
+    EXPECT_EQ(quiet.tally.total, d.tally.total);
+    for (size_t k = 1; k <= static_cast<size_t>(d.sol_count); ++k) {
+        EXPECT_EQ(quiet.sol_eta[k], d.sol_eta[k]) << k;
+        EXPECT_EQ(quiet.sol_S_T[k], d.sol_S_T[k]) << k;
+    }
+}
+
+const TallyCase kTallies[] = {
+    // Twelve solutions at 90 mm; thermal and surface failures before.
+    {"default_drive", [](Design&) {}, 8, 45864, 12},
+    // Every rated candidate up to 500 mm overheats.
+    {"P1_500", [](Design& d) { d.P1 = 500; }, 23, 131859, 0},
+    // 43 teeth on one thread with quotient 25: no module brings the profile
+    // shift below 0.505 at any centre distance, nothing is rated.
+    {"shift_test_alone",
+     [](Design& d) {
+         d.i_nom = 43;
+         d.z2_max = d.z2_min = 43;
+         d.z1_max = d.z1_min = 1;
+         d.q_first = 13;
+     },
+     23, 23 * 21, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, SearchTallies, ::testing::ValuesIn(kTallies), CaseName());
+
+TEST(SearchTallies, ShiftTestAloneRatesNothing) {
+    Design d = test::default_drive();
+    test::set_default_limits(d);
+    kTallies[2].limits(d);
+    search_standard_series(d);
+    EXPECT_EQ(d.tally.total[Verdict::Shift], d.tally.total.judged());
+    EXPECT_FALSE(d.tally.nearest.found);
+}
+
+// Nothing passes up to 500 mm at 500 kW: every candidate overheats, the
+// least at 500 mm with the largest quotient and module.
+TEST(SearchTallies, NearestMissOfTheP1_500Search) {
+    Design d = test::default_drive();
+    test::set_default_limits(d);
+    d.P1 = 500;
+    search_standard_series(d);
+    const NearestMiss& miss = d.tally.nearest;
+    ASSERT_TRUE(miss.found);
+    EXPECT_EQ(std::make_tuple(miss.a, miss.z1, miss.z2, miss.q, miss.m),
+              std::make_tuple(500.0f, 2.0f, 38.0f, 25.0f, 16.0f));
+    EXPECT_EQ(miss.failed, Verdict::S_T);
+    EXPECT_EQ(miss.rated, 1);
+    EXPECT_NEAR(miss.factor[0], 0.2493, 0.00005);
+}
+
+// The default drive's search: the nearest miss passed the thermal rating
+// and failed the surface one, so it beats every candidate that overheated.
+TEST(SearchTallies, NearestMissPassedTheMostRatings) {
+    Design d = test::default_drive();
+    test::set_default_limits(d);
+    search_standard_series(d);
+    const NearestMiss& miss = d.tally.nearest;
+    ASSERT_TRUE(miss.found);
+    EXPECT_EQ(miss.failed, Verdict::S_f);
+    EXPECT_EQ(miss.rated, 2);
+    EXPECT_GE(miss.factor[0], 1.0f);
+    EXPECT_LT(miss.factor[1], 1.0f);
+    EXPECT_EQ(std::make_tuple(miss.a, miss.z1, miss.z2, miss.q, miss.m),
+              std::make_tuple(90.0f, 2.0f, 42.0f, 16.0f, 3.15f));
+    EXPECT_NEAR(miss.factor[1], 0.9186, 0.00005);
 }
 
 }  // namespace
