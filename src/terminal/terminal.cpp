@@ -512,7 +512,13 @@ void TerminalConsole::read_input() {
     wait_input(in);
     decoder_.feed(in);
     while (decoder_.waiting()) {
-        if (follow_input(in, decoder_.pasting() ? kPasteGapMs : 0)) {
+        // A lone Esc has had the library's Esc delay already; the rest of a
+        // sequence begun (a paste's start marker split by the line, say) or
+        // of a paste may still be on its way.
+        const int wait = decoder_.pasting()       ? kPasteGapMs
+                         : decoder_.in_sequence() ? kEscDelayMs
+                                                  : 0;
+        if (follow_input(in, wait)) {
             decoder_.feed(in);
         } else {
             decoder_.pause();

@@ -83,8 +83,9 @@ struct Event {
 //
 // Text pasted while the terminal is in bracketed-paste mode arrives between
 // the markers Esc [ 200 ~ and Esc [ 201 ~.  It never becomes keys: its
-// printable characters come out as pasted events (at most kPasteMax of one
-// paste), everything else in it is dropped.
+// printable characters come out as pasted events, everything else in it is
+// dropped.  Of one paste at most kPasteMax characters are kept, far more than
+// any field holds, so that a huge paste takes no memory.
 class KeyDecoder {
   public:
     static constexpr int kPasteMax = 256;
@@ -98,6 +99,8 @@ class KeyDecoder {
     // or a paste.  The key reader then reads on without waiting for a key.
     bool waiting() const { return !held_.empty() || pasting_; }
     bool pasting() const { return pasting_; }
+    // More than the Esc is held: an escape sequence has begun.
+    bool in_sequence() const { return held_.size() > 1; }
     // Takes the oldest decoded event; false when there is none.
     bool next(Event& e);
 

@@ -198,10 +198,11 @@ TEST(KeyDecoder, HoldsAnEscUntilWhatFollowsShowsWhatItBegan) {
     Event e;
     d.feed(chr(kEscChar));
     EXPECT_TRUE(d.waiting());
+    EXPECT_FALSE(d.in_sequence());
     EXPECT_FALSE(d.next(e));
     d.feed(chr('['));
     d.feed(chr('1'));
-    EXPECT_TRUE(d.waiting());
+    EXPECT_TRUE(d.in_sequence());
     EXPECT_FALSE(d.next(e));
     d.feed(chr('~'));
     EXPECT_FALSE(d.waiting());
