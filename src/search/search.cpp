@@ -211,6 +211,22 @@ void evaluate_candidate(Design& d) {
     if (d.verdict == Verdict::Stored) store_solution(d);
 }
 
+std::optional<Verdict> governing_rating(const Design& d) {
+    const SearchTally& t = d.tally;
+    if (!(d.sol_count > 0) || t.searched < 2) return std::nullopt;
+    const VerdictCounts& below = t.by_a[static_cast<size_t>(t.searched - 2)].counts;
+    std::optional<Verdict> most;
+    int32_t most_count = 0;
+    for (Verdict v : {Verdict::Unsettled, Verdict::NoOutputPower, Verdict::S_T, Verdict::S_f,
+                      Verdict::S_b, Verdict::S_d}) {
+        if (below[v] > most_count) {
+            most = v;
+            most_count = below[v];
+        }
+    }
+    return most;
+}
+
 void search_standard_series(Design& d, SearchListener* listener) {
     SearchListener quiet;
     SearchListener& to = listener != nullptr ? *listener : quiet;

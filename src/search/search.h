@@ -4,6 +4,8 @@
 // rate it.  Pure: it draws nothing and reports its progress to a listener.
 #pragma once
 
+#include <optional>
+
 #include "model/design.h"
 
 namespace teklor {
@@ -43,6 +45,14 @@ class SearchListener {
 // and keeps the nearest miss; counting rates nothing and changes nothing of
 // the search.  listener may be null.
 void search_standard_series(Design& d, SearchListener* listener = nullptr);
+
+// For a search that found solutions: the rating that rejected the most
+// rated candidates at the centre distance searched just below the one found
+// (what kept the drive from being smaller): an unsettled balance, no output
+// power or one of the four safety factors, the first in the search's order
+// on a tie.  None when the search found nothing, began at the centre
+// distance it found, or rated nothing below it.
+std::optional<Verdict> governing_rating(const Design& d);
 
 // First worm thread count tried at the centre distance a: from a / i_nom by
 // the thresholds 0.95, 1.3 and 1.9, lowered while it exceeds 105.1 / i_nom,

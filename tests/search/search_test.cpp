@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -498,6 +499,40 @@ TEST(SearchTallies, NearestMissPassedTheMostRatings) {
     EXPECT_EQ(std::make_tuple(miss.a, miss.z1, miss.z2, miss.q, miss.m),
               std::make_tuple(90.0f, 2.0f, 42.0f, 16.0f, 3.15f));
     EXPECT_NEAR(miss.factor[1], 0.9186, 0.00005);
+}
+
+// What kept the drive from being smaller: the most frequent rejection among
+// the rated candidates one centre distance below the solutions.
+TEST(GoverningRating, IsTheMostFrequentRejectionJustBelowTheSolutions) {
+    struct Case {
+        const char* name;
+        std::function<void(Design&)> change;
+        bool found;
+        std::optional<Verdict> governing;
+    };
+    const Case cases[] = {
+        // 90 mm; at 80 mm 37 candidates overheat and 15 fail on the flanks.
+        {"default drive", [](Design&) {}, true, Verdict::S_T},
+        // 80 mm; at 71 mm a hot oil bath is allowed, the flanks fail 55 times.
+        {"oil up to 200 °C", [](Design& d) { d.theta_max = 200; }, true, Verdict::S_f},
+        // Found at the first centre distance searched: nothing below it.
+        {"first centre distance",
+         [](Design& d) {
+             d.q_first = 9;  // 16
+             d.a_first = 8;  // 90 mm
+         },
+         true, std::nullopt},
+        {"no solution", [](Design& d) { d.P1 = 500; }, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design d = test::default_drive();
+        test::set_default_limits(d);
+        c.change(d);
+        search_standard_series(d);
+        EXPECT_EQ(d.sol_count > 0, c.found);
+        EXPECT_EQ(governing_rating(d), c.governing);
+    }
 }
 
 }  // namespace
