@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "console/number_form.h"
@@ -17,9 +16,8 @@ Key edit_choice(Console& con, int16_t row, int16_t& column, std::string_view pro
     for (;;) {
         text = general_form(static_cast<float>(value));
         const Key key = edit_line(con, row, column, kModeInteger, text, width);
-        const long double n = field_text::read_whole(text);
-        // A number that does not fit 16 bits is refused even after Esc.
-        if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
+        int16_t n = 0;
+        if (!field_text::read_count(text, n)) {
             refuse();
             continue;
         }
@@ -27,7 +25,7 @@ Key edit_choice(Console& con, int16_t row, int16_t& column, std::string_view pro
             refuse();
             continue;
         }
-        value = static_cast<int16_t>(n);
+        value = n;
         con.print_at(row, column, general_form(static_cast<float>(value)));
         return key;
     }

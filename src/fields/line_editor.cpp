@@ -1,11 +1,10 @@
 #include "console/text.h"
 #include "fields/fields.h"
+#include "fields/reading.h"
 
 namespace teklor {
 
 namespace {
-
-constexpr char kBackspaceChar = 8;
 
 // "-" toggles the sign position, except right after a trailing "E", where it
 // starts a negative exponent.
@@ -18,14 +17,37 @@ void apply_sign(std::string& text) {
 }
 
 // Whether the character is appended to the text in this mode.
-bool accepts(const std::string& text, int16_t mode, char ch) {
+bool accepts(const std::string& text, bool real_mode, char ch) {
     if (is_digit(ch)) return true;
-    if (mode != kModeReal) return false;
+    if (!real_mode) return false;
     if (ch == '.' || ch == 'E') return text.find(ch) == std::string::npos;
     return false;
 }
 
 }  // namespace
+
+namespace field_text {
+
+Typed type_char(std::string& text, bool real_mode, char ch, int16_t width) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    if (static_cast<int>(text.size()) >= width) return Typed::Full;
+    if (text.empty()) text.push_back(' ');  // the sign position
+    if (ch == '-') {
+        apply_sign(text);
+        return Typed::Taken;
+    }
+    if (!accepts(text, real_mode, ch)) return Typed::Ignored;
+    text += ch;
+    // A zero in the first digit position lasts only until the next
+    // character replaces it.
+    if (text.size() > 2 && text[1] == '0') {
+        text[1] = ch;
+        text.resize(2);
+    }
+    return Typed::Taken;
+}
+
+}  // namespace field_text
 
 Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
               int16_t width) {
@@ -36,35 +58,18 @@ Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::stri
         con.print_line(work + "_ ");
 
         const Key k = con.read_field_key();
-        const bool removal = k == keys::kDel || k == keys::kBackspace;
+        // The backspace character arriving as an ordinary key removes too.
+        const bool removal =
+            k == keys::kDel || k == keys::kBackspace || (k.ext == 0 && k.code == 8);
         if (k.ext == -1 && !removal) {
             key = k;
             break;
         }
-        char ch = kBackspaceChar;
-        if (!removal) {
-            ch = static_cast<char>(k.code);
-            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        }
-
-        if (static_cast<int>(work.size()) >= width && ch != kBackspaceChar) continue;
-        if (work.empty()) work.push_back(' ');  // the sign position
-        if (ch == kBackspaceChar) {
-            work.pop_back();
+        if (removal) {
+            if (!work.empty()) work.pop_back();
             continue;
         }
-        if (ch == '-') {
-            apply_sign(work);
-            continue;
-        }
-        if (!accepts(work, mode, ch)) continue;
-        work += ch;
-        // A zero in the first digit position lasts only until the next
-        // character replaces it.
-        if (work.size() > 1 && work[1] == '0') {
-            work[1] = ch;
-            work.resize(2);
-        }
+        field_text::type_char(work, mode == kModeReal, static_cast<char>(k.code), width);
     }
     text = work;
     con.locate(row, column);

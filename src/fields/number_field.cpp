@@ -118,6 +118,25 @@ std::string cut_mantissa(float m, int room) {
 
 }  // namespace
 
+namespace field_text {
+
+NumberReading read_number(std::string_view text, int16_t width, bool esc) {
+    NumberReading r;
+    Scientific s = split(std::string(text));
+    normalise(s);
+    if (!esc && s.e > kExponentLimit) {
+        r.refusal = NumberRefusal::Exponent;
+        return r;
+    }
+    const std::string kept = cut_mantissa(s.m, width - exponent_room(s.e) - 1);
+    const std::string composed = kept + "E" + std::to_string(static_cast<long long>(s.e));
+    r.value = std::strtof(composed.c_str(), nullptr);
+    if (std::isinf(r.value)) r.refusal = NumberRefusal::Overflow;
+    return r;
+}
+
+}  // namespace field_text
+
 Key edit_number(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8,
                 float& value, float min, float max, int16_t width) {
     field_text::print_prompt(con, row, column, prompt_utf8);
@@ -129,21 +148,14 @@ Key edit_number(Console& con, int16_t row, int16_t& column, std::string_view pro
         const Key key = edit_line(con, row, column, kModeReal, text, width);
         const bool esc = key == keys::kEsc;
 
-        Scientific s = split(text);
-        normalise(s);
-        if (!esc && s.e > kExponentLimit) {
+        // A refused exponent and a value beyond the single-precision range
+        // leave value unchanged.
+        const field_text::NumberReading r = field_text::read_number(text, width, esc);
+        if (r.refusal != field_text::NumberRefusal::None) {
             refuse();
             continue;
         }
-        const std::string kept = cut_mantissa(s.m, width - exponent_room(s.e) - 1);
-        const std::string composed = kept + "E" + std::to_string(static_cast<long long>(s.e));
-        const float v = std::strtof(composed.c_str(), nullptr);
-        if (std::isinf(v)) {
-            // Beyond the single-precision range: refused even after Esc.
-            refuse();
-            continue;
-        }
-        value = v;
+        value = r.value;
         if (!esc && (value < min || value > max)) {
             refuse();
             continue;

@@ -1,6 +1,7 @@
 #include "fields/reading.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "console/codepage.h"
 #include "console/text.h"
@@ -38,6 +39,15 @@ long double read_whole(std::string_view text) {
     std::string p = decimal_prefix(text);
     if (const auto point = p.find('.'); point != std::string::npos) p.resize(point);
     return p.empty() ? 0.0L : std::strtold(p.c_str(), nullptr);
+}
+
+bool read_count(std::string_view text, int16_t& value) {
+    const long double n = read_whole(text);
+    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
+        return false;
+    }
+    value = static_cast<int16_t>(n);
+    return true;
 }
 
 void print_prompt(Console& con, int16_t row, int16_t& column, std::string_view prompt_utf8) {
