@@ -2,6 +2,7 @@
 
 #include "fields/fields.h"
 #include "forms/forms.h"
+#include "forms/ranges.h"
 #include "frame/frame.h"
 #include "model/reference.h"
 
@@ -18,18 +19,18 @@ void number(Console& con, int16_t row, const char* prompt, float& value, float m
 }
 
 void with_panel(Console& con, int16_t row, const char* title, std::span<const float> table,
-                const char* prompt, float& value, float min, float max) {
+                const char* prompt, float& value, Range range) {
     ValuePanel panel(title, table);
     panel.show(con);
-    number(con, row, prompt, value, min, max);
+    number(con, row, prompt, value, range.min, range.max);
     panel.hide(con);
 }
 
 void with_hint(Console& con, int16_t row, const char* hint, const char* prompt, float& value,
-               float min, float max) {
+               Range range) {
     HintLine line(hint);
     line.show(con);
-    number(con, row, prompt, value, min, max);
+    number(con, row, prompt, value, range.min, range.max);
     line.hide(con);
 }
 
@@ -41,21 +42,19 @@ Page gear_data_form(Design& d, Console& con) {
     draw_work_frame(con);
     int16_t row = 5;
 
-    const float a_min = ref.std_a[1];
-    const float a_max = ref.std_a[static_cast<size_t>(ref.std_a_n)];
-    with_panel(con, row, "Szabványos tengelytáv:", ref.std_a, "Tengelytáv    [mm] =", d.a, a_min,
-               a_max);
+    with_panel(con, row, "Szabványos tengelytáv:", ref.std_a, "Tengelytáv    [mm] =", d.a,
+               input_range::a());
     row = static_cast<int16_t>(row + 2);
-    with_hint(con, row, "1 ≤ csiga fogszám ≤ 10", "Csiga fogszám      =", d.z1, 1.0f, 10.0f);
+    with_hint(con, row, "1 ≤ csiga fogszám ≤ 10", "Csiga fogszám      =", d.z1, input_range::kZ1);
     row = static_cast<int16_t>(row + 2);
-    with_hint(con, row, "29 ≤ csigakerék fogszám ≤ 200", "Csigakerék fogszám =", d.z2, 29.0f,
-              200.0f);
+    with_hint(con, row, "29 ≤ csigakerék fogszám ≤ 200", "Csigakerék fogszám =", d.z2,
+              input_range::kZ2);
     row = static_cast<int16_t>(row + 2);
     with_panel(con, row, "Szabványos átmérőhányadosok:", ref.std_q, "Átmérőhányados     =", d.q,
-               6.3f, 25.0f);
+               input_range::kQ);
     row = static_cast<int16_t>(row + 2);
-    with_panel(con, row, "Szabványos modulok:", ref.std_m, "Modul         [mm] =", d.m, 1.0f,
-               25.0f);
+    with_panel(con, row, "Szabványos modulok:", ref.std_m, "Modul         [mm] =", d.m,
+               input_range::kM);
 
     return Page{row};
 }

@@ -3,6 +3,7 @@
 #include "console/codepage.h"
 #include "fields/fields.h"
 #include "forms/forms.h"
+#include "forms/ranges.h"
 #include "frame/frame.h"
 #include "model/reference.h"
 
@@ -24,7 +25,8 @@ void name_choice(Console& con, int16_t& row, const char* caption, int group, int
     con.print_at(row, kColumn, cp(kIndent + ref.mat_name[2][group] + " /2/"));
     ++row;
     int16_t column = kColumn;
-    edit_choice(con, row, column, kIndent + ref.mat_name[3][group] + " /3/ :", value, 1, 3, kWidth);
+    edit_choice(con, row, column, kIndent + ref.mat_name[3][group] + " /3/ :", value,
+                input_range::kTableEntry.min, input_range::kTableEntry.max, kWidth);
     row = static_cast<int16_t>(row + 2);
 }
 
@@ -42,8 +44,8 @@ Page materials_form(Design& d, Console& con) {
     con.print_at(row, kColumn, cp("Az elvégzendő feladat:  Ellenőrzés  /1/"));
     ++row;
     int16_t column = kColumn;
-    edit_choice(con, row, column, "                        Méretezés   /2/ :", d.task, 1, 2,
-                kWidth);
+    edit_choice(con, row, column, "                        Méretezés   /2/ :", d.task,
+                input_range::kTask.min, input_range::kTask.max, kWidth);
     return Page{row};
 }
 

@@ -2,6 +2,7 @@
 #include "console/number_form.h"
 #include "fields/fields.h"
 #include "forms/forms.h"
+#include "forms/ranges.h"
 #include "frame/frame.h"
 
 namespace teklor {
@@ -14,44 +15,43 @@ constexpr int16_t kWidth = 10;
 struct NumberField {
     const char* prompt;
     float Design::*field;
-    float min;
-    float max;
+    Range range;
     const char* hint;
 };
 
 // The ambient temperature's upper limit and hint come from the maximum oil
 // temperature entered just before it, so it is handled apart.
 constexpr NumberField kNumbers[] = {
-    {"Bemenő teljesítmény         [kW] =", &Design::P1, 0.1f, 500.0f,
+    {"Bemenő teljesítmény         [kW] =", &Design::P1, input_range::kP1,
      "0.1 kW  ≤ bemenő teljesítmény ≤ 500 kW"},
-    {"Bemenő fordulatszám         [/s] =", &Design::n1, 0.1f, 200.0f,
+    {"Bemenő fordulatszám         [/s] =", &Design::n1, input_range::kN1,
      "0.1 /s  ≤ bemenő fordulatszám ≤ 200 /s"},
-    {"Névleges áttétel                 =", &Design::i_nom, 7.0f, 100.0f,
+    {"Névleges áttétel                 =", &Design::i_nom, input_range::kINom,
      "7  ≤ névleges áttétel ≤ 100"},
-    {"Névleges élettartam          [h] =", &Design::life_h, 100.0f, 500000.0f,
+    {"Névleges élettartam          [h] =", &Design::life_h, input_range::kLifeH,
      "100 h ≤ névleges élettartam ≤ 500000 h"},
-    {"Olajfürdő max. hőmérséklete [°C] =", &Design::theta_max, 20.0f, 95.0f,
+    {"Olajfürdő max. hőmérséklete [°C] =", &Design::theta_max, input_range::kThetaMax,
      "20 °C ≤ olajfürdő maximális hőmérséklete ≤ 95 °C"},
 };
 
-void number_with_hint(Console& con, int16_t row, std::string_view prompt, float& value, float min,
-                      float max, const std::string& hint) {
+void number_with_hint(Console& con, int16_t row, std::string_view prompt, float& value, Range range,
+                      const std::string& hint) {
     int16_t column = kColumn;
     HintLine line(hint);
     line.show(con);
-    edit_number(con, row, column, prompt, value, min, max, kWidth);
+    edit_number(con, row, column, prompt, value, range.min, range.max, kWidth);
     line.hide(con);
 }
 
 // A choice offered as two lines: the first option printed as a label, the
 // second as the prompt of the field below it.
 void two_line_choice(Console& con, int16_t& row, const char* label, const char* prompt,
-                     int16_t& value) {
+                     int16_t& value, CountRange range) {
     row = static_cast<int16_t>(row + 2);
     con.print_at(row, kColumn, cp(label));
     ++row;
     int16_t column = kColumn;
-    edit_choice(con, row, column, prompt, value, 1, 2, kWidth);
+    edit_choice(con, row, column, prompt, value, range.min, range.max, kWidth);
 }
 
 }  // namespace
@@ -62,19 +62,19 @@ Page operating_data_form(Design& d, Console& con) {
     int16_t row = 5;
 
     for (const NumberField& f : kNumbers) {
-        number_with_hint(con, row, f.prompt, d.*f.field, f.min, f.max, f.hint);
+        number_with_hint(con, row, f.prompt, d.*f.field, f.range, f.hint);
         ++row;
     }
     const std::string ambient_hint =
         "-20 °C ≤ környezet hőmérséklete ≤" + general_form(d.theta_max) + " °C";
-    number_with_hint(con, row, "Környezet hőmérséklete      [°C] =", d.theta_amb, -20.0f,
-                     d.theta_max, ambient_hint);
+    number_with_hint(con, row, "Környezet hőmérséklete      [°C] =", d.theta_amb,
+                     input_range::theta_amb(d), ambient_hint);
 
     two_line_choice(con, row, "Elrendezés:       alsócsigás /1/",
-                    "                 felsőcsigás /2/ :", d.layout);
+                    "                 felsőcsigás /2/ :", d.layout, input_range::kLayout);
     two_line_choice(con, row, "Hütés:           természetes /1/",
-                    "            szellőzőszárnyas /2/ :", d.cooling);
-    d.k_cool = d.cooling == 1 ? 0.14f : 0.8f;
+                    "            szellőzőszárnyas /2/ :", d.cooling, input_range::kCooling);
+    d.k_cool = cooling_factor(d.cooling);
     return Page{row};
 }
 
