@@ -139,8 +139,8 @@ Page show_no_solution(const Design& d, Console& con) {
     return Page{static_cast<int16_t>(row + 2)};
 }
 
-int16_t solution_row(const Design& d, Console& con, int16_t row, int16_t k) {
-    if (k < 1 || k > kTableSize) return row;
+std::string solution_row_text(const Design& d, int16_t k) {
+    if (k < 1 || k > kTableSize) return {};
     const auto i = static_cast<size_t>(k);
     static const std::string bar = cp("│");
     const auto two = [](double v) { return format_number(v, "##.##"); };
@@ -155,7 +155,12 @@ int16_t solution_row(const Design& d, Console& con, int16_t row, int16_t k) {
     line += two(d.sol_S_T[i]) + " " + bar + " ";
     line += two(d.sol_S_b[i]) + " " + bar + " ";
     line += two(d.sol_S_f[i]) + " " + bar;
-    con.print_at(row, 2, line);
+    return line;
+}
+
+int16_t solution_row(const Design& d, Console& con, int16_t row, int16_t k) {
+    if (k < 1 || k > kTableSize) return row;
+    con.print_at(row, 2, solution_row_text(d, k));
     con.print_line();
     return static_cast<int16_t>(row + 1);
 }
