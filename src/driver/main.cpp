@@ -1,5 +1,7 @@
-// The program on a terminal: checks that it has one, takes it over, runs the
-// program and gives the terminal back however the run ends.
+// With arguments, the command line (check, size, report, --help, --version),
+// which needs no terminal.  Without, the program on a terminal: checks that
+// it has one, takes it over, runs the program and gives the terminal back
+// however the run ends.
 //
 // Exit status: 0 after the user confirmed the exit (the farewell screen stays
 // in view), 1 after an error (its message on standard error), 2 when standard
@@ -13,8 +15,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "driver/cli.h"
 #include "driver/flow.h"
 #include "frame/frame.h"
 #include "model/design.h"
@@ -33,7 +39,18 @@ void use_utf8_locale() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        const teklor::cli::Streams io{std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+        try {
+            return teklor::cli::run_command_line(args, io);
+        } catch (const std::exception& e) {
+            // Trouble, not a verdict on the drive.
+            std::fprintf(stderr, "teklor: hiba: %s\n", e.what());
+            return 2;
+        }
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs(
             "teklor: a program csak terminálban fut (a bemenet vagy a kimenet nem terminál)\n",

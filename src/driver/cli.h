@@ -1,0 +1,24 @@
+// The command line: `teklor check`, `teklor size` and `teklor report`, with
+// --help and --version.  Without arguments the program runs full-screen
+// instead; the entry point decides.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace teklor::cli {
+
+struct Streams {
+    std::ostream& out;  // results: text for people or JSON
+    std::ostream& err;  // messages, and progress while a search runs
+    bool progress;      // err is a terminal: show the search's progress
+};
+
+// Runs the command given by args (the program's arguments without its
+// name) and returns the exit status: 0 for a drive that passes or a sizing
+// with solutions, 1 for one that does not or none, 2 for a usage or input
+// error.
+int run_command_line(const std::vector<std::string>& args, const Streams& io);
+
+}  // namespace teklor::cli

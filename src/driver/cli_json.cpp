@@ -1,0 +1,195 @@
+#include "driver/cli_json.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace teklor::cli {
+
+namespace {
+
+struct ResultField {
+    const char* name;
+    float Design::*field;
+    const char* unit;
+};
+
+// Every result of the record, grouped by the rating that writes it, in the
+// order the ratings run.
+constexpr ResultField kGeometry[] = {
+    {"gamma", &Design::gamma, "rad"},    {"alpha_n", &Design::alpha_n, "rad"},
+    {"a0", &Design::a0, "mm"},           {"x", &Design::x, "-"},
+    {"d1", &Design::d1, "mm"},           {"dw1", &Design::dw1, "mm"},
+    {"da1", &Design::da1, "mm"},         {"df1", &Design::df1, "mm"},
+    {"pz1", &Design::pz1, "mm"},         {"d2", &Design::d2, "mm"},
+    {"dw2", &Design::dw2, "mm"},         {"da2", &Design::da2, "mm"},
+    {"df2", &Design::df2, "mm"},         {"dae2", &Design::dae2, "mm"},
+    {"b2", &Design::b2, "mm"},           {"b1", &Design::b1, "mm"},
+    {"l_span", &Design::l_span, "mm"},   {"rk2", &Design::rk2, "mm"},
+    {"h_chord", &Design::h_chord, "mm"}, {"s_chord", &Design::s_chord, "mm"},
+};
+
+constexpr ResultField kThermal[] = {
+    {"v_s", &Design::v_s, "m/s"},
+    {"nu40", &Design::nu40, "mm²/s"},
+    {"visc_exp", &Design::visc_exp, "-"},
+    {"nu_oil", &Design::nu_oil, "mm²/s"},
+    {"f_mu_gamma", &Design::f_mu_gamma, "-"},
+    {"mu_inf", &Design::mu_inf, "-"},
+    {"mu_exp", &Design::mu_exp, "-"},
+    {"mu_0", &Design::mu_0, "-"},
+    {"mu", &Design::mu, "-"},
+    {"f_cool", &Design::f_cool, "-"},
+    {"k_heat", &Design::k_heat, "kW/°C"},
+    {"tan_gamma", &Design::tan_gamma, "-"},
+    {"eta_z", &Design::eta_z, "-"},
+    {"r_tooth", &Design::r_tooth, "-"},
+    {"r_bearing", &Design::r_bearing, "-"},
+    {"eta_zb", &Design::eta_zb, "-"},
+    {"c_idle", &Design::c_idle, "kW s/mm²"},
+    {"f_temp", &Design::f_temp, "-"},
+    {"P_idle", &Design::P_idle, "kW"},
+    {"eta_idle", &Design::eta_idle, "-"},
+    {"eta", &Design::eta, "-"},
+    {"P2", &Design::P2, "kW"},
+    {"P_tooth", &Design::P_tooth, "kW"},
+    {"P_bearing", &Design::P_bearing, "kW"},
+    {"P_loss", &Design::P_loss, "kW"},
+    {"dtheta", &Design::dtheta, "°C"},
+    {"theta_oil", &Design::theta_oil, "°C"},
+    {"theta_oil_prev", &Design::theta_oil_prev, "°C"},
+    {"S_T", &Design::S_T, "-"},
+};
+
+constexpr ResultField kStrength[] = {
+    // surface load capacity
+    {"n2", &Design::n2, "1/s"},
+    {"T2", &Design::T2, "N m"},
+    {"F_t2", &Design::F_t2, "N"},
+    {"f_q", &Design::f_q, "-"},
+    {"f_gamma", &Design::f_gamma, "-"},
+    {"p_eq", &Design::p_eq, "MPa"},
+    {"f_v", &Design::f_v, "-"},
+    {"f_life", &Design::f_life, "-"},
+    {"p_perm", &Design::p_perm, "MPa"},
+    {"S_f", &Design::S_f, "-"},
+    // tooth root
+    {"sigma_b", &Design::sigma_b, "MPa"},
+    {"S_b", &Design::S_b, "-"},
+    // worm shaft deflection
+    {"T1", &Design::T1, "N m"},
+    {"F_t1", &Design::F_t1, "N"},
+    {"F_r", &Design::F_r, "N"},
+    {"I_root", &Design::I_root, "mm^4"},
+    {"E_shaft", &Design::E_shaft, "N/mm²"},
+    {"F_res", &Design::F_res, "N"},
+    {"defl_coef", &Design::defl_coef, "1/mm²"},
+    {"f_perm", &Design::f_perm, "mm"},
+    {"l_max", &Design::l_max, "mm"},
+    {"f_max", &Design::f_max, "mm"},
+    {"M_end", &Design::M_end, "N mm"},
+    {"f_end", &Design::f_end, "mm"},
+    {"f_d", &Design::f_d, "mm"},
+    {"S_d_max", &Design::S_d_max, "-"},
+    {"S_d", &Design::S_d, "-"},
+};
+
+void add_fields(Json& out, const Design& d, std::span<const ResultField> fields, Json& units) {
+    for (const ResultField& f : fields) {
+        out[f.name] = d.*f.field;
+        units[f.name] = f.unit;
+    }
+}
+
+const char* unit_or_dash(const char* unit) {
+    return *unit == '\0' ? "-" : unit;
+}
+
+}  // namespace
+
+Json inputs_json(const Design& d, Task task, Json& units) {
+    Json in = Json::object();
+    for (const InputSpec& spec : inputs_of(task)) {
+        if (spec.choice != nullptr) {
+            in[spec.name] = d.*spec.choice;
+        } else if (!spec.real) {
+            in[spec.name] = static_cast<std::int64_t>(d.*spec.number);  // a whole count
+        } else {
+            in[spec.name] = d.*spec.number;
+        }
+        units[spec.name] = unit_or_dash(spec.unit);
+    }
+    return in;
+}
+
+void add_ratings(Json& out, const Design& d, Rated rated, Json& units) {
+    if (rated == Rated::Nothing) return;
+    Json results = Json::object();
+    add_fields(results, d, kGeometry, units);
+    add_fields(results, d, kThermal, units);
+    if (rated == Rated::All) add_fields(results, d, kStrength, units);
+    out["thermal_valid"] = d.thermal_valid;
+    out["results"] = std::move(results);
+
+    // The safety factors and whether each passes (1 or more).
+    Json factors = Json::object();
+    Json passes = Json::object();
+    bool all = true;
+    const auto verdict = [&](const char* name, float v) {
+        factors[name] = v;
+        passes[name] = v >= 1;
+        all = all && v >= 1;
+    };
+    verdict("S_T", d.thermal_valid ? d.S_T : 0.0f);
+    if (rated == Rated::All) {
+        verdict("S_f", d.S_f);
+        verdict("S_b", d.S_b);
+        verdict("S_d", d.S_d);
+    }
+    out["safety_factors"] = std::move(factors);
+    out["passes"] = std::move(passes);
+    out["all_pass"] = all && rated == Rated::All;
+}
+
+Json check_json(const Design& d, Rated rated) {
+    Json units = Json::object();
+    Json out = Json::object();
+    out["inputs"] = inputs_json(d, Task::Check, units);
+    out["ratio_dev"] = d.ratio_dev;
+    units["ratio_dev"] = "-";
+    out["ratio_ok"] = rated != Rated::Nothing;
+    add_ratings(out, d, rated, units);
+    out["units"] = std::move(units);
+    return out;
+}
+
+Json size_json(const Design& d) {
+    Json units = Json::object();
+    Json out = Json::object();
+    out["inputs"] = inputs_json(d, Task::Size, units);
+    out["a"] = d.a;
+    units["a"] = "mm";
+    Json solutions = Json::array();
+    const int count = d.sol_count >= 1 && d.sol_count <= 100 ? static_cast<int>(d.sol_count) : 0;
+    for (int k = 1; k <= count; ++k) {
+        const auto i = static_cast<size_t>(k);
+        Json s = Json::object();
+        s["z1"] = d.sol_z1[i];
+        s["z2"] = d.sol_z2[i];
+        s["q"] = d.sol_q[i];
+        s["m"] = d.sol_m[i];
+        s["x"] = d.sol_x[i];
+        s["eta"] = d.sol_eta[i];
+        s["S_T"] = d.sol_S_T[i];
+        s["S_f"] = d.sol_S_f[i];
+        s["S_b"] = d.sol_S_b[i];
+        s["dev"] = d.sol_dev[i];
+        solutions.push_back(std::move(s));
+    }
+    out["solutions"] = std::move(solutions);
+    units["solutions"] = {{"z1", "-"},  {"z2", "-"},  {"q", "-"},   {"m", "mm"},  {"x", "-"},
+                          {"eta", "-"}, {"S_T", "-"}, {"S_f", "-"}, {"S_b", "-"}, {"dev", "%"}};
+    out["units"] = std::move(units);
+    return out;
+}
+
+}  // namespace teklor::cli

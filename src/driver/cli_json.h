@@ -1,0 +1,42 @@
+// The command line's JSON: the design record's own field names as keys,
+// every number a single written so that it reads back to the same single.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "driver/cli_inputs.h"
+#include "model/design.h"
+
+namespace teklor::cli {
+
+// Keys keep the order they are added in; numbers are singles, which the
+// writer prints with the fewest digits (at most nine) that read back to the
+// same single.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
+
+// How far a check got: the ratings run in order and stop where the check
+// stops.
+enum class Rated {
+    Nothing,  // the ratio test stopped the check
+    Thermal,  // the heat balance did not settle: geometry and thermal results only
+    All,
+};
+
+// The inputs of a task by name, and their units into units.
+Json inputs_json(const Design& d, Task task, Json& units);
+
+// The results of the ratings run (with their units into units), the four
+// safety factors' verdicts and the validity of the heat balance.
+void add_ratings(Json& out, const Design& d, Rated rated, Json& units);
+
+// The whole answer of a check.
+Json check_json(const Design& d, Rated rated);
+
+// The whole answer of a sizing: its inputs, the centre distance a and the
+// solutions as the table stores them.
+Json size_json(const Design& d);
+
+}  // namespace teklor::cli

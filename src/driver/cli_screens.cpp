@@ -1,0 +1,79 @@
+#include "driver/cli_screens.h"
+
+#include <cstdint>
+
+#include "console/codepage.h"
+#include "console/scripted.h"
+#include "frame/frame.h"
+#include "screens/check_screens.h"
+#include "screens/screens.h"
+#include "screens/sizing_screens.h"
+
+namespace teklor::cli {
+
+namespace {
+
+// Rows 5 to last of a screen as P copies them: the frame's side lines in
+// columns 1 and 80 left out, trailing blanks kept.
+Rows work_rows(const Console& con, int last) {
+    Rows rows;
+    for (int r = 5; r <= last && r <= Console::kRows; ++r) {
+        rows.push_back(cp_to_utf8(con.row_bytes(r).substr(1, 78)));
+    }
+    return rows;
+}
+
+// A screen drawn on a console nobody sees.
+template <class Draw>
+Rows drawn(Draw draw) {
+    ScriptedConsole con;
+    const Page page = draw(con);
+    return work_rows(con, page.last_row);
+}
+
+// The check's own screens have no title box or frame of their own: the
+// key bar before them leaves the frame standing.
+template <class Draw>
+Rows framed(Draw draw) {
+    return drawn([&](Console& con) {
+        draw_title(con);
+        draw_work_frame(con);
+        return draw(con);
+    });
+}
+
+}  // namespace
+
+Rows check_stop_rows(const Design& d, CheckStop stop) {
+    return framed([&](Console& con) { return show_check_stop(d, con, stop); });
+}
+
+Rows check_summary_rows(const Design& d) {
+    return framed([&](Console& con) { return show_check_summary(d, con); });
+}
+
+std::vector<Rows> result_screens(const Design& d) {
+    std::vector<Rows> pages;
+    for (Page (*show)(const Design&, Console&) :
+         {show_geometry_summary, show_geometry_dimensions, show_energetics, show_lubrication,
+          show_load_capacity, show_loads}) {
+        pages.push_back(drawn([&](Console& con) { return show(d, con); }));
+    }
+    return pages;
+}
+
+Rows solution_head_rows(const Design& d) {
+    // The header leaves the row of the first solution, under its rule.
+    return drawn(
+        [&](Console& con) { return Page{static_cast<int16_t>(solution_list_header(d, con) - 1)}; });
+}
+
+std::string solution_row(Design& d, int k) {
+    load_solution(d, static_cast<int16_t>(k));
+    std::string text = solution_row_text(d, static_cast<int16_t>(k));
+    // The closing bar is the frame's right edge, which P leaves out too.
+    if (!text.empty()) text.pop_back();
+    return cp_to_utf8(text);
+}
+
+}  // namespace teklor::cli

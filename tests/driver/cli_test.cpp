@@ -1,0 +1,506 @@
+#include "driver/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/scripted.h"
+#include "driver/cli_json.h"
+#include "driver/cli_report.h"
+#include "forms/forms.h"
+#include "frame/frame.h"
+#include "model/default_drive.h"
+#include "model/reference.h"
+#include "rating/rating.h"
+#include "screens/check_screens.h"
+#include "screens/screens.h"
+#include "search/search.h"
+#include "support/case_name.h"
+
+// The command line: each command line with its exit status and the lines
+// that matter on standard output and standard error; the JSON read back;
+// the text agreeing with what P writes; the report file read back.
+namespace teklor {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> w;
+    std::istringstream in(s);
+    for (std::string x; in >> x;) w.push_back(x);
+    return w;
+}
+
+Outcome run(const std::string& command_line) {
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = cli::run_command_line(words(command_line), {out, err, false});
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+}
+
+std::string trimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+bool has_line(const std::string& text, const std::string& line) {
+    for (const std::string& l : lines_of(text)) {
+        if (trimmed(l) == line) return true;
+    }
+    return false;
+}
+
+// ---- the table of command lines ------------------------------------------------
+
+struct CommandCase {
+    std::string name;
+    std::string args;
+    int status;
+    std::string out_line;  // a line of standard output (blanks around it ignored)
+    std::string err;       // the whole of standard error
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << "teklor " << c.args;
+}
+
+class CommandLine : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLine, StatusAndLines) {
+    const CommandCase& c = GetParam();
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    if (!c.out_line.empty()) {
+        EXPECT_TRUE(has_line(r.out, c.out_line)) << r.out;
+    }
+    EXPECT_EQ(r.err, c.err);
+    // Messages go to standard error alone.
+    if (c.status == 2) {
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+const char* const kUsage = " (lásd: teklor --help)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CommandLine,
+    ::testing::Values(
+        // ---- check ----
+        CommandCase{"default_check", "check", 0, "Termikus biztonsági tényező      St= 1.367", ""},
+        CommandCase{"default_check_deflection", "check", 0,
+                    "Csigatengely def. biztonsága     S= 1.000", ""},
+        CommandCase{"failing_drive", "check cooling=1 P1=9 life_h=500000", 1,
+                    "A felületi teherbírás kicsi!     Sf= 0.131", ""},
+        CommandCase{"out_of_range", "check P1=600", 2, "",
+                    "teklor: P1 = 600 kW nincs a megengedett tartományban: 0.1 … 500 kW\n"},
+        CommandCase{"out_of_range_unchecked", "check P1=600 --unchecked", 1,
+                    "A hajtómü túlmelegszik!          St= 0.006", ""},
+        CommandCase{"ambient_above_the_oil_limit", "check theta_max=30 theta_amb=35", 2, "",
+                    "teklor: theta_amb = 35 °C nincs a megengedett tartományban: -20 … 30 °C\n"},
+        CommandCase{"no_rating_defined_unchecked", "check P1=0 --unchecked", 2, "",
+                    "teklor: Az üzemi adatokkal a hajtás nem számítható !\n"},
+        // Within every range, but the wheel is wider than the centre distance.
+        CommandCase{"no_rating_defined_in_range", "check a=40 q=25 m=25", 2, "",
+                    "teklor: A fogazati adatokkal a hajtás nem számítható !\n"},
+        CommandCase{"material_unchecked", "check worm_mat=4 --unchecked", 2, "",
+                    "teklor: Az anyagválasztással a hajtás nem számítható !\n"},
+        CommandCase{"heat_balance_unsettled", "check P1=0.8 theta_amb=-20", 1, "", ""},
+        CommandCase{"ratio_above_5_per_cent", "check z2=44", 1,
+                    "Áttételeltérés nagy !   δi =  10.0%", ""},
+        CommandCase{"ratio_below_minus_5_per_cent", "check z2=37", 1,
+                    "Áttételeltérés nagy !   δi =  -7.5%", ""},
+        CommandCase{"ratio_exactly_5_per_cent", "check z2=42", 0,
+                    "Termikus biztonsági tényező      St= 1.354", ""},
+        // ---- size ----
+        CommandCase{"default_sizing", "size", 0,
+                    "Tengelytávolság = 90     Áttétel = 20        Javasolt: SB ≥ 1.5  Sk > 1.1",
+                    ""},
+        CommandCase{"sizing_without_solution", "size P1=500", 1,
+                    "A megadott határok között nincs megoldás !", ""},
+        CommandCase{"sizing_above_the_series_unchecked", "size a_min=600 --unchecked", 1,
+                    "A megadott határok között nincs megoldás !", ""},
+        CommandCase{"choose", "size --choose 5", 0, "Tengelytáv       [mm] = 90.000", ""},
+        CommandCase{"thread_limit_outside_its_range", "size i_nom=30", 2, "",
+                    "teklor: z1_max = 4 (kezdőérték) nincs a megengedett tartományban: 1 … 3\n"},
+        CommandCase{"thread_limit_within_its_range", "size i_nom=30 z1_max=3", 0, "", ""},
+        CommandCase{"smallest_threads_above_largest", "size z1_min=3 z1_max=2", 2, "",
+                    "teklor: z1_min = 3 nincs a megengedett tartományban: 1 … 2\n"},
+        CommandCase{"choose_beyond_the_list", "size --choose 13", 2, "",
+                    "teklor: --choose 13: csak 12 megoldás van\n"},
+        CommandCase{"choose_zero", "size --choose 0", 2, "",
+                    "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám\n"},
+        CommandCase{"choose_without_number", "size --choose", 2, "",
+                    "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
+        CommandCase{"gear_data_to_size", "size a=100", 2, "",
+                    "teklor: ismeretlen adat: 'a' (lásd: teklor size --help)\n"},
+        // ---- reading values as the fields do ----
+        CommandCase{"not_a_number", "check P1=1x", 2, "", "teklor: P1=1x: nem szám\n"},
+        CommandCase{"not_a_whole_number", "check layout=1.5", 2, "",
+                    "teklor: layout=1.5: nem egész szám\n"},
+        CommandCase{"too_long_for_the_field", "check P1=2.206500001", 2, "",
+                    "teklor: P1=2.206500001: a mező legfeljebb 9 karaktert fogad\n"},
+        CommandCase{"exponent_above_36", "check P1=5E40", 2, "",
+                    "teklor: P1=5E40: a tízes kitevő legfeljebb 36 lehet\n"},
+        CommandCase{"beyond_single_precision", "check P1=5E40 --unchecked", 2, "",
+                    "teklor: P1=5E40: a szám túl nagy\n"},
+        CommandCase{"empty_value", "check P1=", 2, "", "teklor: P1=: nem szám\n"},
+        CommandCase{"twice", "check P1=2 P1=3", 2, "", "teklor: P1 kétszer van megadva\n"},
+        CommandCase{"unknown_name", "check Q=3", 2, "",
+                    "teklor: ismeretlen adat: 'Q' (lásd: teklor check --help)\n"},
+        CommandCase{"no_assignment", "check P1", 2, "",
+                    "teklor: érvénytelen argumentum: 'P1' (NÉV=ÉRTÉK alakú adat várható)\n"},
+        // ---- usage ----
+        CommandCase{"help", "--help", 0, "Használat: teklor [KAPCSOLÓK] [PARANCS]", ""},
+        CommandCase{"check_help", "check --help", 0,
+                    "P1         kW     2.2065    0.1 … 500      bemenő teljesítmény", ""},
+        CommandCase{"size_help", "size --help", 0,
+                    "a_min      mm     40        0 … 500        minimális tengelytáv "
+                    "(szabványosra emelve)",
+                    ""},
+        CommandCase{"version", "--version", 0, "teklor " TEKLOR_VERSION, ""},
+        CommandCase{"unknown_command", "bogus", 2, "",
+                    std::string("teklor: ismeretlen parancs: bogus") + kUsage},
+        CommandCase{"unknown_option", "--bogus", 2, "",
+                    std::string("teklor: ismeretlen kapcsoló: --bogus") + kUsage},
+        CommandCase{"unknown_option_of_a_command", "check --bogus", 2, "",
+                    std::string("teklor: ismeretlen kapcsoló: --bogus") + kUsage},
+        CommandCase{"option_of_another_command", "report --json", 2, "",
+                    std::string("teklor: ismeretlen kapcsoló: --json") + kUsage},
+        CommandCase{"two_commands", "check size", 2, "",
+                    "teklor: érvénytelen argumentum: 'size' (NÉV=ÉRTÉK alakú adat várható)\n"},
+        CommandCase{"two_report_files", "report a.txt b.txt", 2, "",
+                    std::string("teklor: fölösleges argumentum: b.txt") + kUsage},
+        CommandCase{"missing_report", "report no-such-report.txt", 2, "",
+                    "teklor: no-such-report.txt: a fájl nem nyitható meg\n"}),
+    test::CaseName());
+
+// ---- values as the form's field reads them ---------------------------------------
+
+cli::Json parse(const std::string& text) {
+    return cli::Json::parse(text);
+}
+
+TEST(CommandLineValues, ReadAsTheFieldReadsTheSameTypedText) {
+    struct Case {
+        const char* assignment;
+        const char* name;
+        float value;
+    };
+    const Case cases[] = {
+        {"P1=2.2065", "P1", 2.2065f},
+        {"P1=123.456", "P1", 123.4f},  // cut to the field, dropped part from 5
+        {"P1=123.467", "P1", 123.5f},  // rounded up
+        {"n1=12.3997", "n1", 12.4f},   // rounded up with carry
+        {"P1=.5", "P1", 0.5f},
+        {"P1=0.5", "P1", 0.5f},
+        {"P1=+3", "P1", 3.0f},
+        {"life_h=1E5", "life_h", 100000.0f},
+        {"life_h=1e+5", "life_h", 100000.0f},
+        {"theta_amb=-5", "theta_amb", -5.0f},
+        {"P1=1234.567", "P1", 1234.0f},  // with --unchecked below: beyond the range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        const Outcome r = run(std::string("check --json --unchecked ") + c.assignment);
+        ASSERT_NE(r.status, 2) << r.err;
+        EXPECT_EQ(parse(r.out)["inputs"][c.name].get<float>(), c.value);
+    }
+}
+
+// ---- JSON --------------------------------------------------------------------------
+
+// Every number of the JSON reads back to the single the record holds.
+TEST(CommandLineJson, CheckReadsBackToTheRecordsSingles) {
+    const Outcome r = run("check --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Read as doubles, as any JSON reader would, then narrowed.
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+
+    reference_data();
+    Design d = test::default_drive();
+    d.task = 1;
+    ASSERT_TRUE(rate_all(d));
+    calc_chord(d);
+    d.ratio_dev = 0;
+
+    const auto single = [&](const char* group, const char* name) {
+        return static_cast<float>(j.at(group).at(name).get<double>());
+    };
+    EXPECT_EQ(single("inputs", "P1"), d.P1);
+    EXPECT_EQ(j["inputs"]["layout"].get<int>(), 1);
+    EXPECT_EQ(static_cast<float>(j["ratio_dev"].get<double>()), 0.0f);
+    EXPECT_TRUE(j["ratio_ok"].get<bool>());
+    EXPECT_TRUE(j["thermal_valid"].get<bool>());
+    const struct {
+        const char* name;
+        float Design::*field;
+    } results[] = {{"gamma", &Design::gamma},     {"x", &Design::x},
+                   {"s_chord", &Design::s_chord}, {"v_s", &Design::v_s},
+                   {"mu", &Design::mu},           {"eta", &Design::eta},
+                   {"P2", &Design::P2},           {"theta_oil", &Design::theta_oil},
+                   {"S_T", &Design::S_T},         {"p_eq", &Design::p_eq},
+                   {"S_f", &Design::S_f},         {"sigma_b", &Design::sigma_b},
+                   {"S_b", &Design::S_b},         {"f_d", &Design::f_d},
+                   {"S_d", &Design::S_d}};
+    for (const auto& f : results) EXPECT_EQ(single("results", f.name), d.*f.field) << f.name;
+    for (const char* f : {"S_T", "S_f", "S_b", "S_d"}) {
+        EXPECT_EQ(single("safety_factors", f), single("results", f)) << f;
+        EXPECT_TRUE(j["passes"][f].get<bool>()) << f;
+    }
+    EXPECT_TRUE(j["all_pass"].get<bool>());
+    EXPECT_EQ(j["units"]["P1"], "kW");
+    EXPECT_EQ(j["units"]["theta_oil"], "°C");
+    // Every input and every result has its unit.
+    for (const char* group : {"inputs", "results"}) {
+        for (const auto& [key, value] : j[group].items()) {
+            EXPECT_TRUE(j["units"].contains(key)) << key;
+        }
+    }
+    // Nine significant digits at most: no double's tail on a single.
+    EXPECT_EQ(r.out.find("2.2065000"), std::string::npos);
+    EXPECT_NE(r.out.find("\"P1\": 2.2065,"), std::string::npos);
+}
+
+TEST(CommandLineJson, CheckThatStopsShowsHowFarItGot) {
+    const Outcome ratio = run("check --json z2=44");
+    EXPECT_EQ(ratio.status, 1);
+    const cli::Json rj = parse(ratio.out);
+    EXPECT_FALSE(rj["ratio_ok"].get<bool>());
+    EXPECT_EQ(rj["ratio_dev"].get<float>(), 0.1f);
+    EXPECT_FALSE(rj.contains("results"));
+
+    const Outcome heat = run("check --json P1=0.8 theta_amb=-20");
+    EXPECT_EQ(heat.status, 1);
+    const cli::Json hj = parse(heat.out);
+    EXPECT_FALSE(hj["thermal_valid"].get<bool>());
+    EXPECT_FALSE(hj["passes"]["S_T"].get<bool>());
+    EXPECT_FALSE(hj["results"].contains("S_f"));  // nothing after the heat balance is rated
+    EXPECT_FALSE(hj["all_pass"].get<bool>());
+}
+
+TEST(CommandLineJson, SizeListsTheTableAsStored) {
+    const Outcome r = run("size --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["a"].get<double>(), 90.0);
+    ASSERT_EQ(j["solutions"].size(), 12u);
+    EXPECT_EQ(j["inputs"]["z1_max"].get<int>(), 4);
+    EXPECT_EQ(static_cast<float>(j["inputs"]["q_min"].get<double>()), 6.3f);
+
+    // The same search run directly.
+    reference_data();
+    Design d = test::default_drive();
+    d.z2_max = 100;
+    d.z2_min = 29;
+    d.z1_max = 4;
+    d.z1_min = 1;
+    d.q = 6.3f;
+    snap_std_q(d);
+    d.a = 40;
+    snap_std_a(d);
+    search_standard_series(d);
+    ASSERT_EQ(d.sol_count, 12.0f);
+    for (size_t k = 1; k <= 12; ++k) {
+        const nlohmann::json& s = j["solutions"][k - 1];
+        const auto single = [&](const char* key) {
+            return static_cast<float>(s[key].get<double>());
+        };
+        EXPECT_EQ(single("z1"), d.sol_z1[k]) << k;
+        EXPECT_EQ(single("z2"), d.sol_z2[k]) << k;
+        EXPECT_EQ(single("q"), d.sol_q[k]) << k;
+        EXPECT_EQ(single("m"), d.sol_m[k]) << k;
+        EXPECT_EQ(single("x"), d.sol_x[k]) << k;
+        EXPECT_EQ(single("eta"), d.sol_eta[k]) << k;
+        EXPECT_EQ(single("S_T"), d.sol_S_T[k]) << k;
+        EXPECT_EQ(single("S_f"), d.sol_S_f[k]) << k;
+        EXPECT_EQ(single("S_b"), d.sol_S_b[k]) << k;
+        EXPECT_EQ(single("dev"), d.sol_dev[k]) << k;
+    }
+
+    const Outcome none = run("size --json P1=500");
+    EXPECT_EQ(none.status, 1);
+    const cli::Json nj = parse(none.out);
+    EXPECT_EQ(nj["a"].get<float>(), 500.0f);
+    EXPECT_TRUE(nj["solutions"].empty());
+}
+
+TEST(CommandLineJson, ChosenSolutionIsRatedAfresh) {
+    const Outcome r = run("size --json --choose 8");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cli::Json j = parse(r.out);
+    EXPECT_EQ(j["chosen"].get<int>(), 8);
+    EXPECT_EQ(j["results"]["x"].get<float>(), j["solutions"][7]["x"].get<float>());
+    EXPECT_TRUE(j["all_pass"].get<bool>());
+}
+
+// ---- text ----------------------------------------------------------------------------
+
+TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
+    const Outcome r = run("size");
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 4u + 12u);
+    EXPECT_EQ(lines[2],
+              " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  ");
+    EXPECT_EQ(lines[4],
+              "  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06 ");
+    EXPECT_EQ(trimmed(lines[15]).substr(0, 5), "12│");
+}
+
+// The report file that P writes at every screen of a check, read back,
+// holds the same rows as the check's text, screen by screen.
+TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
+    const std::string path = ::testing::TempDir() + "cli_check_report.txt";
+    std::remove(path.c_str());
+    reference_data();
+    Design d = test::default_drive();
+    d.task = 1;
+    ASSERT_EQ(check_stop(d), CheckStop::None);
+    rate_drive(d);
+    ReportState state;
+    state.path = path;
+    ScriptedConsole con;
+    const auto copy = [&](Page page) { ASSERT_TRUE(print_screen(state, con, page)); };
+    draw_title(con);
+    draw_work_frame(con);
+    copy(show_check_summary(d, con));
+    for (Page (*screen)(const Design&, Console&) :
+         {show_geometry_summary, show_geometry_dimensions, show_energetics, show_lubrication,
+          show_load_capacity, show_loads}) {
+        copy(screen(d, con));
+    }
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> report;
+    ASSERT_EQ(cli::read_report(in, report), std::nullopt);
+    // The title box, then the screens' rows; the loads screen ends the page.
+    ASSERT_GT(report.size(), 5u);
+    EXPECT_EQ(report.back(), "");
+    report.pop_back();
+    report.erase(report.begin(), report.begin() + 4);
+    // A full printer page breaks the rows in between.
+    std::vector<std::string> rows;
+    for (const std::string& l : report) {
+        if (!l.empty()) rows.push_back(l);
+    }
+
+    std::vector<std::vector<std::string>> screens(1);
+    for (const std::string& l : lines_of(run("check").out)) {
+        if (l.empty()) {
+            screens.emplace_back();
+        } else {
+            screens.back().push_back(l);
+        }
+    }
+    ASSERT_EQ(screens.size(), 7u);  // summary, two geometry pages, four more
+    size_t at = 0;
+    for (size_t s = 0; s < screens.size(); ++s) {
+        for (const std::string& l : screens[s]) {
+            ASSERT_LT(at, rows.size());
+            EXPECT_EQ(l, rows[at]) << "screen " << s << ", report row " << at;
+            ++at;
+        }
+    }
+    EXPECT_EQ(at, rows.size());
+    std::remove(path.c_str());
+}
+
+// ---- report ------------------------------------------------------------------------
+
+std::string write_file(const std::string& name, const std::string& bytes) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+const std::string kSetUp =
+    "\x1B@\r\n\x1B"
+    "6\r\n";
+
+std::string title_bytes() {
+    const TitleLines& t = title_lines();
+    return t.top + "\r\n" + t.line1 + "\r\n" + t.line2 + "\r\n" + t.bottom + "\r\n";
+}
+
+TEST(CommandLineReport, PrintsUtf8WithPageBreaksAsBlankLines) {
+    // "ő" is 0x93 in the screen's code page, "│" 0xB3.
+    const std::string row = std::string(" Fogt\x93 ") + std::string(70, ' ') + "\xB3";
+    const std::string path =
+        write_file("cli_report.txt", kSetUp + title_bytes() + row + "\r\n\f\r\n" + row + "\r\n");
+    const Outcome r = run("report " + path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].substr(0, 3), "┌");
+    EXPECT_EQ(lines[1].substr(0, 3), "│");
+    EXPECT_EQ(lines[4], " Fogtő " + std::string(70, ' ') + "│");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], lines[4]);
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+}
+
+TEST(CommandLineReport, RefusesWhatIsNoReport) {
+    const std::string row(78, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "nem a nyomtató beállításával kezdődik"},
+        {"plain text", "Hello\nworld\n", "nem a nyomtató beállításával kezdődik"},
+        {"no title box", kSetUp + row + "\r\n", "a(z) 3. sor nem a fejléc 80 karakteres sora"},
+        {"LF line ends", kSetUp + title_bytes() + row + "\n",
+         "a(z) 7. sor nem 78 karakteres képernyősor"},
+        {"row cut short", kSetUp + title_bytes() + row.substr(0, 40),
+         "a(z) 7. sor nem 78 karakteres képernyősor"},
+        {"form feed with text", kSetUp + title_bytes() + "\fx\r\n", "a(z) 7. sor hibás lapdobás"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = write_file("cli_not_a_report.txt", c.bytes);
+        const Outcome r = run("report " + path);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "teklor: " + path + ": nem teklor jelentésfájl (" + c.reason + ")\n");
+    }
+    const Outcome dir = run("report " + ::testing::TempDir());
+    EXPECT_EQ(dir.status, 2);
+    EXPECT_EQ(dir.err, "teklor: " + ::testing::TempDir() + ": könyvtár, nem jelentésfájl\n");
+}
+
+// Without a file name the report of the current directory is read.
+TEST(CommandLineReport, DefaultsToTheReportOfTheCurrentDirectory) {
+    const auto before = std::filesystem::current_path();
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "cli_report_cwd";
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    std::ofstream("teklor.txt", std::ios::binary) << kSetUp + title_bytes();
+    const Outcome r = run("report");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines_of(r.out).size(), 4u);
+}
+
+}  // namespace
+}  // namespace teklor
