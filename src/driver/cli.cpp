@@ -45,6 +45,15 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// Blanks that line a name up on the form, reduced to one.
+std::string squeezed(const std::string& s) {
+    std::string out;
+    for (char c : trimmed(s)) {
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    }
+    return out;
+}
+
 void print_rows(std::ostream& out, const Rows& rows) {
     for (const std::string& r : rows) out << r << '\n';
 }
@@ -283,15 +292,26 @@ std::string input_table(Task task) {
         if (*spec.range_note) out << " (" << spec.range_note << ")";
         out << '\n';
     }
+    // The names behind the material and flank form choices.
+    const ReferenceData& ref = reference_data();
+    const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
+    out << '\n';
+    for (int j = 0; j < 3; ++j) {
+        out << "  " << field(groups[j], 11);
+        for (int k = 1; k <= 3; ++k) {
+            out << (k > 1 ? ", " : "") << k << " " << squeezed(ref.mat_name[k][j]);
+        }
+        out << '\n';
+    }
     out << "\nAz értékeket a program mezői szerint olvassa (legfeljebb annyi karakter, amennyit\n"
            "a mező fogad; a mantissza a mező szélességére kerekítve), és a tartományon kívüli\n"
-           "értéket a mezőhöz hasonlóan elutasítja.";
+           "értéket a mezőhöz hasonlóan elutasítja.\n";
     return out.str();
 }
 
 constexpr const char* kExitStatus =
-    "\nKilépési kód: 0 megfelel, 1 nem felel meg (vagy nincs megoldás), 2 hibás parancssor\n"
-    "vagy bemenő adat.";
+    "\nKilépési kód: 0 a hajtás megfelel, illetve van megoldás; 1 nem felel meg, illetve\n"
+    "nincs megoldás; 2 hibás parancssor vagy bemenő adat.";
 
 void hungarian_labels(CLI::App& app) {
     auto fmt = std::make_shared<CLI::Formatter>();
@@ -353,7 +373,10 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
                       "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
     }
     size_cmd->add_option("--choose", o.choose, "a K. megoldás eredményképernyői")->type_name("K");
-    check_cmd->footer(input_table(Task::Check) + kExitStatus);
+    check_cmd->footer(input_table(Task::Check) +
+                      "\nKilépési kód: 0 mind a négy biztonsági tényező megfelel; 1 valamelyik "
+                      "nem,\nvagy a hőegyensúly nem áll be, vagy az áttételeltérés 5 %-nál "
+                      "nagyobb;\n2 hibás parancssor vagy bemenő adat.");
     size_cmd->footer(input_table(Task::Size) +
                      "\nKilépési kód: 0 van megoldás, 1 nincs megoldás, 2 hibás parancssor vagy "
                      "bemenő adat.");

@@ -54,11 +54,9 @@ const std::vector<InputSpec>& operating_and_materials() {
                fixed_count<kLayout>),
         choice("cooling", "hűtés: 1 természetes, 2 szellőzőszárnyas", &Design::cooling,
                fixed_count<kCooling>),
-        choice("worm_mat", "csiga anyaga (1-3)", &Design::worm_mat, fixed_count<kTableEntry>),
-        choice("wheel_mat", "csigakerék anyaga (1-3)", &Design::wheel_mat,
-               fixed_count<kTableEntry>),
-        choice("flank_form", "fogazat típusa: 1 ZA, 2 ZN, 3 ZI", &Design::flank_form,
-               fixed_count<kTableEntry>),
+        choice("worm_mat", "csiga anyaga", &Design::worm_mat, fixed_count<kTableEntry>),
+        choice("wheel_mat", "csigakerék anyaga", &Design::wheel_mat, fixed_count<kTableEntry>),
+        choice("flank_form", "fogazat típusa", &Design::flank_form, fixed_count<kTableEntry>),
     };
     return v;
 }
