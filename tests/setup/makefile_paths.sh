@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Makefile's set-up paths with packages hidden from CMake: the program
-# builds without the test packages, a missing test or benchmark package is
-# named with its Debian package, and a configure that failed once does not
+# builds without the test packages, a missing package is named with its
+# Debian package, and a configure that failed once does not
 # keep the build folder from working afterwards.
 set -u
 src=$1
@@ -38,6 +38,15 @@ m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF" \
     >"$work/again.log" 2>&1
 check "build after a failed configure" ok $?
 [ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed configure"; cat "$work/again.log"; fail=1; }
+
+# The program without the command line's libraries: one line naming each.
+for hidden in "CLI11 libcli11-dev" "nlohmann_json nlohmann-json3-dev"; do
+    set -- $hidden
+    m build BUILD="$work/no-$1" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_$1=ON" \
+        >"$work/no-$1.log" 2>&1
+    check "make build without $1" fail $?
+    names "make build without $1" "$work/no-$1.log" "$2"
+done
 
 # make bench without Google Benchmark.
 m bench BUILD="$work/bench" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
