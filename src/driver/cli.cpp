@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <optional>
 #include <sstream>
 
@@ -36,6 +35,7 @@ struct Options {
     bool json = false;
     bool unchecked = false;
     std::string choose;
+    bool chose = false;  // --choose was given, with whatever value
     std::string file = "teklor.txt";
 };
 
@@ -165,7 +165,15 @@ void search(Design& d, const Streams& io) {
     }
 }
 
-constexpr const char* kNoSolution = "A megadott határok között nincs megoldás !";
+// The line with which the empty solution list says that the search found
+// nothing: the first one under its page head.
+std::string no_solution_line(const Design& d) {
+    const Rows rows = no_solution_rows(d);
+    for (size_t i = 4; i < rows.size(); ++i) {
+        if (!trimmed(rows[i]).empty()) return trimmed(rows[i]);
+    }
+    return {};
+}
 
 std::optional<int> parse_choice(const std::string& text) {
     if (text.empty() || text.size() > 3 ||
@@ -179,7 +187,7 @@ int size(const Options& o, const Streams& io) {
     Design d;
     if (!set_inputs(d, Task::Size, o, io)) return kUsage;
     std::optional<int> chosen;
-    if (!o.choose.empty()) {
+    if (o.chose) {
         chosen = parse_choice(o.choose);
         if (!chosen || *chosen < 1) {
             io.err << "teklor: --choose " << o.choose
@@ -203,7 +211,7 @@ int size(const Options& o, const Streams& io) {
         if (o.json) {
             print_json(io.out, size_json(d));
         } else {
-            io.out << kNoSolution << '\n';
+            io.out << no_solution_line(d) << '\n';
         }
         return kFail;
     }
@@ -372,7 +380,9 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         sub->add_flag("--unchecked", o.unchecked,
                       "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
     }
-    size_cmd->add_option("--choose", o.choose, "a K. megoldás eredményképernyői")->type_name("K");
+    CLI::Option* choose =
+        size_cmd->add_option("--choose", o.choose, "a K. megoldás eredményképernyői")
+            ->type_name("K");
     check_cmd->footer(input_table(Task::Check) +
                       "\nKilépési kód: 0 mind a négy biztonsági tényező megfelel; 1 valamelyik "
                       "nem,\nvagy a hőegyensúly nem áll be, vagy az áttételeltérés 5 %-nál "
@@ -412,6 +422,7 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         io.err << "teklor: " << *l << " (lásd: teklor --help)\n";
         return kUsage;
     }
+    o.chose = choose->count() > 0;
     if (check_cmd->parsed()) return check(o, io);
     if (size_cmd->parsed()) return size(o, io);
     if (report_cmd->parsed()) return report(o, io);

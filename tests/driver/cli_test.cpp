@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor: --choose 13: csak 12 megoldás van\n"},
         CommandCase{"choose_zero", "size --choose 0", 2, "",
                     "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám\n"},
+        CommandCase{"choose_empty", "size --choose=", 2, "",
+                    "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
         CommandCase{"choose_without_number", "size --choose", 2, "",
                     "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
         CommandCase{"gear_data_to_size", "size a=100", 2, "",
