@@ -37,6 +37,7 @@ struct Options {
     std::string choose;
     bool chose = false;  // --choose was given, with whatever value
     std::string file = "teklor.txt";
+    bool why = false;  // size: the counts per centre distance as a table
 };
 
 std::string trimmed(const std::string& s) {
@@ -175,6 +176,56 @@ std::string no_solution_line(const Design& d) {
     return {};
 }
 
+// Text right-aligned in width characters (UTF-8 counted by characters).
+std::string right(const std::string& s, size_t width) {
+    size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    return chars < width ? std::string(width - chars, ' ') + s : s;
+}
+
+// What rejected the candidates, per centre distance searched and in total.
+void print_why(std::ostream& out, const SearchTally& t) {
+    struct Column {
+        const char* head;
+        Verdict verdict;
+        size_t width;
+    };
+    constexpr Column kColumns[] = {
+        {"eltolás", Verdict::Shift, 9},    {"nem szám.", Verdict::Undefined, 11},
+        {"hőegy.", Verdict::Unsettled, 8}, {"P2≤0", Verdict::NoOutputPower, 6},
+        {"St", Verdict::S_T, 7},           {"Sf", Verdict::S_f, 7},
+        {"Sb", Verdict::S_b, 7},           {"S", Verdict::S_d, 7},
+        {"megoldás", Verdict::Stored, 10},
+    };
+    const auto row = [&](const std::string& a, const VerdictCounts& c) {
+        std::string line = right(a, 6);
+        for (const Column& col : kColumns) line += right(std::to_string(c[col.verdict]), col.width);
+        out << line << '\n';
+    };
+    out << "\nElvetett változatok tengelytávonként (eltolás: profileltolás, nem szám.: nem\n"
+           "számítható, hőegy.: a hőegyensúly nem áll be, P2≤0: nincs leadott teljesítmény):\n";
+    std::string head = right("a", 6);
+    for (const Column& col : kColumns) head += right(col.head, col.width);
+    out << head << '\n';
+    for (int16_t k = 0; k < t.searched; ++k) {
+        const SearchTally::CentreDistance& at = t.by_a[static_cast<size_t>(k)];
+        row(plain_number(at.a), at.counts);
+    }
+    row("össz.", t.total);
+}
+
+// The rating that kept the drive from being smaller, as one line.
+void print_governing(std::ostream& out, const Design& d) {
+    const std::optional<Verdict> v = governing_rating(d);
+    if (!v) return;
+    const SearchTally::CentreDistance& below =
+        d.tally.by_a[static_cast<size_t>(d.tally.searched - 2)];
+    std::string name = verdict_symbol(*v);
+    name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
+    out << "\nMértékadó: " << name << "; a = " << plain_number(below.a) << " mm-nél "
+        << below.counts[*v] << " változatot vetett el.\n";
+}
+
 std::optional<int> parse_choice(const std::string& text) {
     if (text.empty() || text.size() > 3 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -212,6 +263,8 @@ int size(const Options& o, const Streams& io) {
             print_json(io.out, size_json(d));
         } else {
             io.out << no_solution_line(d) << '\n';
+            for (const std::string& line : no_solution_lines(d.tally)) io.out << line << '\n';
+            if (o.why) print_why(io.out, d.tally);
         }
         return kFail;
     }
@@ -228,6 +281,8 @@ int size(const Options& o, const Streams& io) {
         Rows rows = solution_head_rows(d);
         for (int k = 1; k <= count; ++k) rows.push_back(solution_row(d, k));
         print_rows(io.out, rows);
+        print_governing(io.out, d);
+        if (o.why) print_why(io.out, d.tally);
         return kPass;
     }
 
@@ -244,6 +299,7 @@ int size(const Options& o, const Streams& io) {
         print_json(io.out, out);
     } else {
         print_pages(io.out, result_screens(d));
+        if (o.why) print_why(io.out, d.tally);
     }
     return kPass;
 }
@@ -380,6 +436,8 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         sub->add_flag("--unchecked", o.unchecked,
                       "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
     }
+    size_cmd->add_flag("--why", o.why,
+                       "a szöveg után: mi vetette el a változatokat, tengelytávonként");
     CLI::Option* choose =
         size_cmd->add_option("--choose", o.choose, "a K. megoldás eredményképernyői")
             ->type_name("K");

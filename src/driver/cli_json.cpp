@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "search/search.h"
 
 namespace teklor::cli {
 
@@ -162,6 +166,67 @@ Json check_json(const Design& d, Rated rated) {
     return out;
 }
 
+namespace {
+
+// The key of each verdict that rejects a candidate, in the search's order.
+constexpr std::pair<Verdict, const char*> kRejections[] = {
+    {Verdict::Shift, "shift"},
+    {Verdict::Undefined, "undefined"},
+    {Verdict::Unsettled, "unsettled"},
+    {Verdict::NoOutputPower, "no_power"},
+    {Verdict::S_T, "S_T"},
+    {Verdict::S_f, "S_f"},
+    {Verdict::S_b, "S_b"},
+    {Verdict::S_d, "S_d"},
+};
+
+const char* rejection_key(Verdict v) {
+    for (const auto& [verdict, key] : kRejections) {
+        if (verdict == v) return key;
+    }
+    return "stored";
+}
+
+void add_counts(Json& out, const VerdictCounts& counts) {
+    for (const auto& [verdict, key] : kRejections) out[key] = counts[verdict];
+}
+
+Json rejected_json(const SearchTally& t) {
+    Json total = Json::object();
+    add_counts(total, t.total);
+    Json by_a = Json::array();
+    for (int16_t k = 0; k < t.searched; ++k) {
+        const SearchTally::CentreDistance& at = t.by_a[static_cast<size_t>(k)];
+        Json one = Json::object();
+        one["a"] = at.a;
+        add_counts(one, at.counts);
+        by_a.push_back(std::move(one));
+    }
+    Json out = Json::object();
+    out["total"] = std::move(total);
+    out["by_a"] = std::move(by_a);
+    return out;
+}
+
+// The gear data of the nearest miss, the factor it failed and the factors
+// it reached, up to and including the failing one.
+Json nearest_miss_json(const NearestMiss& miss) {
+    if (!miss.found) return nullptr;
+    Json out = Json::object();
+    out["a"] = miss.a;
+    out["z1"] = miss.z1;
+    out["z2"] = miss.z2;
+    out["q"] = miss.q;
+    out["m"] = miss.m;
+    out["failed"] = rejection_key(miss.failed);
+    for (int16_t k = 0; k < miss.rated && k < 4; ++k) {
+        out[rejection_key(kRejections[4 + k].first)] = miss.factor[static_cast<size_t>(k)];
+    }
+    return out;
+}
+
+}  // namespace
+
 Json size_json(const Design& d) {
     Json units = Json::object();
     Json out = Json::object();
@@ -186,6 +251,13 @@ Json size_json(const Design& d) {
         solutions.push_back(std::move(s));
     }
     out["solutions"] = std::move(solutions);
+    out["rejected"] = rejected_json(d.tally);
+    out["nearest_miss"] = nearest_miss_json(d.tally.nearest);
+    const std::optional<Verdict> governing = governing_rating(d);
+    out["governing"] = governing ? Json(rejection_key(*governing)) : Json(nullptr);
+    units["rejected"] = "-";
+    units["nearest_miss"] = {{"a", "mm"},  {"z1", "-"},  {"z2", "-"},  {"q", "-"},  {"m", "mm"},
+                             {"S_T", "-"}, {"S_f", "-"}, {"S_b", "-"}, {"S_d", "-"}};
     units["solutions"] = {{"z1", "-"},  {"z2", "-"},  {"q", "-"},   {"m", "mm"},  {"x", "-"},
                           {"eta", "-"}, {"S_T", "-"}, {"S_f", "-"}, {"S_b", "-"}, {"dev", "%"}};
     out["units"] = std::move(units);

@@ -35,8 +35,10 @@ void add_ratings(Json& out, const Design& d, Rated rated, Json& units);
 // The whole answer of a check.
 Json check_json(const Design& d, Rated rated);
 
-// The whole answer of a sizing: its inputs, the centre distance a and the
-// solutions as the table stores them.
+// The whole answer of a sizing: its inputs, the centre distance a, the
+// solutions as the table stores them, what the search rejected (in total
+// and per centre distance), the nearest miss (or null) and the rating that
+// governed the centre distance found (or null).
 Json size_json(const Design& d);
 
 }  // namespace teklor::cli

@@ -71,6 +71,11 @@ int16_t choose_solution(const Design& d, Console& con);
 // Last row 14, or 19 after a search.
 Page show_no_solution(const Design& d, Console& con);
 
+// The symbol of the safety factor that ends a verdict (St, Sf, Sb, S; empty
+// for the others), and what the verdict rejects for, in UTF-8.
+const char* verdict_symbol(Verdict v);
+const char* verdict_rating(Verdict v);
+
 // Why a search found nothing, in UTF-8: the nearest miss (its gear data,
 // then the factor it failed with its value and the rating's name) or that
 // no candidate reached a safety factor, and the totals of its verdicts in

@@ -61,30 +61,42 @@ int16_t ask_number(const Design& d, Console& con, int16_t row, int16_t total) {
     }
 }
 
-// The name of a safety factor on the screen and what it rates.
-struct FactorName {
-    const char* symbol;
-    const char* rating;
-};
-
-FactorName factor_name(Verdict v) {
-    switch (v) {
-        case Verdict::S_T:
-            return {"St", "melegedés"};
-        case Verdict::S_f:
-            return {"Sf", "felületi teherbírás"};
-        case Verdict::S_b:
-            return {"Sb", "fogtő teherbírás"};
-        default:
-            return {"S", "csigatengely deformáció"};
-    }
-}
-
 std::string count_of(const VerdictCounts& c, Verdict v) {
     return std::to_string(c[v]);
 }
 
 }  // namespace
+
+namespace {
+
+// Each verdict's safety factor symbol (none for the others) and what it
+// rejects for, in the order of the verdicts.
+struct VerdictName {
+    const char* symbol;
+    const char* rating;
+};
+
+constexpr VerdictName kVerdictNames[kVerdicts] = {
+    {"", "profileltolás"},
+    {"", "nem számítható"},
+    {"", "a hőegyensúly nem áll be"},
+    {"", "nincs leadott teljesítmény"},
+    {"St", "melegedés"},
+    {"Sf", "felületi teherbírás"},
+    {"Sb", "fogtő teherbírás"},
+    {"S", "csigatengely deformáció"},
+    {"", "megoldás"},
+};
+
+}  // namespace
+
+const char* verdict_symbol(Verdict v) {
+    return kVerdictNames[static_cast<size_t>(v)].symbol;
+}
+
+const char* verdict_rating(Verdict v) {
+    return kVerdictNames[static_cast<size_t>(v)].rating;
+}
 
 std::vector<std::string> no_solution_lines(const SearchTally& tally) {
     std::vector<std::string> lines;
@@ -94,10 +106,9 @@ std::vector<std::string> no_solution_lines(const SearchTally& tally) {
         lines.push_back("Legközelebbi változat:  a=" + general_form(miss.a) +
                         "  z1=" + general_form(miss.z1) + "  z2=" + general_form(miss.z2) +
                         "  q=" + general_form(miss.q) + "  m=" + general_form(miss.m));
-        const FactorName name = factor_name(miss.failed);
         const float value = miss.factor[static_cast<size_t>(miss.rated - 1)];
-        lines.push_back(std::string("  nem felel meg:  ") + name.symbol + "=" +
-                        format_number(value, "##.###") + " (" + name.rating + ")");
+        lines.push_back(std::string("  nem felel meg:  ") + verdict_symbol(miss.failed) + "=" +
+                        format_number(value, "##.###") + " (" + verdict_rating(miss.failed) + ")");
     } else {
         lines.push_back("Egyik változat sem jutott el a biztonsági tényezőkig.");
     }

@@ -346,6 +346,52 @@ TEST(CommandLineJson, SizeListsTheTableAsStored) {
     EXPECT_TRUE(nj["solutions"].empty());
 }
 
+// What the search rejected, per centre distance and in total, with or
+// without solutions; the nearest miss and the governing rating.
+TEST(CommandLineJson, SizeSaysWhatRejectedTheCandidates) {
+    const cli::Json found = parse(run("size --json").out);
+    const cli::Json& rejected = found["rejected"];
+    ASSERT_EQ(rejected["by_a"].size(), 8u);
+    const cli::Json& at80 = rejected["by_a"][6];
+    EXPECT_EQ(at80["a"].get<float>(), 80.0f);
+    EXPECT_EQ(at80["S_T"].get<int>(), 37);
+    EXPECT_EQ(at80["S_f"].get<int>(), 15);
+    EXPECT_EQ(rejected["total"]["shift"].get<int>(), 45473);
+    EXPECT_EQ(rejected["total"]["S_T"].get<int>(), 353);
+    EXPECT_EQ(rejected["total"]["S_f"].get<int>(), 26);
+    for (const char* key : {"undefined", "unsettled", "no_power", "S_b", "S_d"}) {
+        EXPECT_EQ(rejected["total"][key].get<int>(), 0) << key;
+    }
+    int shift = 0;
+    for (const cli::Json& a : rejected["by_a"]) shift += a["shift"].get<int>();
+    EXPECT_EQ(shift, 45473);
+    EXPECT_EQ(found["governing"].get<std::string>(), "S_T");
+    const cli::Json& miss = found["nearest_miss"];
+    EXPECT_EQ(miss["failed"].get<std::string>(), "S_f");
+    EXPECT_GE(miss["S_T"].get<float>(), 1.0f);
+    EXPECT_LT(miss["S_f"].get<float>(), 1.0f);
+    EXPECT_FALSE(miss.contains("S_b"));
+
+    const cli::Json none = parse(run("size --json P1=500").out);
+    EXPECT_EQ(none["rejected"]["by_a"].size(), 23u);
+    EXPECT_EQ(none["rejected"]["total"]["S_T"].get<int>(), 1250);
+    EXPECT_TRUE(none["governing"].is_null());
+    const cli::Json& m = none["nearest_miss"];
+    EXPECT_EQ(m["a"].get<float>(), 500.0f);
+    EXPECT_EQ(m["z1"].get<float>(), 2.0f);
+    EXPECT_EQ(m["z2"].get<float>(), 38.0f);
+    EXPECT_EQ(m["q"].get<float>(), 25.0f);
+    EXPECT_EQ(m["m"].get<float>(), 16.0f);
+    EXPECT_EQ(m["failed"].get<std::string>(), "S_T");
+    EXPECT_NEAR(m["S_T"].get<float>(), 0.2493f, 0.00005f);
+    EXPECT_FALSE(m.contains("S_f"));
+
+    // Above the series no search runs: nothing rejected, no nearest miss.
+    const cli::Json no_search = parse(run("size --json a_min=600 --unchecked").out);
+    EXPECT_TRUE(no_search["rejected"]["by_a"].empty());
+    EXPECT_TRUE(no_search["nearest_miss"].is_null());
+}
+
 TEST(CommandLineJson, ChosenSolutionIsRatedAfresh) {
     const Outcome r = run("size --json --choose 8");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -360,12 +406,43 @@ TEST(CommandLineJson, ChosenSolutionIsRatedAfresh) {
 TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
     const Outcome r = run("size");
     const std::vector<std::string> lines = lines_of(r.out);
-    ASSERT_EQ(lines.size(), 4u + 12u);
+    ASSERT_EQ(lines.size(), 4u + 12u + 2u);  // and the governing rating
     EXPECT_EQ(lines[2],
               " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  ");
     EXPECT_EQ(lines[4],
               "  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06 ");
     EXPECT_EQ(trimmed(lines[15]).substr(0, 5), "12│");
+    EXPECT_EQ(lines[16], "");
+    EXPECT_EQ(lines[17], "Mértékadó: St (melegedés); a = 80 mm-nél 37 változatot vetett el.");
+}
+
+// Nothing up to 500 mm: the lines of the empty list, and with --why the
+// counts of every centre distance searched.
+TEST(CommandLineText, SizeWithoutSolutionSaysWhy) {
+    const Outcome r = run("size P1=500 --why");
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 5u + 4u + 23u + 1u);
+    EXPECT_EQ(lines[0], "A megadott határok között nincs megoldás !");
+    EXPECT_EQ(lines[1], "Legközelebbi változat:  a= 500  z1= 2  z2= 38  q= 25  m= 16");
+    EXPECT_EQ(lines[2], "  nem felel meg:  St= 0.249 (melegedés)");
+    EXPECT_EQ(lines[3], "Elvetve: profileltolás 130609  nem számítható 0  hőegyensúly 0");
+    EXPECT_EQ(lines[4], "         nincs teljesítmény 0  St 1250  Sf 0  Sb 0  S 0");
+    EXPECT_EQ(lines[8],
+              "     a  eltolás  nem szám.  hőegy.  P2≤0     St     Sf     Sb      S  megoldás");
+    EXPECT_EQ(lines[9],
+              "    40     5697          0       0     0     36      0      0      0         0");
+    EXPECT_EQ(trimmed(lines[31]).substr(0, 3), "500");
+    EXPECT_EQ(lines[32],
+              " össz.   130609          0       0     0   1250      0      0      0         0");
+}
+
+// Found at the first centre distance searched: nothing smaller was tried,
+// so no rating is named.
+TEST(CommandLineText, SizeAtTheFirstCentreDistanceNamesNoGoverningRating) {
+    const Outcome r = run("size q_min=16 a_min=90");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.find("Mértékadó"), std::string::npos);
 }
 
 // The report file that P writes at every screen of a check, read back,
