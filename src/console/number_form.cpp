@@ -1,5 +1,6 @@
 #include "console/number_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,7 @@ Decimal decimal_digits(long double magnitude, int digits) {
     std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, magnitude);
     Decimal d;
     const char* p = buf;
-    for (; *p != 'e'; ++p) {
+    for (; *p != 'e' && *p != '\0'; ++p) {
         if (*p >= '0' && *p <= '9') d.digits += *p;
     }
     d.exp10 = std::atoi(p + 1);
@@ -36,8 +37,18 @@ std::string exponent_form(const Decimal& d, char letter) {
     return s + buf;
 }
 
+// Stand-ins for a value that has no digits: infinity as the code page's
+// "∞" (0xEC) behind its sign, NaN as "?".  Results are checked for finite
+// values before they reach a screen; these keep a slip from printing
+// garbage.
+std::string non_finite(long double value) {
+    if (std::isnan(value)) return "?";
+    return value < 0 ? "-\xEC" : "\xEC";
+}
+
 std::string general(long double value, int digits, char letter) {
     if (value == 0) return " 0";
+    if (!std::isfinite(value)) return (std::signbit(value) ? "" : " ") + non_finite(value);
     const std::string sign = value < 0 ? "-" : " ";
     const Decimal d = decimal_digits(std::fabs(value), digits);
     const int n = static_cast<int>(d.digits.size());
@@ -71,9 +82,7 @@ std::string format_number(double value, std::string_view format) {
     const long double magnitude = std::fabs(static_cast<long double>(value));
     // A value with more whole digits than the exponent branch could ever
     // print in fixed point goes straight to exponent form.
-    if (!std::isfinite(magnitude) || magnitude >= 1e30L) {
-        return "%" + general(value, 7, 'E').substr(value < 0 ? 0 : 1);
-    }
+    if (!std::isfinite(magnitude) || magnitude >= 1e30L) return overflow_form(value, 7);
     // Round half away from zero at the last decimal of the format.
     const long double scaled =
         std::round(magnitude * std::pow(10.0L, static_cast<long double>(after)));
@@ -90,12 +99,16 @@ std::string format_number(double value, std::string_view format) {
     const std::string tail = point == std::string_view::npos ? "" : "." + frac;
     const int extra = static_cast<int>(whole.size()) - before;
     if (extra <= 0) return std::string(-extra, ' ') + whole + tail;
-    if (extra > 4) {
-        // Too wide even behind the percent sign: exponent form of the value.
-        const Decimal d = decimal_digits(magnitude, 7);
-        return std::string("%") + (value < 0 ? "-" : "") + exponent_form(d, 'E');
-    }
+    // Too wide even behind the percent sign: exponent form of the value.
+    if (extra > 4) return overflow_form(value, 7);
     return "%" + whole + tail;
+}
+
+std::string overflow_form(double value, int digits) {
+    if (!std::isfinite(value)) return "%" + non_finite(value);
+    const long double magnitude = std::fabs(static_cast<long double>(value));
+    const Decimal d = decimal_digits(magnitude, std::clamp(digits, 1, 7));
+    return std::string("%") + (value < 0 ? "-" : "") + exponent_form(d, 'E');
 }
 
 }  // namespace teklor

@@ -13,7 +13,8 @@
 //     dw1 >= 0, i.e. d2 <= 2a: a negative rolling diameter gives a negative
 //       sliding velocity under the fractional powers of the friction and
 //       velocity laws;
-//     tan(gamma) * mu < 1: a self-locking mesh has no tooth efficiency.
+//     tan(gamma) * mu < 1: a self-locking mesh has no tooth efficiency;
+//   the ratio deviation z2 / (z1 i_nom) - 1 finite in single precision.
 // Every value must be finite.  Values within the ranges of the forms meet
 // all of these except for gear data with d2 > 2a (a = 40, q = 25, m = 25,
 // for instance).  Inputs of extreme magnitude that meet them but overflow
@@ -73,13 +74,25 @@ bool gear_data_ok(const Design& d) {
            tan_gamma * largest_friction(d) < 1;
 }
 
+// The ratio test's deviation z2 / (z1 i_nom) - 1 must fit single
+// precision (1E-45 as ratio or thread count overflows it).  Of the two
+// forms, the one named is the one whose factor carries the quotient further
+// from 1: the gear data with z2 / z1, or the operating data with i_nom.
+InputFault ratio_fault(const Design& d) {
+    const float deviation = store(ext(d.z2) / (ext(d.z1) * ext(d.i_nom)) - 1);
+    if (std::isfinite(deviation)) return InputFault::None;
+    const long double gear = std::fabs(std::log(ext(d.z2) / ext(d.z1)));
+    const long double nominal = std::fabs(std::log(ext(d.i_nom)));
+    return nominal > gear ? InputFault::OperatingData : InputFault::GearData;
+}
+
 }  // namespace
 
 InputFault find_input_fault(const Design& d) {
     if (!operating_data_ok(d)) return InputFault::OperatingData;
     if (!materials_ok(d)) return InputFault::Materials;
     if (!gear_data_ok(d)) return InputFault::GearData;
-    return InputFault::None;
+    return ratio_fault(d);
 }
 
 void calc_ratio_deviation(Design& d) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace teklor {
 namespace {
 
@@ -77,6 +79,38 @@ TEST(FormattedNumber, RoundsAlignsAndOverflows) {
     for (const Case& c : cases) {
         EXPECT_EQ(format_number(c.value, c.format), c.text) << c.value << " " << c.format;
     }
+}
+
+// A value with no digits gets a defined text in every form, whatever the
+// format: infinity as the code page's "∞" (0xEC), NaN as "?".
+TEST(NumberForms, NonFiniteValuesHaveADefinedText) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double value;
+        const char* general;
+        const char* formatted;
+    };
+    const Case cases[] = {
+        {inf, " \xEC", "%\xEC"},
+        {-inf, "-\xEC", "%-\xEC"},
+        {nan, " ?", "%?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(general_form(static_cast<float>(c.value)), c.general) << c.value;
+        EXPECT_EQ(general_form(c.value), c.general) << c.value;
+        for (const char* format : {"###.#", "##.###", "####", "#", "."}) {
+            EXPECT_EQ(format_number(c.value, format), c.formatted) << c.value << " " << format;
+        }
+        EXPECT_EQ(overflow_form(c.value, 3), c.formatted);
+    }
+}
+
+TEST(NumberForms, OverflowFormWithFewerDigits) {
+    EXPECT_EQ(overflow_form(3.344234e36, 7), "%3.344234E+36");
+    EXPECT_EQ(overflow_form(3.344234e36, 3), "%3.34E+36");
+    EXPECT_EQ(overflow_form(-9.96e9, 2), "%-1E+10");  // rounding carries into the exponent
+    EXPECT_EQ(overflow_form(5e-3, 1), "%5E-03");
 }
 
 }  // namespace

@@ -74,6 +74,15 @@ const FaultCase kFaultCases[] = {
     {"z1 30, q 3: self-locking", [](Design& d) { d.z1 = 30, d.q = 3; }, InputFault::GearData},
     {"z1 10, q 6.3: steepest lead of the form", [](Design& d) { d.z1 = 10, d.q = 6.3f; },
      InputFault::None},
+    // A ratio deviation beyond single precision: the form whose value
+    // carries the quotient furthest is named.
+    {"i_nom 1E-45", [](Design& d) { d.i_nom = 1e-45f; }, InputFault::OperatingData},
+    {"i_nom 9E-39", [](Design& d) { d.i_nom = 9e-39f; }, InputFault::OperatingData},
+    {"i_nom 1E-38", [](Design& d) { d.i_nom = 1e-38f; }, InputFault::OperatingData},
+    {"i_nom 1E-36: deviation still finite", [](Design& d) { d.i_nom = 1e-36f; }, InputFault::None},
+    {"z1 1E-45", [](Design& d) { d.z1 = 1e-45f; }, InputFault::GearData},
+    {"z1 1E-40, i_nom .01", [](Design& d) { d.z1 = 1e-40f, d.i_nom = 0.01f; },
+     InputFault::GearData},
     // The form entered first is named first.
     {"P1 0 and a 0", [](Design& d) { d.P1 = 0, d.a = 0; }, InputFault::OperatingData},
     {"worm_mat 9 and m 0", [](Design& d) { d.worm_mat = 9, d.m = 0; }, InputFault::Materials},

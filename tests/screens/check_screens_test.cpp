@@ -107,6 +107,9 @@ TEST_F(CheckTest, DataNoRatingIsDefinedForAreRefusedAtTheirForm) {
         {[](Design& x) { x.z1 = 0; }, CheckStop::GearData},
         {[](Design& x) { x.n1 = 0; }, CheckStop::OperatingData},
         {[](Design& x) { x.wheel_mat = 4; }, CheckStop::Materials},
+        // A ratio deviation beyond single precision.
+        {[](Design& x) { x.i_nom = 1e-45f; }, CheckStop::OperatingData},
+        {[](Design& x) { x.z1 = 1e-45f; }, CheckStop::GearData},
     };
     for (const Case& c : cases) {
         SetUp();
