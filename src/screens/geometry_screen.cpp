@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "frame/frame.h"
+#include "frame/work_line.h"
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "screens/result_lines.h"
@@ -75,19 +76,11 @@ namespace {
 // push the next one aside.  The last value printed ends the line.
 void dimension(Console& con, int row, std::string_view label, std::optional<double> worm,
                std::optional<double> wheel, std::string_view format = kThree) {
-    text_at(con, row, kText, label);
-    if (worm) {
-        con.locate(row, kWorm);
-        if (wheel) {
-            value(con, *worm, format);
-        } else {
-            value_end(con, *worm, format);
-        }
-    }
-    if (wheel) {
-        con.locate(row, kWheel);
-        value_end(con, *wheel, format);
-    }
+    WorkLine line;
+    line.text_utf8(label);
+    if (worm) line.to_column(kWorm).number(*worm, format);
+    if (wheel) line.to_column(kWheel).number(*wheel, format);
+    line.show(con, row, kText);
 }
 
 }  // namespace

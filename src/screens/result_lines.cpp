@@ -3,6 +3,7 @@
 #include "console/codepage.h"
 #include "console/number_form.h"
 #include "frame/frame.h"
+#include "frame/work_line.h"
 
 namespace teklor::result_lines {
 
@@ -38,8 +39,7 @@ void value_end(Console& con, double v, std::string_view format) {
 
 void labelled(Console& con, int row, int col, std::string_view label, double v,
               std::string_view format) {
-    text_at(con, row, col, label);
-    value_end(con, v, format);
+    WorkLine().text_utf8(label).number(v, format).show(con, row, col);
 }
 
 }  // namespace teklor::result_lines

@@ -29,7 +29,8 @@ void value(Console& con, double v, std::string_view format);
 // A formatted value at the cursor that ends the line.
 void value_end(Console& con, double v, std::string_view format);
 
-// A label followed directly by its value, which ends the line.
+// A label followed directly by its value, which ends the line; a value too
+// wide for the work area narrows the line's blanks (WorkLine).
 void labelled(Console& con, int row, int col, std::string_view label, double v,
               std::string_view format);
 

@@ -3,6 +3,7 @@
 #include "console/codepage.h"
 #include "console/number_form.h"
 #include "frame/frame.h"
+#include "frame/work_line.h"
 #include "screens/sizing_screens.h"
 
 namespace teklor {
@@ -30,9 +31,16 @@ int16_t solution_list_header(const Design& d, Console& con) {
         cp("═══╪═════╪═════╪═══════╪═══════╪═══════╪══════╪═══════╪═══════╪═══════╪═══════╡");
     draw_title(con);
     draw_work_frame(con);
-    con.print_at(5, 5, centre + general_form(d.a));
-    con.print_at(5, 30, ratio + general_form(d.i_nom));
-    con.print_at(5, 50, advice);
+    // Centre distance and ratio from columns 5 and 30, the advice from
+    // column 50; a ratio too long for its place moves the advice right.
+    WorkLine()
+        .to_column(5)
+        .text(centre + general_form(d.a))
+        .to_column(30)
+        .text(ratio + general_form(d.i_nom))
+        .to_column(50)
+        .text(advice)
+        .show(con, 5, 2);
     con.print_at(7, 2, head);
     con.print_at(8, 2, rule);
     return 9;

@@ -83,9 +83,10 @@ const char* verdict_rating(Verdict v);
 std::vector<std::string> no_solution_lines(const SearchTally& tally);
 
 // The text of solution k's row from column 2 on, in code-page bytes: its
-// last character, a bar, stands in column 80 on the frame's edge, unless a
-// value too wide for its column has lengthened the row.  z1, z2, m and q
-// come from the design record, the other columns from the table.
+// last character, a bar, stands in column 80 on the frame's edge; a value
+// too wide for its column narrows the row's blanks (WorkLine), so the row
+// always ends there.  z1, z2, m and q come from the design record, the
+// other columns from the table.
 std::string solution_row_text(const Design& d, int16_t k);
 
 // The row of solution k at the given row; returns the row under it.  z1,

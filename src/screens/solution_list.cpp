@@ -8,6 +8,7 @@
 #include "console/number_form.h"
 #include "fields/fields.h"
 #include "frame/frame.h"
+#include "frame/work_line.h"
 #include "model/arith.h"
 #include "screens/sizing_screens.h"
 
@@ -150,23 +151,50 @@ Page show_no_solution(const Design& d, Console& con) {
     return Page{static_cast<int16_t>(row + 2)};
 }
 
-std::string solution_row_text(const Design& d, int16_t k) {
-    if (k < 1 || k > kTableSize) return {};
+namespace {
+
+// The pieces of solution k's row from column 2 on, without the closing bar
+// (the frame's right side).
+WorkLine solution_line(const Design& d, int16_t k) {
     const auto i = static_cast<size_t>(k);
     static const std::string bar = cp("│");
-    const auto two = [](double v) { return format_number(v, "##.##"); };
-    std::string line = format_number(k, "###") + bar;
-    line += format_number(d.z1, "####") + " " + bar;
-    line += format_number(d.z2, "####") + " " + bar + " ";
-    line += two(d.sol_dev[i]) + " " + bar + " ";
-    line += two(d.q) + " " + bar + " ";
-    line += two(d.m) + " " + bar;
-    line += two(d.sol_x[i]) + " " + bar + " ";
-    line += two(static_cast<double>(ext(d.sol_eta[i]) * 100)) + " " + bar + " ";
-    line += two(d.sol_S_T[i]) + " " + bar + " ";
-    line += two(d.sol_S_b[i]) + " " + bar + " ";
-    line += two(d.sol_S_f[i]) + " " + bar;
+    static const std::string gap_bar = " " + bar;
+    static const std::string gap_bar_gap = " " + bar + " ";
+    constexpr std::string_view two = "##.##";
+    WorkLine line;
+    line.number(k, "###")
+        .text(bar)
+        .number(d.z1, "####")
+        .text(gap_bar)
+        .number(d.z2, "####")
+        .text(gap_bar_gap)
+        .number(d.sol_dev[i], two)
+        .text(gap_bar_gap)
+        .number(d.q, two)
+        .text(gap_bar_gap)
+        .number(d.m, two)
+        .text(gap_bar)
+        .number(d.sol_x[i], two)
+        .text(gap_bar_gap)
+        .number(static_cast<double>(ext(d.sol_eta[i]) * 100), two)
+        .text(gap_bar_gap)
+        .number(d.sol_S_T[i], two)
+        .text(gap_bar_gap)
+        .number(d.sol_S_b[i], two)
+        .text(gap_bar_gap)
+        .number(d.sol_S_f[i], two);
     return line;
+}
+
+}  // namespace
+
+std::string solution_row_text(const Design& d, int16_t k) {
+    if (k < 1 || k > kTableSize) return {};
+    // Fitted to columns 2 to 79, whatever its values' widths, then the bar.
+    std::string text = solution_line(d, k).fit(2);
+    text.resize(78, ' ');
+    static const std::string bar = cp("│");
+    return text + bar;
 }
 
 int16_t solution_row(const Design& d, Console& con, int16_t row, int16_t k) {

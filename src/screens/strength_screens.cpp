@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "frame/work_line.h"
 #include "model/reference.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
@@ -18,10 +19,12 @@ constexpr std::string_view kForce = "#####.#";
 // separator and the second, which ends the line.
 void value_pair(Console& con, int row, int col, std::string_view label, double first,
                 std::string_view separator, double second, std::string_view format) {
-    text_at(con, row, col, label);
-    value(con, first, format);
-    text(con, separator);
-    value_end(con, second, format);
+    WorkLine()
+        .text_utf8(label)
+        .number(first, format)
+        .text_utf8(separator)
+        .number(second, format)
+        .show(con, row, col);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "frame/work_line.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
 
@@ -66,11 +67,13 @@ Page show_lubrication(const Design& d, Console& con) {
         text_line(con, 13, kText, "Használjon kényszerkenést !");
     } else {
         // Dip lubrication: 1.8 to 6 dm³ of oil per kW of total loss.
-        text_at(con, 13, kText, "Olajszükséglet merülő kenéshez   =");
-        value(con, 1.8f * static_cast<double>(d.P_loss), kThree);
-        text(con, " dm3 -től  ");
-        value(con, 6.0 * static_cast<double>(d.P_loss), kThree);
-        text_end(con, " dm3 -ig");
+        WorkLine()
+            .text_utf8("Olajszükséglet merülő kenéshez   =")
+            .number(1.8f * static_cast<double>(d.P_loss), kThree)
+            .text_utf8(" dm3 -től  ")
+            .number(6.0 * static_cast<double>(d.P_loss), kThree)
+            .text_utf8(" dm3 -ig")
+            .show(con, 13, kText);
     }
     if (d.v_s < limits.grease_below) {
         text_line(con, 15, kText, "Alkalmazhat zsírkenést is ...");

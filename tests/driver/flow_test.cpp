@@ -173,6 +173,25 @@ TEST(FlowScreens, DefaultCheckSummaryAndTheRatioMessage) {
     EXPECT_EQ(r.d.k_cool, 0.8f);
 }
 
+// A small, slow, hot drive sized from 500 mm: its thermal factors do not fit
+// their column, and every row of the list still keeps the frame whole.
+TEST(FlowScreens, WideFactorsInTheSolutionListKeepTheFrame) {
+    FlowRun r;
+    run(r, seq(retype("0.1"), retype(".4312"), retype("7"), keys::kEnter, retype("81.5"),
+               retype("66.9"), retype("1"), retype("1"), keys::kEnter, retype("3"), retype("2"),
+               retype("2"), enters(2), enters(5), retype("500"), keys::kEnter));
+    ASSERT_EQ(r.trace.back(), SolutionList);
+    ASSERT_GT(r.d.sol_count, 0);
+    bool wide = false;
+    for (int row = 5; row <= 23; ++row) {
+        const std::string line = r.con.line(row);
+        EXPECT_EQ(line.substr(0, 3), "│") << row;
+        EXPECT_TRUE(line.ends_with("│") || line.ends_with("╡")) << row << ": " << line;
+        wide = wide || line.find('%', 40) != std::string::npos;
+    }
+    EXPECT_TRUE(wide) << r.con.screen();
+}
+
 TEST(FlowScreens, NothingIsResetWhenTheFlowStartsAgain) {
     FlowRun r;
     run(r, seq(enters(2), retype("25"), enters(5), keys::kHome, enters(2)));

@@ -87,20 +87,38 @@ TEST_F(SolutionList, RowUnderTheHeader) {
     }
 }
 
-// A thermal factor of 100 or more is printed whole behind "%": the rest of
-// the row moves two columns right and its end runs onto the next row.
-TEST_F(SolutionList, FactorTooWideForItsColumnLengthensTheRow) {
-    fill(1);
-    d.sol_S_T[1] = 123.456f;
-    d.z1 = 2;
-    d.z2 = 40;
-    d.q = 11.2f;
-    d.m = 4;
-    const int16_t next = solution_row(d, con, solution_list_header(d, con), 1);
-    EXPECT_EQ(con.line(9),
-              "│  1│   2 │  40 │  0.00 │ 11.20 │  4.00 │-0.10 │ 80.00 │ %123.46 │  2.90 │  1.70");
-    EXPECT_EQ(text_at(con, 10, 1), " │");
-    EXPECT_EQ(next, 10);
+// A factor too wide for its column is printed whole behind "%"; the row
+// narrows its blanks from the right so that it stays inside the frame and
+// the next row is untouched.
+TEST_F(SolutionList, FactorTooWideForItsColumnKeepsTheFrame) {
+    struct Case {
+        float S_T, S_b, S_f;
+        const char* row;
+    };
+    const Case cases[] = {
+        {123.456f, 2.9f, 1.7f,
+         "│  1│   2 │  40 │  0.00 │ 11.20 │  4.00 │-0.10 │ 80.00 │ %123.46 │  2.90 │ 1.70│"},
+        {12345.6f, 2.9f, 1.7f,
+         "│  1│   2 │  40 │  0.00 │ 11.20 │  4.00 │-0.10 │ 80.00 │ %12345.60 │  2.90│1.70│"},
+        // Three factors in exponent form: the blanks between the bars go,
+        // then the widest values lose digits.
+        {3e20f, 4e20f, 5e20f,
+         "│  1│   2 │  40 │  0.00 │ 11.20 │  4.00 │-0.10 │ 80.00 │ %3E+20 │ %4E+20│%5E+20│"},
+    };
+    for (const Case& c : cases) {
+        fill(1);
+        d.sol_S_T[1] = c.S_T;
+        d.sol_S_b[1] = c.S_b;
+        d.sol_S_f[1] = c.S_f;
+        d.z1 = 2;
+        d.z2 = 40;
+        d.q = 11.2f;
+        d.m = 4;
+        const int16_t next = solution_row(d, con, solution_list_header(d, con), 1);
+        EXPECT_EQ(con.line(9), c.row);
+        EXPECT_EQ(con.line(10), "│" + std::string(78, ' ') + "│");
+        EXPECT_EQ(next, 10);
+    }
 }
 
 // The page header names the centre distance and the nominal ratio.

@@ -117,6 +117,24 @@ TEST(LubricationScreen, ForcedLubricationAndGreaseByWormPosition) {
     }
 }
 
+// A power of 1E9 kW, accepted with Esc, gives losses whose oil quantities
+// need the exponent form: the line narrows its blanks and stays inside the
+// frame, and the row under it is untouched.
+TEST(LubricationScreen, HugeOilQuantityKeepsTheFrame) {
+    Design d;
+    assign_defaults(d);
+    d.task = 1;
+    d.k_cool = 0.8f;
+    d.P1 = 1e9f;
+    rate_drive(d);
+    ScriptedConsole con;
+    show_lubrication(d, con);
+    const std::string row = con.line(13);
+    EXPECT_EQ(row.substr(row.size() - 3), "│") << row;
+    EXPECT_NE(row.find("dm3 -ig"), std::string::npos) << row;
+    EXPECT_EQ(con.line(14), "│" + std::string(78, ' ') + "│");
+}
+
 TEST(LubricationScreen, OilGradesByViscosity) {
     struct Case {
         float nu40;
