@@ -442,6 +442,8 @@ const char* state_name(State s) {
             return "Next";
         case Sizing:
             return "Sizing";
+        case Search:
+            return "Search";
         case SolutionList:
             return "SolutionList";
     }
