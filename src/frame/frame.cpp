@@ -100,11 +100,24 @@ void clear_work_area(Console& con) {
     con.locate(5, 1);
 }
 
-// One line on row 25 telling that the report file could not be written.
+// A one-line notice on row 25 in place of the key bar text.
+void show_notice(Console& con, const std::string& cp_text) {
+    con.print_at(25, 1, pad(cp_text, 80));
+}
+
+// The report file could not be written: a beep and the notice, which stays
+// until the next key.
 void show_report_failure(Console& con) {
     con.beep();
-    const std::string text = cp(" A teklor.txt fájl nem írható, a képernyő nem került bele !");
-    con.print_at(25, 1, pad(text, 80));
+    show_notice(con, cp(" A teklor.txt fájl nem írható, a képernyő nem került bele !"));
+}
+
+// The run's first copy kept an earlier file under a new name: the notice
+// stays until a key is pressed, which only takes it away.
+void show_report_kept(Console& con, const std::string& kept_as) {
+    show_notice(con, cp(" A korábbi teklor.txt fájl megmaradt ") + kept_as + cp(" néven !"));
+    con.read_key();
+    con.print_at(25, 1, key_bar_text());
 }
 
 }  // namespace
@@ -168,14 +181,17 @@ Nav key_bar(Console& con, ReportState& report, Page page) {
                 nav = b->nav;
                 done = true;
                 break;
-            case Action::Print:
-                if (print_screen(report, con, page)) {
+            case Action::Print: {
+                const ReportCopy copy = print_screen(report, con, page);
+                if (copy.written) {
+                    if (!copy.kept_as.empty()) show_report_kept(con, copy.kept_as);
                     done = true;
                 } else {
                     show_report_failure(con);
                     notice = true;
                 }
                 break;
+            }
         }
     }
     clear_work_area(con);
@@ -217,67 +233,6 @@ void farewell(Console& con) {
     con.print_at(6, 10, cp("kinyomtatni, vagy átnevezni."));
     con.print_at(10, 10, cp("Készítették: Varga Péter és Tóth Zsófia, Hajtástechnikai Műhely"));
     throw ProgramExit{};
-}
-
-namespace {
-
-constexpr char kCrLf[] = "\r\n";
-constexpr char kPageBreak[] = "\x0C\r\n";
-
-bool write_all(std::FILE* f, std::string_view bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-}
-
-// Creates the report file anew with the printer set-up and the title box.
-bool start_report(ReportState& rs) {
-    std::FILE* f = std::fopen(rs.path.c_str(), "wb");
-    if (f == nullptr) return false;
-    const TitleLines& t = title_lines();
-    bool ok = write_all(f, "\x1B@\r\n") && write_all(f,
-                                                     "\x1B"
-                                                     "6\r\n");
-    for (const std::string* line : {&t.top, &t.line1, &t.line2, &t.bottom}) {
-        ok = ok && write_all(f, *line) && write_all(f, kCrLf);
-    }
-    ok = (std::fclose(f) == 0) && ok;
-    return ok;
-}
-
-}  // namespace
-
-bool print_screen(ReportState& rs, Console& con, Page& page) {
-    if (!rs.started) {
-        if (!start_report(rs)) return false;
-        rs.started = true;
-        rs.lines = 5;
-    }
-    std::FILE* f = std::fopen(rs.path.c_str(), "ab");
-    if (f == nullptr) {
-        rs.started = false;
-        return false;
-    }
-    bool ok = true;
-    for (int r = 5; r <= page.last_row && ok; ++r) {
-        ok = write_all(f, con.row_bytes(r).substr(1, 78)) && write_all(f, kCrLf);
-        ++rs.lines;
-        if (rs.lines % 60 == 0) {
-            ok = ok && write_all(f, kPageBreak);
-            rs.lines = 1;
-        }
-    }
-    if (page.ends_report) {
-        ok = ok && write_all(f, kPageBreak);
-        rs.lines = 1;
-    }
-    ok = (std::fclose(f) == 0) && ok;
-    // A failed copy leaves a file that cannot be trusted: the next P starts
-    // the file again from its beginning.
-    if (!ok) {
-        rs.started = false;
-        return false;
-    }
-    page.ends_report = false;
-    return true;
 }
 
 }  // namespace teklor

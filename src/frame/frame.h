@@ -53,11 +53,23 @@ void confirm_exit(Console& con, int16_t& answer);
 // Farewell screen; throws ProgramExit.
 [[noreturn]] void farewell(Console& con);
 
+// What a copy to the report file did.
+struct ReportCopy {
+    bool written = false;  // the screen is in the file
+    // The name the file of an earlier run was kept under when this copy
+    // created the run's file (teklor.txt.~1~, ~2~, ...); empty otherwise.
+    std::string kept_as;
+};
+
 // Appends rows 5 to page.last_row of the screen to the report file, then a
 // page break when the page ends a report (the mark is used up: a second copy
-// of the same screen gets none).  Returns false when the file could not be
-// created or written; the page is then left as it was.
-bool print_screen(ReportState& report, Console& con, Page& page);
+// of the same screen gets none).  The first copy of a run creates the file
+// with the printer set-up and the title box, after keeping a file that
+// stands there under the next free numbered name; every later copy appends,
+// even after one that failed.  A copy that fails (the file cannot be
+// created, opened or written) leaves the file, the page count and the page
+// as they were.
+ReportCopy print_screen(ReportState& report, Console& con, Page& page);
 
 // The middle and the two side cells of the title box, as code-page bytes,
 // shared by the screen and the report file.

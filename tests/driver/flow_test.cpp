@@ -1,8 +1,11 @@
 #include "driver/flow.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "console/script.h"
@@ -48,7 +51,12 @@ Keys results(Key last) {
 
 const Key kP = keys::character('P');
 
+// A run of the program with its own report file, removed afterwards, so
+// that no run finds the file of another.
 struct FlowRun {
+    FlowRun() { std::filesystem::remove(report); }
+    ~FlowRun() { std::filesystem::remove(report); }
+    std::string report = ::testing::TempDir() + "/teklor-flow-" + std::to_string(getpid()) + ".txt";
     std::vector<State> trace;
     Design d;
     Session session;
@@ -60,7 +68,7 @@ void run(FlowRun& r, const Keys& keys) {
     test::feed(r.con, keys);
     reference_data();
     assign_defaults(r.d);
-    r.session.report.path = ::testing::TempDir() + "/teklor-flow.txt";
+    r.session.report.path = r.report;
     EXPECT_THROW(run_flow(r.d, r.session, r.con, &r.trace), ScriptEnd);
 }
 

@@ -1,6 +1,8 @@
 #include "frame/frame.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -153,17 +155,156 @@ TEST_F(ReportTest, FirstCopyWritesControlCodesTitleBoxAndRows) {
     EXPECT_EQ(con.line(5), kEmptyRow);
 }
 
-TEST_F(ReportTest, LaterCopiesAppendRowsOnlyAndANewRunStartsAgain) {
+TEST_F(ReportTest, LaterCopiesAppendRowsOnlyAndANewRunKeepsTheEarlierFile) {
     con.press(keys::character('p')).press(keys::character('p'));
     key_bar(con, report, Page{6});
     key_bar(con, report, Page{6});
     EXPECT_EQ(file_lines().size(), 2u + 4u + 2u + 2u);
+    const std::string first_run = read_file(report.path);
 
+    // The next run's first copy keeps the file under the next free numbered
+    // name and says so on row 25 until a key takes the notice away; the new
+    // file starts as the first one did.
     ReportState next_run;
     next_run.path = report.path;
     con.press(keys::character('P'));
-    key_bar(con, next_run, Page{5});
+    EXPECT_THROW(key_bar(con, next_run, Page{5}), ScriptEnd);
+    EXPECT_EQ(con.line(25),
+              " A korábbi teklor.txt fájl megmaradt teklor.txt.~1~ néven !" + std::string(21, ' '));
+    EXPECT_EQ(con.beeps(), 0);
+    EXPECT_EQ(read_file(dir.path / "teklor.txt.~1~"), first_run);
+    const std::string second_run = read_file(report.path);
+    ASSERT_GT(second_run.size(), 80u);
+    EXPECT_EQ(second_run.substr(0, second_run.size() - 80),
+              first_run.substr(0, second_run.size() - 80));
     EXPECT_EQ(file_lines().size(), 2u + 4u + 1u);
+
+    // Any key takes the notice away, and the key bar ends as after P.
+    ReportState third_run;
+    third_run.path = report.path;
+    con.press(keys::character('P')).press(keys::character('x')).press(keys::character('P'));
+    EXPECT_EQ(key_bar(con, third_run, Page{5}), Nav::None);
+    EXPECT_EQ(con.line(25), kKeyBarText);
+    EXPECT_EQ(con.line(5), kEmptyRow);
+    EXPECT_EQ(con.keys_left(), 1u);  // the last P is for the next key bar
+    EXPECT_EQ(read_file(dir.path / "teklor.txt.~2~"), second_run);
+}
+
+// The numbered name is one above the highest one the directory holds;
+// other names that only look alike do not count.
+TEST_F(ReportTest, TheEarlierFileTakesTheNextFreeNumber) {
+    struct Case {
+        std::vector<const char*> present;
+        const char* kept_as;
+    };
+    const Case cases[] = {
+        {{}, "teklor.txt.~1~"},
+        {{"teklor.txt.~1~"}, "teklor.txt.~2~"},
+        {{"teklor.txt.~1~", "teklor.txt.~7~"}, "teklor.txt.~8~"},
+        {{"teklor.txt.~~", "teklor.txt.~x~", "teklor.txt.~3", "other.txt.~5~"}, "teklor.txt.~1~"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir.path);
+        fs::create_directories(dir.path);
+        for (const char* name : c.present) std::ofstream(dir.path / name) << name;
+        std::ofstream(dir.path / "teklor.txt") << "earlier";
+        ReportState run;
+        run.path = report.path;
+        Page page{5};
+        const ReportCopy copy = print_screen(run, con, page);
+        EXPECT_TRUE(copy.written);
+        EXPECT_EQ(copy.kept_as, c.kept_as);
+        EXPECT_EQ(read_file(dir.path / c.kept_as), "earlier");
+        for (const char* name : c.present) EXPECT_EQ(read_file(dir.path / name), name);
+    }
+}
+
+// A teklor.txt that is a symbolic link is kept as the link: what it points
+// to is neither followed nor emptied.  A directory of that name is no report:
+// the copy fails and the directory stays as it is.
+TEST_F(ReportTest, ALinkIsKeptAsALinkAndADirectoryIsLeftAlone) {
+    const fs::path target = dir.path / "elsewhere.txt";
+    std::ofstream(target) << "precious";
+    fs::create_symlink(target, report.path);
+    Page page{5};
+    ASSERT_TRUE(print_screen(report, con, page).written);
+    EXPECT_EQ(read_file(target), "precious");
+    EXPECT_TRUE(fs::is_symlink(dir.path / "teklor.txt.~1~"));
+    EXPECT_FALSE(fs::is_symlink(report.path));
+    EXPECT_EQ(file_lines().size(), 2u + 4u + 1u);
+
+    ReportState run;
+    run.path = (dir.path / "sub" / "teklor.txt").string();
+    fs::create_directories(run.path);
+    con.press(keys::character('P'));
+    EXPECT_THROW(key_bar(con, run, Page{5}), ScriptEnd);
+    EXPECT_EQ(con.beeps(), 1);
+    EXPECT_NE(con.line(25).find("nem írható"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(run.path));
+    EXPECT_FALSE(fs::exists(run.path + ".~1~"));
+}
+
+// Once the run has created its file, a copy that fails leaves it as it was
+// and the next copy appends to it: the earlier copies stay.
+TEST_F(ReportTest, AFailedCopyNeverStartsTheFileAgain) {
+    con.print_at(5, 3, "first");
+    con.press(keys::character('P'));
+    key_bar(con, report, Page{6});
+    const std::string after_first = read_file(report.path);
+
+    // The file cannot be opened for appending: a directory stands in its
+    // place while the copy is tried.
+    const fs::path aside = dir.path / "aside";
+    fs::rename(report.path, aside);
+    fs::create_directory(report.path);
+    con.print_at(5, 3, "second");
+    con.press(keys::character('P'));
+    EXPECT_THROW(key_bar(con, report, Page{6}), ScriptEnd);
+    EXPECT_EQ(con.beeps(), 1);
+    fs::remove(report.path);
+    fs::rename(aside, report.path);
+    EXPECT_EQ(read_file(report.path), after_first);
+    EXPECT_TRUE(report.started);
+
+    con.print_at(5, 3, "third");
+    con.press(keys::character('P'));
+    key_bar(con, report, Page{6});
+    const auto lines = file_lines();
+    ASSERT_EQ(lines.size(), 6u + 2u + 2u);
+    EXPECT_EQ(lines[6].substr(1, 5), "first");
+    EXPECT_EQ(lines[8].substr(1, 5), "third");
+    EXPECT_EQ(report.lines, 9);
+}
+
+// A copy cut off part way (here by a file size limit, as a full disk would)
+// is taken back whole: the file, the page count and the page are as before.
+TEST_F(ReportTest, ACopyCutOffPartWayIsTakenBackWhole) {
+    Page first{6};
+    ASSERT_TRUE(print_screen(report, con, first).written);
+    const std::string before = read_file(report.path);
+    const int16_t lines_before = report.lines;
+
+    struct sigaction ignore {};
+    struct sigaction old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit limit = old_limit;
+    limit.rlim_cur = before.size() + 100;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Page last{19, true};
+    const bool written = print_screen(report, con, last).written;
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    sigaction(SIGXFSZ, &old, nullptr);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read_file(report.path), before);
+    EXPECT_EQ(report.lines, lines_before);
+    EXPECT_TRUE(last.ends_report);
+    Page again{6};
+    EXPECT_TRUE(print_screen(report, con, again).written);
+    EXPECT_EQ(file_lines().size(), 6u + 2u + 2u);
 }
 
 TEST_F(ReportTest, PageBreaksEverySixtyLinesAndAtTheEndOfAReport) {
@@ -177,7 +318,7 @@ TEST_F(ReportTest, PageBreaksEverySixtyLinesAndAtTheEndOfAReport) {
 
     // The last screen of a report: rows 5 to 19, then a page break, once.
     Page last{19, true};
-    ASSERT_TRUE(print_screen(report, con, last));
+    ASSERT_TRUE(print_screen(report, con, last).written);
     lines = file_lines();
     ASSERT_EQ(lines.size(), 64u + 15u + 1u);
     EXPECT_EQ(lines.back(), "\x0C");
@@ -198,11 +339,11 @@ TEST_F(ReportTest, AFileThatCannotBeWrittenIsReportedAndTriedAgain) {
     EXPECT_NE(con.line(7).find("kept"), std::string::npos);  // nothing else changed
     EXPECT_FALSE(report.started);
     Page failed = last;
-    EXPECT_FALSE(print_screen(report, con, failed));
+    EXPECT_FALSE(print_screen(report, con, failed).written);
     EXPECT_TRUE(failed.ends_report);  // the page break is still to come
 
-    // The next key takes the notice away and acts as usual; the next P
-    // starts the file from the beginning.
+    // The next key takes the notice away and acts as usual; as the file was
+    // never created, the next P creates it.
     report.path = good;
     con.press(keys::character('P'));
     EXPECT_EQ(key_bar(con, report, last), Nav::None);
