@@ -169,9 +169,10 @@ class Monkey : public ScriptedConsole {
                 kTempers[std::uniform_int_distribution<size_t>(0, std::size(kTempers) - 1)(rng_)];
             Design d;
             assign_defaults(d);
-            d.report.path = (dir_ / "teklor.txt").string();
+            Session session;
+            session.report.path = (dir_ / "teklor.txt").string();
             try {
-                run_flow(d, *this, &trace);
+                run_flow(d, session, *this, &trace);
             } catch (const ProgramExit&) {
                 ++runs_;
                 continue;
@@ -430,6 +431,8 @@ const char* state_name(State s) {
             return "CheckSummary";
         case Geometry:
             return "Geometry";
+        case Dimensions:
+            return "Dimensions";
         case Energetics:
             return "Energetics";
         case Lubrication:
