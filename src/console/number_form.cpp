@@ -48,7 +48,8 @@ std::string non_finite(long double value) {
 
 std::string general(long double value, int digits, char letter) {
     if (value == 0) return " 0";
-    if (!std::isfinite(value)) return (std::signbit(value) ? "" : " ") + non_finite(value);
+    if (std::isnan(value)) return " ?";  // a NaN has no sign to show, whatever its sign bit
+    if (std::isinf(value)) return (value < 0 ? "" : " ") + non_finite(value);
     const std::string sign = value < 0 ? "-" : " ";
     const Decimal d = decimal_digits(std::fabs(value), digits);
     const int n = static_cast<int>(d.digits.size());

@@ -95,6 +95,7 @@ TEST(NumberForms, NonFiniteValuesHaveADefinedText) {
         {inf, " \xEC", "%\xEC"},
         {-inf, "-\xEC", "%-\xEC"},
         {nan, " ?", "%?"},
+        {-nan, " ?", "%?"},  // a NaN's sign bit shows no sign
     };
     for (const Case& c : cases) {
         EXPECT_EQ(general_form(static_cast<float>(c.value)), c.general) << c.value;
