@@ -184,6 +184,10 @@ class Monkey : public ScriptedConsole {
         fs::remove_all(dir_);
     }
 
+    // The keys of an open field come the same way: the monkey types, it
+    // does not paste.
+    Key read_field_key() override { return read_key(); }
+
     Key read_key() override {
         last_key_time_.store(Clock::now().time_since_epoch().count());
         collect();
