@@ -458,7 +458,7 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
     ReportState state;
     state.path = path;
     ScriptedConsole con;
-    const auto copy = [&](Page page) { ASSERT_TRUE(print_screen(state, con, page)); };
+    const auto copy = [&](Page page) { ASSERT_TRUE(print_screen(state, con, page).written); };
     draw_title(con);
     draw_work_frame(con);
     copy(show_check_summary(d, con));
