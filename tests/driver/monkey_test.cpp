@@ -6,7 +6,8 @@
 // states of the flow it reached and fails when one was never reached.
 //
 // TEKLOR_MONKEY_KEYS sets the number of keys of the whole run (default
-// 10^6; 2 * 10^5 in a sanitizer build), TEKLOR_MONKEY_SEED the first seed.
+// 10^6, about 10 s in a release build; 5 * 10^5 in a sanitizer build, about
+// 50 s there), TEKLOR_MONKEY_SEED the first of its four seeds.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kDefaultKeys = 200'000;
+constexpr long kDefaultKeys = 500'000;
 constexpr auto kKeyTimeout = std::chrono::seconds(120);
 #else
 constexpr long kDefaultKeys = 1'000'000;

@@ -6,7 +6,7 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
-seconds=${2:-${TEKLOR_FUZZ_SECONDS:-5}}
+seconds=${TEKLOR_FUZZ_SECONDS:-${2:-5}}
 
 CLANGXX=${CLANGXX:-$(command -v clang++ || true)}
 if [ -z "$CLANGXX" ]; then
