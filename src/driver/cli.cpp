@@ -348,12 +348,12 @@ std::string input_table(Task task) {
     out << "\nBemenő adatok (NÉV=ÉRTÉK):\n";
     out << "  " << field("név", 11) << field("egység", 7) << field("alapérték", 10)
         << field("tartomány", 15) << "jelentés\n";
-    for (const InputSpec& spec : inputs_of(task)) {
-        const Range r = spec.range(d);
-        out << "  " << field(spec.name, 11) << field(*spec.unit ? spec.unit : "-", 7)
-            << field(plain_number(spec.value(d)), 10)
-            << field(plain_number(r.min) + " … " + plain_number(r.max), 15) << spec.meaning;
-        if (*spec.range_note) out << " (" << spec.range_note << ")";
+    for (const InputField& input : inputs_of(task)) {
+        const Range r = input.range(d);
+        out << "  " << field(input.name, 11) << field(*input.unit ? input.unit : "-", 7)
+            << field(plain_number(input.value(d)), 10)
+            << field(plain_number(r.min) + " … " + plain_number(r.max), 15) << input.meaning;
+        if (*input.range_note) out << " (" << input.range_note << ")";
         out << '\n';
     }
     // The names behind the material and flank form choices.

@@ -25,23 +25,23 @@ Range counts(CountRange r) {
     return {static_cast<float>(r.min), static_cast<float>(r.max)};
 }
 
-InputSpec number(const char* name, const char* unit, const char* meaning, float Design::*field,
-                 Range (*range)(const Design&), const char* note = "") {
+InputField number(const char* name, const char* unit, const char* meaning, float Design::*field,
+                  Range (*range)(const Design&), const char* note = "") {
     return {name, unit, meaning, true, kFieldWidth, field, nullptr, range, note};
 }
-InputSpec choice(const char* name, const char* meaning, int16_t Design::*field,
-                 Range (*range)(const Design&)) {
+InputField choice(const char* name, const char* meaning, int16_t Design::*field,
+                  Range (*range)(const Design&)) {
     return {name, "", meaning, false, kFieldWidth, nullptr, field, range, ""};
 }
-InputSpec count(const char* name, const char* meaning, float Design::*field,
-                Range (*range)(const Design&), const char* note = "") {
+InputField count(const char* name, const char* meaning, float Design::*field,
+                 Range (*range)(const Design&), const char* note = "") {
     return {name, "", meaning, false, kCountWidth, field, nullptr, range, note};
 }
 
 using namespace input_range;
 
-const std::vector<InputSpec>& operating_and_materials() {
-    static const std::vector<InputSpec> v = {
+const std::vector<InputField>& operating_and_materials() {
+    static const std::vector<InputField> v = {
         number("P1", "kW", "bemenő teljesítmény", &Design::P1, fixed<kP1>),
         number("n1", "1/s", "bemenő fordulatszám", &Design::n1, fixed<kN1>),
         number("i_nom", "", "névleges áttétel", &Design::i_nom, fixed<kINom>),
@@ -61,14 +61,14 @@ const std::vector<InputSpec>& operating_and_materials() {
     return v;
 }
 
-std::vector<InputSpec> with(const std::vector<InputSpec>& tail) {
-    std::vector<InputSpec> v = operating_and_materials();
+std::vector<InputField> with(const std::vector<InputField>& tail) {
+    std::vector<InputField> v = operating_and_materials();
     v.insert(v.end(), tail.begin(), tail.end());
     return v;
 }
 
-const std::vector<InputSpec>& check_inputs() {
-    static const std::vector<InputSpec> v = with({
+const std::vector<InputField>& check_inputs() {
+    static const std::vector<InputField> v = with({
         number("a", "mm", "tengelytáv", &Design::a, [](const Design&) { return a(); }),
         number("z1", "", "csiga fogszám", &Design::z1, fixed<kZ1>),
         number("z2", "", "csigakerék fogszám", &Design::z2, fixed<kZ2>),
@@ -78,8 +78,8 @@ const std::vector<InputSpec>& check_inputs() {
     return v;
 }
 
-const std::vector<InputSpec>& size_inputs() {
-    static const std::vector<InputSpec> v = with({
+const std::vector<InputField>& size_inputs() {
+    static const std::vector<InputField> v = with({
         count(
             "z2_max", "csigakerék fogszám maximuma", &Design::z2_max,
             [](const Design& d) { return counts(input_range::z2_max(d)); },
@@ -100,13 +100,13 @@ const std::vector<InputSpec>& size_inputs() {
     return v;
 }
 
-std::string with_unit(const std::string& number, const InputSpec& spec) {
-    if (*spec.unit == '\0') return number;
-    return number + " " + spec.unit;
+std::string with_unit(const std::string& number, const InputField& input) {
+    if (*input.unit == '\0') return number;
+    return number + " " + input.unit;
 }
 
-std::string range_text(const InputSpec& spec, Range r) {
-    return with_unit(plain_number(r.min) + " … " + plain_number(r.max), spec);
+std::string range_text(const InputField& input, Range r) {
+    return with_unit(plain_number(r.min) + " … " + plain_number(r.max), input);
 }
 
 // Only characters a number is written with get through to the field: an
@@ -146,25 +146,25 @@ std::optional<std::string> typed_characters(const std::string& v, bool real) {
 
 // The value the form's field makes of the typed characters, or the message
 // of its refusal.  Esc's leniency (unchecked) skips the exponent limit.
-std::optional<std::string> read_value(const InputSpec& spec, const std::string& given,
+std::optional<std::string> read_value(const InputField& input, const std::string& given,
                                       bool unchecked, float& value) {
-    const std::string prefix = std::string("teklor: ") + spec.name + "=" + given + ": ";
-    const std::optional<std::string> typed = typed_characters(given, spec.real);
-    if (!typed) return prefix + (spec.real ? "nem szám" : "nem egész szám");
+    const std::string prefix = std::string("teklor: ") + input.name + "=" + given + ": ";
+    const std::optional<std::string> typed = typed_characters(given, input.real);
+    if (!typed) return prefix + (input.real ? "nem szám" : "nem egész szám");
     std::string text;
     for (char c : *typed) {
-        if (field_text::type_char(text, spec.real, c, spec.width) == field_text::Typed::Full) {
-            return prefix + "a mező legfeljebb " + std::to_string(spec.width - 1) +
+        if (field_text::type_char(text, input.real, c, input.width) == field_text::Typed::Full) {
+            return prefix + "a mező legfeljebb " + std::to_string(input.width - 1) +
                    " karaktert fogad";
         }
     }
-    if (!spec.real) {
+    if (!input.real) {
         int16_t n = 0;
         if (!field_text::read_count(text, n)) return prefix + "a szám túl nagy";
         value = n;
         return std::nullopt;
     }
-    const field_text::NumberReading r = field_text::read_number(text, spec.width, unchecked);
+    const field_text::NumberReading r = field_text::read_number(text, input.width, unchecked);
     switch (r.refusal) {
         case field_text::NumberRefusal::Exponent:
             return prefix + "a tízes kitevő legfeljebb 36 lehet";
@@ -177,17 +177,17 @@ std::optional<std::string> read_value(const InputSpec& spec, const std::string& 
     return std::nullopt;
 }
 
-void store(Design& d, const InputSpec& spec, float value) {
-    if (spec.choice != nullptr) {
-        d.*spec.choice = static_cast<int16_t>(value);
+void store(Design& d, const InputField& input, float value) {
+    if (input.choice != nullptr) {
+        d.*input.choice = static_cast<int16_t>(value);
     } else {
-        d.*spec.number = value;
+        d.*input.number = value;
     }
 }
 
-const InputSpec* find_spec(std::span<const InputSpec> specs, std::string_view name) {
+const InputField* find_spec(std::span<const InputField> specs, std::string_view name) {
     const auto it = std::find_if(specs.begin(), specs.end(),
-                                 [&](const InputSpec& s) { return name == s.name; });
+                                 [&](const InputField& s) { return name == s.name; });
     return it == specs.end() ? nullptr : &*it;
 }
 
@@ -197,7 +197,7 @@ const char* command_name(Task task) {
 
 }  // namespace
 
-float InputSpec::value(const Design& d) const {
+float InputField::value(const Design& d) const {
     return choice != nullptr ? static_cast<float>(d.*choice) : d.*number;
 }
 
@@ -210,7 +210,7 @@ std::string plain_number(float v) {
     return s;
 }
 
-std::span<const InputSpec> inputs_of(Task task) {
+std::span<const InputField> inputs_of(Task task) {
     return task == Task::Check ? check_inputs() : size_inputs();
 }
 
@@ -232,37 +232,37 @@ void start_values(Design& d, Task task) {
 std::optional<std::string> apply_inputs(Design& d, Task task,
                                         const std::vector<std::string>& assignments,
                                         bool unchecked) {
-    const std::span<const InputSpec> specs = inputs_of(task);
-    std::map<const InputSpec*, std::string> given;
+    const std::span<const InputField> specs = inputs_of(task);
+    std::map<const InputField*, std::string> given;
     for (const std::string& a : assignments) {
         const size_t eq = a.find('=');
         if (eq == std::string::npos) {
             return "teklor: érvénytelen argumentum: '" + a + "' (NÉV=ÉRTÉK alakú adat várható)";
         }
         const std::string name = a.substr(0, eq);
-        const InputSpec* spec = find_spec(specs, name);
-        if (spec == nullptr) {
+        const InputField* input = find_spec(specs, name);
+        if (input == nullptr) {
             return "teklor: ismeretlen adat: '" + name + "' (lásd: teklor " + command_name(task) +
                    " --help)";
         }
-        if (given.count(spec) != 0) return "teklor: " + name + " kétszer van megadva";
-        given[spec] = a.substr(eq + 1);
+        if (given.count(input) != 0) return "teklor: " + name + " kétszer van megadva";
+        given[input] = a.substr(eq + 1);
     }
 
-    for (const InputSpec& spec : specs) {
-        const auto it = given.find(&spec);
-        float value = spec.value(d);
+    for (const InputField& input : specs) {
+        const auto it = given.find(&input);
+        float value = input.value(d);
         if (it != given.end()) {
-            if (auto fault = read_value(spec, it->second, unchecked, value)) return fault;
+            if (auto fault = read_value(input, it->second, unchecked, value)) return fault;
         }
-        const Range r = spec.range(d);
+        const Range r = input.range(d);
         if (!unchecked && (value < r.min || value > r.max)) {
-            return std::string("teklor: ") + spec.name + " = " +
-                   with_unit(plain_number(value), spec) +
+            return std::string("teklor: ") + input.name + " = " +
+                   with_unit(plain_number(value), input) +
                    (it == given.end() ? " (kezdőérték)" : "") +
-                   " nincs a megengedett tartományban: " + range_text(spec, r);
+                   " nincs a megengedett tartományban: " + range_text(input, r);
         }
-        store(d, spec, value);
+        store(d, input, value);
     }
     d.k_cool = cooling_factor(d.cooling);
     return std::nullopt;

@@ -16,7 +16,7 @@ namespace teklor::cli {
 
 enum class Task { Check, Size };
 
-struct InputSpec {
+struct InputField {
     const char* name;
     const char* unit;         // empty for a dimensionless value or a choice
     const char* meaning;      // shown by --help
@@ -33,7 +33,7 @@ struct InputSpec {
 
 // The inputs of a task in the order their forms edit them: operating data,
 // materials, then the gear data (check) or the sizing limits (size).
-std::span<const InputSpec> inputs_of(Task task);
+std::span<const InputField> inputs_of(Task task);
 
 // The start values of a task: the record's defaults, the task, and for a
 // sizing the limits form's start values.

@@ -112,15 +112,15 @@ const char* unit_or_dash(const char* unit) {
 
 Json inputs_json(const Design& d, Task task, Json& units) {
     Json in = Json::object();
-    for (const InputSpec& spec : inputs_of(task)) {
-        if (spec.choice != nullptr) {
-            in[spec.name] = d.*spec.choice;
-        } else if (!spec.real) {
-            in[spec.name] = static_cast<std::int64_t>(d.*spec.number);  // a whole count
+    for (const InputField& input : inputs_of(task)) {
+        if (input.choice != nullptr) {
+            in[input.name] = d.*input.choice;
+        } else if (!input.real) {
+            in[input.name] = static_cast<std::int64_t>(d.*input.number);  // a whole count
         } else {
-            in[spec.name] = d.*spec.number;
+            in[input.name] = d.*input.number;
         }
-        units[spec.name] = unit_or_dash(spec.unit);
+        units[input.name] = unit_or_dash(input.unit);
     }
     return in;
 }
