@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,14 @@ struct FieldRun {
     const Field* field;
     bool check;  // the check task, else the sizing task
 };
+
+std::string name_of(const FieldRun& r) {
+    return std::string(r.field->name) + (r.check ? "_check" : "_sizing");
+}
+
+void PrintTo(const FieldRun& r, std::ostream* os) {
+    *os << name_of(r);
+}
 
 std::vector<FieldRun> runs() {
     std::vector<FieldRun> r;
@@ -231,8 +240,7 @@ TEST_P(HostileText, IsRefusedOrRatedNeverUndefined) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, HostileText, ::testing::ValuesIn(runs()),
                          [](const ::testing::TestParamInfo<FieldRun>& i) {
-                             return std::string(i.param.field->name) +
-                                    (i.param.check ? "_check" : "_sizing");
+                             return name_of(i.param);
                          });
 
 }  // namespace
