@@ -1,4 +1,4 @@
-#include "driver/cli.h"
+#include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "console/console.h"
-#include "driver/cli_inputs.h"
-#include "driver/cli_json.h"
-#include "driver/cli_report.h"
-#include "driver/cli_screens.h"
+#include "cli/cli_inputs.h"
+#include "cli/cli_json.h"
+#include "cli/cli_report.h"
+#include "cli/cli_screens.h"
 #include "forms/forms.h"
 #include "model/reference.h"
 #include "rating/rating.h"

@@ -1,4 +1,4 @@
-#include "driver/cli_inputs.h"
+#include "cli/cli_inputs.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "driver/cli.h"
+#include "cli/cli.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "console/scripted.h"
-#include "driver/cli_json.h"
-#include "driver/cli_report.h"
+#include "cli/cli_json.h"
+#include "cli/cli_report.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "model/default_drive.h"

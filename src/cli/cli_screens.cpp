@@ -1,4 +1,4 @@
-#include "driver/cli_screens.h"
+#include "cli/cli_screens.h"
 
 #include <cstdint>
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/cli.h"
+#include "cli/cli.h"
 #include "driver/flow.h"
 #include "frame/frame.h"
 #include "model/design.h"

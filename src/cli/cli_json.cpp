@@ -1,4 +1,4 @@
-#include "driver/cli_json.h"
+#include "cli/cli_json.h"
 
 #include <cmath>
 #include <cstddef>

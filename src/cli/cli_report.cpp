@@ -1,4 +1,4 @@
-#include "driver/cli_report.h"
+#include "cli/cli_report.h"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
-#include "driver/cli_inputs.h"
+#include "cli/cli_inputs.h"
 #include "model/design.h"
 
 namespace teklor::cli {
