@@ -7,11 +7,11 @@
 #include <optional>
 #include <sstream>
 
-#include "console/console.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_json.h"
 #include "cli/cli_report.h"
 #include "cli/cli_screens.h"
+#include "console/console.h"
 #include "forms/forms.h"
 #include "model/reference.h"
 #include "rating/rating.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted.h"
 #include "cli/cli_json.h"
 #include "cli/cli_report.h"
+#include "console/scripted.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "model/default_drive.h"
