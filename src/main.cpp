@@ -43,13 +43,7 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const std::vector<std::string> args(argv + 1, argv + argc);
         const teklor::cli::Streams io{std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
-        try {
-            return teklor::cli::run_command_line(args, io);
-        } catch (const std::exception& e) {
-            // Trouble, not a verdict on the drive.
-            std::fprintf(stderr, "teklor: hiba: %s\n", e.what());
-            return 2;
-        }
+        return teklor::cli::run_command_line(args, io);
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs(

@@ -6,15 +6,18 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "cli/cli_inputs.h"
-#include "cli/cli_json.h"
 #include "cli/cli_report.h"
-#include "cli/cli_screens.h"
+#include "cli/cli_writers.h"
 #include "console/console.h"
 #include "forms/forms.h"
 #include "model/reference.h"
 #include "rating/rating.h"
+#include "screens/check_screens.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 
@@ -30,9 +33,17 @@ constexpr int kPass = 0;
 constexpr int kFail = 1;
 constexpr int kUsage = 2;
 
+// A usage or input error: its message, printed with the program's name.
+struct Refusal {
+    std::string message;
+};
+
+// What a command ends with: an outcome for the chosen writer, or a refusal.
+using Outcome = std::variant<Refusal, CheckOutcome, SizeOutcome, ReportOutcome>;
+
 struct Options {
     std::vector<std::string> assignments;
-    bool json = false;
+    const Writer* writer = &kWriters[0];
     bool unchecked = false;
     std::string choose;
     bool chose = false;  // --choose was given, with whatever value
@@ -40,93 +51,36 @@ struct Options {
     bool why = false;  // size: the counts per centre distance as a table
 };
 
-std::string trimmed(const std::string& s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// Blanks that line a name up on the form, reduced to one.
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : trimmed(s)) {
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    }
-    return out;
-}
-
-void print_rows(std::ostream& out, const Rows& rows) {
-    for (const std::string& r : rows) out << r << '\n';
-}
-
-// Screens one after the other, an empty line between two.
-void print_pages(std::ostream& out, const std::vector<Rows>& pages) {
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) out << '\n';
-        print_rows(out, pages[i]);
-    }
-}
-
-void print_json(std::ostream& out, const Json& j) {
-    out << j.dump(2) << '\n';
-}
-
-bool all_pass(const Design& d) {
-    return d.S_T >= 1 && d.S_f >= 1 && d.S_b >= 1 && d.S_d >= 1;
-}
-
 bool is_fault(CheckStop stop) {
     return stop != CheckStop::None && stop != CheckStop::Ratio;
 }
 
-// The inputs of a task from the command line; false after the message.
-bool set_inputs(Design& d, Task task, const Options& o, const Streams& io) {
+// The inputs of a task from the command line; the first fault's message.
+std::optional<std::string> set_inputs(Design& d, Task task, const Options& o) {
     reference_data();
     start_values(d, task);
-    if (auto fault = apply_inputs(d, task, o.assignments, o.unchecked)) {
-        io.err << *fault << '\n';
-        return false;
-    }
-    return true;
+    return apply_inputs(d, task, o.assignments, o.unchecked);
 }
 
 // ---- check ------------------------------------------------------------------
 
-int check(const Options& o, const Streams& io) {
-    Design d;
-    if (!set_inputs(d, Task::Check, o, io)) return kUsage;
+Outcome check(const Options& o) {
+    CheckOutcome out;
+    Design& d = out.design;
+    if (auto fault = set_inputs(d, Task::Check, o)) return Refusal{*fault};
 
-    const CheckStop stop = check_stop(d);
-    if (is_fault(stop)) {
-        io.err << "teklor: " << trimmed(check_stop_rows(d, stop).front()) << '\n';
-        return kUsage;
-    }
-    if (stop == CheckStop::Ratio) {
-        if (o.json) {
-            print_json(io.out, check_json(d, Rated::Nothing));
-        } else {
-            print_rows(io.out, check_stop_rows(d, stop));
-        }
-        return kFail;
-    }
-
+    out.stop = check_stop(d);
+    if (is_fault(out.stop)) return Refusal{check_stop_text(d, out.stop)};
+    if (out.stop == CheckStop::Ratio) return out;  // rated nothing
     rate_drive(d);
-    if (!d.thermal_valid) {
-        if (o.json) {
-            print_json(io.out, check_json(d, Rated::Thermal));
-        } else {
-            print_rows(io.out, check_summary_rows(d));
-        }
-        return kFail;
-    }
-    if (o.json) {
-        print_json(io.out, check_json(d, Rated::All));
-    } else {
-        std::vector<Rows> pages{check_summary_rows(d)};
-        for (Rows& p : result_screens(d)) pages.push_back(std::move(p));
-        print_pages(io.out, pages);
-    }
-    return all_pass(d) ? kPass : kFail;
+    out.rated = d.thermal_valid ? Rated::All : Rated::Thermal;
+    return out;
+}
+
+int status_of(const CheckOutcome& o) {
+    const Design& d = o.design;
+    const bool all_pass = d.S_T >= 1 && d.S_f >= 1 && d.S_b >= 1 && d.S_d >= 1;
+    return o.rated == Rated::All && all_pass ? kPass : kFail;
 }
 
 // ---- size -------------------------------------------------------------------
@@ -166,66 +120,6 @@ void search(Design& d, const Streams& io) {
     }
 }
 
-// The line with which the empty solution list says that the search found
-// nothing: the first one under its page head.
-std::string no_solution_line(const Design& d) {
-    const Rows rows = no_solution_rows(d);
-    for (size_t i = 4; i < rows.size(); ++i) {
-        if (!trimmed(rows[i]).empty()) return trimmed(rows[i]);
-    }
-    return {};
-}
-
-// Text right-aligned in width characters (UTF-8 counted by characters).
-std::string right(const std::string& s, size_t width) {
-    size_t chars = 0;
-    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
-    return chars < width ? std::string(width - chars, ' ') + s : s;
-}
-
-// What rejected the candidates, per centre distance searched and in total.
-void print_why(std::ostream& out, const SearchTally& t) {
-    struct Column {
-        const char* head;
-        Verdict verdict;
-        size_t width;
-    };
-    constexpr Column kColumns[] = {
-        {"eltolás", Verdict::Shift, 9},    {"nem szám.", Verdict::Undefined, 11},
-        {"hőegy.", Verdict::Unsettled, 8}, {"P2≤0", Verdict::NoOutputPower, 6},
-        {"St", Verdict::S_T, 7},           {"Sf", Verdict::S_f, 7},
-        {"Sb", Verdict::S_b, 7},           {"S", Verdict::S_d, 7},
-        {"megoldás", Verdict::Stored, 10},
-    };
-    const auto row = [&](const std::string& a, const VerdictCounts& c) {
-        std::string line = right(a, 6);
-        for (const Column& col : kColumns) line += right(std::to_string(c[col.verdict]), col.width);
-        out << line << '\n';
-    };
-    out << "\nElvetett változatok tengelytávonként (eltolás: profileltolás, nem szám.: nem\n"
-           "számítható, hőegy.: a hőegyensúly nem áll be, P2≤0: nincs leadott teljesítmény):\n";
-    std::string head = right("a", 6);
-    for (const Column& col : kColumns) head += right(col.head, col.width);
-    out << head << '\n';
-    for (int16_t k = 0; k < t.searched; ++k) {
-        const SearchTally::CentreDistance& at = t.by_a[static_cast<size_t>(k)];
-        row(plain_number(at.a), at.counts);
-    }
-    row("össz.", t.total);
-}
-
-// The rating that kept the drive from being smaller, as one line.
-void print_governing(std::ostream& out, const Design& d) {
-    const std::optional<Verdict> v = governing_rating(d);
-    if (!v) return;
-    const SearchTally::CentreDistance& below =
-        d.tally.by_a[static_cast<size_t>(d.tally.searched - 2)];
-    std::string name = verdict_symbol(*v);
-    name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
-    out << "\nMértékadó: " << name << "; a = " << plain_number(below.a) << " mm-nél "
-        << below.counts[*v] << " változatot vetett el.\n";
-}
-
 std::optional<int> parse_choice(const std::string& text) {
     if (text.empty() || text.size() > 3 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -234,16 +128,17 @@ std::optional<int> parse_choice(const std::string& text) {
     return std::stoi(text);
 }
 
-int size(const Options& o, const Streams& io) {
-    Design d;
-    if (!set_inputs(d, Task::Size, o, io)) return kUsage;
+Outcome size(const Options& o, const Streams& io) {
+    SizeOutcome out;
+    out.why = o.why;
+    Design& d = out.design;
+    if (auto fault = set_inputs(d, Task::Size, o)) return Refusal{*fault};
     std::optional<int> chosen;
     if (o.chose) {
         chosen = parse_choice(o.choose);
         if (!chosen || *chosen < 1) {
-            io.err << "teklor: --choose " << o.choose
-                   << ": a megoldás sorszáma 1-nél nem kisebb egész szám\n";
-            return kUsage;
+            return Refusal{"--choose " + o.choose +
+                           ": a megoldás sorszáma 1-nél nem kisebb egész szám"};
         }
     }
     // Operating data or materials no rating is defined for make every
@@ -252,82 +147,85 @@ int size(const Options& o, const Streams& io) {
     if (fault == InputFault::OperatingData || fault == InputFault::Materials) {
         const CheckStop stop =
             fault == InputFault::Materials ? CheckStop::Materials : CheckStop::OperatingData;
-        io.err << "teklor: " << trimmed(check_stop_rows(d, stop).front()) << '\n';
-        return kUsage;
+        return Refusal{check_stop_text(d, stop)};
     }
 
     search(d, io);
-    const int count = static_cast<int>(d.sol_count);
-    if (count == 0) {
-        if (o.json) {
-            print_json(io.out, size_json(d));
-        } else {
-            io.out << no_solution_line(d) << '\n';
-            for (const std::string& line : no_solution_lines(d.tally)) io.out << line << '\n';
-            if (o.why) print_why(io.out, d.tally);
-        }
-        return kFail;
+    out.solutions = static_cast<int>(d.sol_count);
+    if (out.solutions == 0 || !chosen) return out;
+    if (*chosen > out.solutions) {
+        return Refusal{"--choose " + std::to_string(*chosen) + ": csak " +
+                       std::to_string(out.solutions) + " megoldás van"};
     }
-    if (chosen && *chosen > count) {
-        io.err << "teklor: --choose " << *chosen << ": csak " << count << " megoldás van\n";
-        return kUsage;
-    }
-
-    if (!chosen) {
-        if (o.json) {
-            print_json(io.out, size_json(d));
-            return kPass;
-        }
-        Rows rows = solution_head_rows(d);
-        for (int k = 1; k <= count; ++k) rows.push_back(solution_row(d, k));
-        print_rows(io.out, rows);
-        print_governing(io.out, d);
-        if (o.why) print_why(io.out, d.tally);
-        return kPass;
-    }
-
     // The chosen solution, rated afresh as the solution list rates it.
+    out.chosen = *chosen;
     d.sol_chosen = static_cast<float>(*chosen);
     load_solution(d, static_cast<int16_t>(*chosen));
     rate_drive(d);
-    if (o.json) {
-        Json out = size_json(d);
-        Json units = out["units"];
-        out["chosen"] = *chosen;
-        add_ratings(out, d, Rated::All, units);
-        out["units"] = std::move(units);
-        print_json(io.out, out);
-    } else {
-        print_pages(io.out, result_screens(d));
-        if (o.why) print_why(io.out, d.tally);
-    }
-    return kPass;
+    return out;
+}
+
+int status_of(const SizeOutcome& o) {
+    return o.solutions > 0 ? kPass : kFail;
 }
 
 // ---- report -----------------------------------------------------------------
 
-int report(const Options& o, const Streams& io) {
+Outcome report(const Options& o) {
     const std::string& path = o.file;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        io.err << "teklor: " << path << ": könyvtár, nem jelentésfájl\n";
-        return kUsage;
+        return Refusal{path + ": könyvtár, nem jelentésfájl"};
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        io.err << "teklor: " << path << ": a fájl nem nyitható meg\n";
-        return kUsage;
+    if (!in) return Refusal{path + ": a fájl nem nyitható meg"};
+    ReportOutcome out;
+    if (auto fault = read_report(in, out.lines)) {
+        return Refusal{path + ": nem teklor jelentésfájl (" + *fault + ")"};
     }
-    std::vector<std::string> lines;
-    if (auto fault = read_report(in, lines)) {
-        io.err << "teklor: " << path << ": nem teklor jelentésfájl (" << *fault << ")\n";
-        return kUsage;
-    }
-    for (const std::string& l : lines) io.out << l << '\n';
+    return out;
+}
+
+int status_of(const ReportOutcome&) {
     return kPass;
 }
 
+// The one place where a message gets the program's name.
+int refuse(const Streams& io, const std::string& message) {
+    io.err << "teklor: " << message << '\n';
+    return kUsage;
+}
+
+// Prints an outcome with the writer's function for its kind; returns the
+// exit status.
+int finish(const Outcome& outcome, const Writer& writer, const Streams& io) {
+    return std::visit(
+        [&](const auto& o) -> int {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, Refusal>) {
+                return refuse(io, o.message);
+            } else {
+                if constexpr (std::is_same_v<T, CheckOutcome>) writer.check(io.out, o);
+                if constexpr (std::is_same_v<T, SizeOutcome>) writer.size(io.out, o);
+                if constexpr (std::is_same_v<T, ReportOutcome>) writer.report(io.out, o);
+                return status_of(o);
+            }
+        },
+        outcome);
+}
+
 // ---- the command line ---------------------------------------------------------
+
+// Blanks that line a name up on the form, reduced to one.
+std::string squeezed(const std::string& s) {
+    std::string out;
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return out;
+    for (char c : s.substr(b, s.find_last_not_of(' ') - b + 1)) {
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    }
+    return out;
+}
 
 std::string field(std::string s, size_t width) {
     // Widths count characters, not the bytes of UTF-8.
@@ -405,9 +303,7 @@ std::optional<std::string> leftover(const CLI::App& app) {
     return "fölösleges argumentum: " + a;
 }
 
-}  // namespace
-
-int run_command_line(const std::vector<std::string>& args, const Streams& io) {
+int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     CLI::App app(
         "Csigahajtás-méretező: ellenőrzés, méretezés és a jelentésfájl olvasása a "
         "parancssorból.\nArgumentumok nélkül a teljes képernyős program indul.",
@@ -429,10 +325,23 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
     CLI::App* report_cmd =
         app.add_subcommand("report", "a jelentésfájl (teklor.txt) kiírása UTF-8 szövegként");
 
+    // The option of each output format a command can be written in.
+    std::vector<std::pair<const Writer*, CLI::Option*>> formats;
+    const auto add_formats = [&](CLI::App* sub, auto Writer::*write) {
+        for (const Writer& w : kWriters) {
+            if (*w.option != '\0' && w.*write != nullptr) {
+                formats.emplace_back(&w, sub->add_flag(w.option, w.help));
+            }
+        }
+    };
     for (CLI::App* sub : {check_cmd, size_cmd}) {
         sub->allow_extras();
         sub->add_option("adatok", o.assignments, "bemenő adatok NÉV=ÉRTÉK alakban")->type_name("");
-        sub->add_flag("--json", o.json, "egy JSON objektum a szöveg helyett");
+        if (sub == check_cmd) {
+            add_formats(sub, &Writer::check);
+        } else {
+            add_formats(sub, &Writer::size);
+        }
         sub->add_flag("--unchecked", o.unchecked,
                       "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
     }
@@ -453,6 +362,7 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         sub->get_help_ptr()->group("Kapcsolók");
     }
     report_cmd->allow_extras();
+    add_formats(report_cmd, &Writer::report);
     report_cmd->add_option("fájl", o.file, "a jelentésfájl (alapértelmezés: teklor.txt)")
         ->type_name("FÁJL");
     report_cmd->footer(
@@ -470,22 +380,35 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         return kPass;
     } catch (const CLI::ArgumentMismatch&) {
         // --choose is the one option that takes a value.
-        io.err << "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n";
-        return kUsage;
+        return refuse(io, "hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)");
     } catch (const CLI::ParseError&) {
-        io.err << "teklor: hibás parancssor (lásd: teklor --help)\n";
-        return kUsage;
+        return refuse(io, "hibás parancssor (lásd: teklor --help)");
     }
-    if (auto l = leftover(app)) {
-        io.err << "teklor: " << *l << " (lásd: teklor --help)\n";
-        return kUsage;
-    }
+    if (auto l = leftover(app)) return refuse(io, *l + " (lásd: teklor --help)");
     o.chose = choose->count() > 0;
-    if (check_cmd->parsed()) return check(o, io);
-    if (size_cmd->parsed()) return size(o, io);
-    if (report_cmd->parsed()) return report(o, io);
-    io.err << "teklor: hiányzik a parancs (lásd: teklor --help)\n";
-    return kUsage;
+    for (const auto& [writer, option] : formats) {
+        if (option->count() == 0) continue;
+        if (o.writer != &kWriters[0] && o.writer != writer) {
+            return refuse(io, std::string("egyszerre csak egy kimeneti formátum adható meg: ") +
+                                  o.writer->option + ", " + writer->option);
+        }
+        o.writer = writer;
+    }
+    if (check_cmd->parsed()) return finish(check(o), *o.writer, io);
+    if (size_cmd->parsed()) return finish(size(o, io), *o.writer, io);
+    if (report_cmd->parsed()) return finish(report(o), *o.writer, io);
+    return refuse(io, "hiányzik a parancs (lásd: teklor --help)");
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args, const Streams& io) {
+    try {
+        return parse_and_run(args, io);
+    } catch (const std::exception& e) {
+        // Trouble, not a verdict on the drive.
+        return refuse(io, std::string("hiba: ") + e.what());
+    }
 }
 
 }  // namespace teklor::cli

@@ -18,7 +18,7 @@ struct Streams {
 // Runs the command given by args (the program's arguments without its
 // name) and returns the exit status: 0 for a drive that passes or a sizing
 // with solutions, 1 for one that does not or none, 2 for a usage or input
-// error.
+// error (its message on err) or an exception (caught here, its text on err).
 int run_command_line(const std::vector<std::string>& args, const Streams& io);
 
 }  // namespace teklor::cli

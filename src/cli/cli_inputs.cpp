@@ -148,7 +148,7 @@ std::optional<std::string> typed_characters(const std::string& v, bool real) {
 // of its refusal.  Esc's leniency (unchecked) skips the exponent limit.
 std::optional<std::string> read_value(const InputField& input, const std::string& given,
                                       bool unchecked, float& value) {
-    const std::string prefix = std::string("teklor: ") + input.name + "=" + given + ": ";
+    const std::string prefix = input.name + std::string("=") + given + ": ";
     const std::optional<std::string> typed = typed_characters(given, input.real);
     if (!typed) return prefix + (input.real ? "nem szám" : "nem egész szám");
     std::string text;
@@ -237,15 +237,15 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
     for (const std::string& a : assignments) {
         const size_t eq = a.find('=');
         if (eq == std::string::npos) {
-            return "teklor: érvénytelen argumentum: '" + a + "' (NÉV=ÉRTÉK alakú adat várható)";
+            return "érvénytelen argumentum: '" + a + "' (NÉV=ÉRTÉK alakú adat várható)";
         }
         const std::string name = a.substr(0, eq);
         const InputField* input = find_spec(specs, name);
         if (input == nullptr) {
-            return "teklor: ismeretlen adat: '" + name + "' (lásd: teklor " + command_name(task) +
+            return "ismeretlen adat: '" + name + "' (lásd: teklor " + command_name(task) +
                    " --help)";
         }
-        if (given.count(input) != 0) return "teklor: " + name + " kétszer van megadva";
+        if (given.count(input) != 0) return name + " kétszer van megadva";
         given[input] = a.substr(eq + 1);
     }
 
@@ -257,8 +257,7 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
         }
         const Range r = input.range(d);
         if (!unchecked && (value < r.min || value > r.max)) {
-            return std::string("teklor: ") + input.name + " = " +
-                   with_unit(plain_number(value), input) +
+            return input.name + std::string(" = ") + with_unit(plain_number(value), input) +
                    (it == given.end() ? " (kezdőérték)" : "") +
                    " nincs a megengedett tartományban: " + range_text(input, r);
         }

@@ -45,7 +45,8 @@ void start_values(Design& d, Task task);
 // an input left at its start value that the values entered before it put
 // out of range, as the form would refuse it confirmed unchanged.  Ends with
 // the cooling factor set from the cooling choice, as the operating data form
-// ends.  Returns the one-line message of the first fault, or nothing.
+// ends.  Returns the one-line message of the first fault (without the
+// program's name), or nothing.
 std::optional<std::string> apply_inputs(Design& d, Task task,
                                         const std::vector<std::string>& assignments,
                                         bool unchecked);

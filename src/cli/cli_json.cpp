@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "cli/cli_writers.h"
 #include "search/search.h"
 
 namespace teklor::cli {
@@ -262,6 +263,29 @@ Json size_json(const Design& d) {
                           {"eta", "-"}, {"S_T", "-"}, {"S_f", "-"}, {"S_b", "-"}, {"dev", "%"}};
     out["units"] = std::move(units);
     return out;
+}
+
+namespace {
+
+void print_json(std::ostream& out, const Json& j) {
+    out << j.dump(2) << '\n';
+}
+
+}  // namespace
+
+void write_check_json(std::ostream& out, const CheckOutcome& o) {
+    print_json(out, check_json(o.design, o.rated));
+}
+
+void write_size_json(std::ostream& out, const SizeOutcome& o) {
+    Json j = size_json(o.design);
+    if (o.chosen > 0) {
+        Json units = j["units"];
+        j["chosen"] = o.chosen;
+        add_ratings(j, o.design, Rated::All, units);
+        j["units"] = std::move(units);
+    }
+    print_json(out, j);
 }
 
 }  // namespace teklor::cli

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "cli/cli_inputs.h"
+#include "cli/cli_outcome.h"
 #include "model/design.h"
 
 namespace teklor::cli {
@@ -16,14 +17,6 @@ namespace teklor::cli {
 // same single.
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int64_t, std::uint64_t, float>;
-
-// How far a check got: the ratings run in order and stop where the check
-// stops.
-enum class Rated {
-    Nothing,  // the ratio test stopped the check
-    Thermal,  // the heat balance did not settle: geometry and thermal results only
-    All,
-};
 
 // The inputs of a task by name, and their units into units.
 Json inputs_json(const Design& d, Task task, Json& units);

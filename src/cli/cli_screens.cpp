@@ -68,13 +68,10 @@ Rows solution_head_rows(const Design& d) {
         [&](Console& con) { return Page{static_cast<int16_t>(solution_list_header(d, con) - 1)}; });
 }
 
-Rows no_solution_rows(const Design& d) {
-    return drawn([&](Console& con) { return show_no_solution(d, con); });
-}
-
-std::string solution_row(Design& d, int k) {
-    load_solution(d, static_cast<int16_t>(k));
-    std::string text = solution_row_text(d, static_cast<int16_t>(k));
+std::string solution_row(const Design& d, int k) {
+    Design row = d;
+    load_solution(row, static_cast<int16_t>(k));
+    std::string text = solution_row_text(row, static_cast<int16_t>(k));
     // The closing bar is the frame's right edge, which P leaves out too.
     if (!text.empty()) text.pop_back();
     return cp_to_utf8(text);

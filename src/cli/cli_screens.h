@@ -26,12 +26,9 @@ std::vector<Rows> result_screens(const Design& d);
 // The page head of the solution list (rows 5 to 8).
 Rows solution_head_rows(const Design& d);
 
-// The page of an empty solution list: its head, then what it says.
-Rows no_solution_rows(const Design& d);
-
 // The row of solution k of the table as the solution list prints it, up to
 // the last column before the frame's edge (a row too wide for the list runs
-// on); z1, z2, m and q are loaded into d from the table.
-std::string solution_row(Design& d, int k);
+// on); z1, z2, m and q are taken from the table.
+std::string solution_row(const Design& d, int k);
 
 }  // namespace teklor::cli

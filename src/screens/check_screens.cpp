@@ -47,13 +47,6 @@ constexpr StopText kStopTexts[] = {
     {CheckStop::GearData, "A fogazati adatokkal a hajtás nem számítható !"},
 };
 
-std::string stop_line(const Design& d, CheckStop stop) {
-    for (const StopText& t : kStopTexts) {
-        if (t.stop == stop) return cp(t.text);
-    }
-    return cp("Áttételeltérés nagy !   δi = ") + format_number(100.0 * d.ratio_dev, "###.#") + "%";
-}
-
 // Why a heat balance gives nothing to rate.
 const char* balance_text(BalanceEnd end) {
     if (end == BalanceEnd::NoOutputPower) {
@@ -64,8 +57,15 @@ const char* balance_text(BalanceEnd end) {
 
 }  // namespace
 
+std::string check_stop_text(const Design& d, CheckStop stop) {
+    for (const StopText& t : kStopTexts) {
+        if (t.stop == stop) return t.text;
+    }
+    return "Áttételeltérés nagy !   δi = " + format_number(100.0 * d.ratio_dev, "###.#") + "%";
+}
+
 Page show_check_stop(const Design& d, Console& con, CheckStop stop) {
-    con.print_at(5, 3, stop_line(d, stop));
+    con.print_at(5, 3, cp(check_stop_text(d, stop)));
     con.print_line();
     return Page{6};
 }

@@ -3,12 +3,18 @@
 // computed for), and the check summary of the four safety factors.
 #pragma once
 
+#include <string>
+
 #include "console/console.h"
 #include "frame/frame.h"
 #include "model/design.h"
 #include "rating/rating.h"
 
 namespace teklor {
+
+// The line of a check that stops before its summary, in UTF-8: the ratio
+// deviation above 5 %, or the form whose data no rating is defined for.
+std::string check_stop_text(const Design& d, CheckStop stop);
 
 // The message of a check that stops before its summary, at row 5: the
 // ratio deviation above 5 %, or the form whose data no rating is defined

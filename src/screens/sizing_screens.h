@@ -65,6 +65,10 @@ void load_solution(Design& d, int16_t k);
 // of a solution by its number (0 lists again).  Returns the number chosen.
 int16_t choose_solution(const Design& d, Console& con);
 
+// The line with which an empty solution list says that the search found
+// nothing within the limits, in UTF-8.
+const char* no_solution_text();
+
 // An empty table: the page head and a line saying that the search found
 // nothing within the limits, below it the lines of no_solution_lines (and
 // an empty row) when a search ran, and what the key bar's keys lead to.

@@ -137,9 +137,13 @@ void load_solution(Design& d, int16_t k) {
     d.q = d.sol_q[i];
 }
 
+const char* no_solution_text() {
+    return "A megadott határok között nincs megoldás !";
+}
+
 Page show_no_solution(const Design& d, Console& con) {
     solution_list_header(d, con);
-    con.print_at(10, kColumn, cp("A megadott határok között nincs megoldás !"));
+    con.print_at(10, kColumn, cp(no_solution_text()));
     int16_t row = 12;
     const std::vector<std::string> why = no_solution_lines(d.tally);
     if (!why.empty()) {

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_json.h"
 #include "cli/cli_report.h"
+#include "cli/cli_writers.h"
 #include "console/scripted.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
@@ -124,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor: A fogazati adatokkal a hajtás nem számítható !\n"},
         CommandCase{"material_unchecked", "check worm_mat=4 --unchecked", 2, "",
                     "teklor: Az anyagválasztással a hajtás nem számítható !\n"},
-        CommandCase{"heat_balance_unsettled", "check P1=0.8 theta_amb=-20", 1, "", ""},
+        CommandCase{"heat_balance_unsettled", "check P1=0.8 theta_amb=-20", 1,
+                    "A hőegyensúly nem áll be: az olajhőmérséklet nem számítható !", ""},
         CommandCase{"ratio_above_5_per_cent", "check z2=44", 1,
                     "Áttételeltérés nagy !   δi =  10.0%", ""},
         CommandCase{"ratio_below_minus_5_per_cent", "check z2=37", 1,
@@ -140,6 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"sizing_above_the_series_unchecked", "size a_min=600 --unchecked", 1,
                     "A megadott határok között nincs megoldás !", ""},
         CommandCase{"choose", "size --choose 5", 0, "Tengelytáv       [mm] = 90.000", ""},
+        // The rejections follow the chosen solution's screens.
+        CommandCase{"choose_and_why", "size --choose 5 --why", 0,
+                    "össz.    45473          0       0     0    353     26      0      0        12",
+                    ""},
         CommandCase{"thread_limit_outside_its_range", "size i_nom=30", 2, "",
                     "teklor: z1_max = 4 (kezdőérték) nincs a megengedett tartományban: 1 … 3\n"},
         CommandCase{"thread_limit_within_its_range", "size i_nom=30 z1_max=3", 0, "", ""},
@@ -195,6 +202,37 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"missing_report", "report no-such-report.txt", 2, "",
                     "teklor: no-such-report.txt: a fájl nem nyitható meg\n"}),
     test::CaseName());
+
+// The default format writes every command; every other format is an
+// option of exactly the commands it can write, and asking for it writes
+// something.
+TEST(CommandLineFormats, EachFormatIsAnOptionOfTheCommandsItWrites) {
+    struct Command {
+        const char* args;
+        bool (*writes)(const cli::Writer&);
+    };
+    const Command commands[] = {
+        {"check", [](const cli::Writer& w) { return w.check != nullptr; }},
+        {"size", [](const cli::Writer& w) { return w.size != nullptr; }},
+        {"report", [](const cli::Writer& w) { return w.report != nullptr; }},
+    };
+    const cli::Writer& text = cli::kWriters[0];
+    EXPECT_STREQ(text.option, "");
+    for (const Command& c : commands) EXPECT_TRUE(c.writes(text)) << c.args;
+    for (const cli::Writer& w : std::span(cli::kWriters).subspan(1)) {
+        EXPECT_STRNE(w.option, "");
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.args) + " " + w.option);
+            const std::string help = run(std::string(c.args) + " --help").out;
+            EXPECT_EQ(help.find(w.option) != std::string::npos, c.writes(w)) << help;
+            if (c.writes(w) && std::string(c.args) != "report") {
+                const Outcome r = run(std::string(c.args) + " " + w.option);
+                EXPECT_EQ(r.status, 0) << r.err;
+                EXPECT_FALSE(r.out.empty());
+            }
+        }
+    }
+}
 
 // ---- values as the form's field reads them ---------------------------------------
 

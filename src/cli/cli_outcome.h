@@ -1,0 +1,43 @@
+// What a command computed, before anything is printed: the value a writer
+// of the output formats turns into text, JSON or another form.  A command
+// decides everything of engineering; a writer only formats its outcome.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/design.h"
+#include "rating/rating.h"
+
+namespace teklor::cli {
+
+// How far a check got: the ratings run in order and stop where the check
+// stops.
+enum class Rated {
+    Nothing,  // the ratio test stopped the check
+    Thermal,  // the heat balance did not settle: geometry and thermal results only
+    All,
+};
+
+// A check: the drive as far as it was rated.
+struct CheckOutcome {
+    Design design;
+    Rated rated = Rated::Nothing;
+    CheckStop stop = CheckStop::None;  // Ratio when the ratio test stopped it
+};
+
+// A sizing: the record after the search (its solution table, tally and
+// nearest miss), and with a solution chosen that solution loaded and rated.
+struct SizeOutcome {
+    Design design;
+    int solutions = 0;  // rows of the solution table
+    int chosen = 0;     // the solution shown, 0 for the list
+    bool why = false;   // the rejections per centre distance were asked for
+};
+
+// A report file read back: its text as UTF-8 lines.
+struct ReportOutcome {
+    std::vector<std::string> lines;
+};
+
+}  // namespace teklor::cli

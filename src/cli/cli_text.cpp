@@ -1,0 +1,119 @@
+// The text writer: the screens' rows as P copies them to the report file,
+// and the lines of the solution list and of its empty page.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_inputs.h"
+#include "cli/cli_screens.h"
+#include "cli/cli_writers.h"
+#include "screens/sizing_screens.h"
+#include "search/search.h"
+
+namespace teklor::cli {
+
+namespace {
+
+void print_rows(std::ostream& out, const Rows& rows) {
+    for (const std::string& r : rows) out << r << '\n';
+}
+
+// Screens one after the other, an empty line between two.
+void print_pages(std::ostream& out, const std::vector<Rows>& pages) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) out << '\n';
+        print_rows(out, pages[i]);
+    }
+}
+
+// Text right-aligned in width characters (UTF-8 counted by characters).
+std::string right(const std::string& s, size_t width) {
+    size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    return chars < width ? std::string(width - chars, ' ') + s : s;
+}
+
+// What rejected the candidates, per centre distance searched and in total.
+void print_why(std::ostream& out, const SearchTally& t) {
+    struct Column {
+        const char* head;
+        Verdict verdict;
+        size_t width;
+    };
+    constexpr Column kColumns[] = {
+        {"eltolás", Verdict::Shift, 9},    {"nem szám.", Verdict::Undefined, 11},
+        {"hőegy.", Verdict::Unsettled, 8}, {"P2≤0", Verdict::NoOutputPower, 6},
+        {"St", Verdict::S_T, 7},           {"Sf", Verdict::S_f, 7},
+        {"Sb", Verdict::S_b, 7},           {"S", Verdict::S_d, 7},
+        {"megoldás", Verdict::Stored, 10},
+    };
+    const auto row = [&](const std::string& a, const VerdictCounts& c) {
+        std::string line = right(a, 6);
+        for (const Column& col : kColumns) line += right(std::to_string(c[col.verdict]), col.width);
+        out << line << '\n';
+    };
+    out << "\nElvetett változatok tengelytávonként (eltolás: profileltolás, nem szám.: nem\n"
+           "számítható, hőegy.: a hőegyensúly nem áll be, P2≤0: nincs leadott teljesítmény):\n";
+    std::string head = right("a", 6);
+    for (const Column& col : kColumns) head += right(col.head, col.width);
+    out << head << '\n';
+    for (int16_t k = 0; k < t.searched; ++k) {
+        const SearchTally::CentreDistance& at = t.by_a[static_cast<size_t>(k)];
+        row(plain_number(at.a), at.counts);
+    }
+    row("össz.", t.total);
+}
+
+// The rating that kept the drive from being smaller, as one line.
+void print_governing(std::ostream& out, const Design& d) {
+    const std::optional<Verdict> v = governing_rating(d);
+    if (!v) return;
+    const SearchTally::CentreDistance& below =
+        d.tally.by_a[static_cast<size_t>(d.tally.searched - 2)];
+    std::string name = verdict_symbol(*v);
+    name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
+    out << "\nMértékadó: " << name << "; a = " << plain_number(below.a) << " mm-nél "
+        << below.counts[*v] << " változatot vetett el.\n";
+}
+
+}  // namespace
+
+void write_check_text(std::ostream& out, const CheckOutcome& o) {
+    const Design& d = o.design;
+    switch (o.rated) {
+        case Rated::Nothing:
+            print_rows(out, check_stop_rows(d, o.stop));
+            return;
+        case Rated::Thermal:
+            print_rows(out, check_summary_rows(d));
+            return;
+        case Rated::All: {
+            std::vector<Rows> pages{check_summary_rows(d)};
+            for (Rows& p : result_screens(d)) pages.push_back(std::move(p));
+            print_pages(out, pages);
+            return;
+        }
+    }
+}
+
+void write_size_text(std::ostream& out, const SizeOutcome& o) {
+    const Design& d = o.design;
+    if (o.solutions == 0) {
+        out << no_solution_text() << '\n';
+        for (const std::string& line : no_solution_lines(d.tally)) out << line << '\n';
+    } else if (o.chosen == 0) {
+        Rows rows = solution_head_rows(d);
+        for (int k = 1; k <= o.solutions; ++k) rows.push_back(solution_row(d, k));
+        print_rows(out, rows);
+        print_governing(out, d);
+    } else {
+        print_pages(out, result_screens(d));
+    }
+    if (o.why) print_why(out, d.tally);
+}
+
+void write_report_text(std::ostream& out, const ReportOutcome& o) {
+    for (const std::string& l : o.lines) out << l << '\n';
+}
+
+}  // namespace teklor::cli
