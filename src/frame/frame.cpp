@@ -107,15 +107,42 @@ void show_notice(Console& con, const std::string& cp_text) {
 
 // The report file could not be written: a beep and the notice, which stays
 // until the next key.
-void show_report_failure(Console& con) {
+void show_report_failure(Console& con, const std::string& file_name) {
     con.beep();
-    show_notice(con, cp(" A teklor.txt fájl nem írható, a képernyő nem került bele !"));
+    show_notice(con, cp(" A ") + file_name + cp(" fájl nem írható, a képernyő nem került bele !"));
 }
 
-// The run's first copy kept an earlier file under a new name: the notice
-// stays until a key is pressed, which only takes it away.
-void show_report_kept(Console& con, const std::string& kept_as) {
-    show_notice(con, cp(" A korábbi teklor.txt fájl megmaradt ") + kept_as + cp(" néven !"));
+// What row 25 says after a copy that started the run's report: what stood
+// at teklor.txt and was kept, a report started again, or a name of the
+// run's own.  Empty when there is nothing to say.
+std::string report_notice(const ReportCopy& copy) {
+    const std::string& own = copy.own_name_as;
+    switch (copy.own_name) {
+        case OwnName::OtherRun:
+            return cp(" A teklor.txt egy másik futásé, ez a futás a ") + own + cp(" fájlba ír !");
+        case OwnName::NotAReport:
+            return cp(" A teklor.txt nem jelentésfájl, ez a futás a ") + own + cp(" fájlba ír !");
+        case OwnName::CannotKeep:
+            return cp(" A korábbi teklor.txt nem nevezhető át, ez a futás a ") + own +
+                   cp(" fájlba ír !");
+        case OwnName::None:
+            break;
+    }
+    if (copy.restarted) {
+        return copy.kept_as.empty() ? cp(" A teklor.txt fájl eltűnt, új jelentés indult benne !")
+                                    : cp(" A teklor.txt helyén más állt, neve ") + copy.kept_as +
+                                          cp(" lett; új jelentés indult !");
+    }
+    if (!copy.kept_as.empty()) {
+        return cp(" A korábbi teklor.txt fájl megmaradt ") + copy.kept_as + cp(" néven !");
+    }
+    return {};
+}
+
+// A notice about the run's report file: it stays until a key is pressed,
+// which only takes it away.
+void show_report_started(Console& con, const std::string& notice) {
+    show_notice(con, notice);
     con.read_key();
     con.print_at(25, 1, key_bar_text());
 }
@@ -184,10 +211,11 @@ Nav key_bar(Console& con, ReportState& report, Page page) {
             case Action::Print: {
                 const ReportCopy copy = print_screen(report, con, page);
                 if (copy.written) {
-                    if (!copy.kept_as.empty()) show_report_kept(con, copy.kept_as);
+                    const std::string started = report_notice(copy);
+                    if (!started.empty()) show_report_started(con, started);
                     done = true;
                 } else {
-                    show_report_failure(con);
+                    show_report_failure(con, copy.file_name);
                     notice = true;
                 }
                 break;

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 
 #include "console/codepage.h"
 #include "console/scripted.h"
+#include "support/case_name.h"
 
 namespace teklor {
 namespace {
@@ -94,10 +100,11 @@ TEST(KeyBar, NavigationKeysAndIgnoredKeys) {
 
 struct TempDir {
     TempDir() {
-        path =
-            fs::temp_directory_path() /
-            ("teklor-frame-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name) c = c == '/' ? '_' : c;  // a parameterised test's name
+        path = fs::temp_directory_path() /
+               ("teklor-frame-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -161,6 +168,7 @@ TEST_F(ReportTest, LaterCopiesAppendRowsOnlyAndANewRunKeepsTheEarlierFile) {
     key_bar(con, report, Page{6});
     EXPECT_EQ(file_lines().size(), 2u + 4u + 2u + 2u);
     const std::string first_run = read_file(report.path);
+    close_report(report);  // the run ends
 
     // The next run's first copy keeps the file under the next free numbered
     // name and says so on row 25 until a key takes the notice away; the new
@@ -180,6 +188,7 @@ TEST_F(ReportTest, LaterCopiesAppendRowsOnlyAndANewRunKeepsTheEarlierFile) {
     EXPECT_EQ(file_lines().size(), 2u + 4u + 1u);
 
     // Any key takes the notice away, and the key bar ends as after P.
+    close_report(next_run);
     ReportState third_run;
     third_run.path = report.path;
     con.press(keys::character('P')).press(keys::character('x')).press(keys::character('P'));
@@ -202,6 +211,10 @@ TEST_F(ReportTest, TheEarlierFileTakesTheNextFreeNumber) {
         {{"teklor.txt.~1~"}, "teklor.txt.~2~"},
         {{"teklor.txt.~1~", "teklor.txt.~7~"}, "teklor.txt.~8~"},
         {{"teklor.txt.~~", "teklor.txt.~x~", "teklor.txt.~3", "other.txt.~5~"}, "teklor.txt.~1~"},
+        // Numbers of any length, leading zeros read as such.
+        {{"teklor.txt.~1000000000~"}, "teklor.txt.~1000000001~"},
+        {{"teklor.txt.~0099~", "teklor.txt.~7~"}, "teklor.txt.~100~"},
+        {{"teklor.txt.~99999999999999999999~"}, "teklor.txt.~100000000000000000000~"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir.path);
@@ -220,9 +233,8 @@ TEST_F(ReportTest, TheEarlierFileTakesTheNextFreeNumber) {
 }
 
 // A teklor.txt that is a symbolic link is kept as the link: what it points
-// to is neither followed nor emptied.  A directory of that name is no report:
-// the copy fails and the directory stays as it is.
-TEST_F(ReportTest, ALinkIsKeptAsALinkAndADirectoryIsLeftAlone) {
+// to is neither followed nor emptied.
+TEST_F(ReportTest, ALinkIsKeptAsALink) {
     const fs::path target = dir.path / "elsewhere.txt";
     std::ofstream(target) << "precious";
     fs::create_symlink(target, report.path);
@@ -232,48 +244,6 @@ TEST_F(ReportTest, ALinkIsKeptAsALinkAndADirectoryIsLeftAlone) {
     EXPECT_TRUE(fs::is_symlink(dir.path / "teklor.txt.~1~"));
     EXPECT_FALSE(fs::is_symlink(report.path));
     EXPECT_EQ(file_lines().size(), 2u + 4u + 1u);
-
-    ReportState run;
-    run.path = (dir.path / "sub" / "teklor.txt").string();
-    fs::create_directories(run.path);
-    con.press(keys::character('P'));
-    EXPECT_THROW(key_bar(con, run, Page{5}), ScriptEnd);
-    EXPECT_EQ(con.beeps(), 1);
-    EXPECT_NE(con.line(25).find("nem írható"), std::string::npos);
-    EXPECT_TRUE(fs::is_directory(run.path));
-    EXPECT_FALSE(fs::exists(run.path + ".~1~"));
-}
-
-// Once the run has created its file, a copy that fails leaves it as it was
-// and the next copy appends to it: the earlier copies stay.
-TEST_F(ReportTest, AFailedCopyNeverStartsTheFileAgain) {
-    con.print_at(5, 3, "first");
-    con.press(keys::character('P'));
-    key_bar(con, report, Page{6});
-    const std::string after_first = read_file(report.path);
-
-    // The file cannot be opened for appending: a directory stands in its
-    // place while the copy is tried.
-    const fs::path aside = dir.path / "aside";
-    fs::rename(report.path, aside);
-    fs::create_directory(report.path);
-    con.print_at(5, 3, "second");
-    con.press(keys::character('P'));
-    EXPECT_THROW(key_bar(con, report, Page{6}), ScriptEnd);
-    EXPECT_EQ(con.beeps(), 1);
-    fs::remove(report.path);
-    fs::rename(aside, report.path);
-    EXPECT_EQ(read_file(report.path), after_first);
-    EXPECT_TRUE(report.started);
-
-    con.print_at(5, 3, "third");
-    con.press(keys::character('P'));
-    key_bar(con, report, Page{6});
-    const auto lines = file_lines();
-    ASSERT_EQ(lines.size(), 6u + 2u + 2u);
-    EXPECT_EQ(lines[6].substr(1, 5), "first");
-    EXPECT_EQ(lines[8].substr(1, 5), "third");
-    EXPECT_EQ(report.lines, 9);
 }
 
 // A copy cut off part way (here by a file size limit, as a full disk would)
@@ -403,6 +373,256 @@ TEST_F(FrameTest, ExitConfirmedShowsTheFarewell) {
     EXPECT_EQ(con.cell(3, 10).fg, colour::kBrightWhite);
     EXPECT_EQ(con.line(1), std::string(80, ' '));
 }
+
+// ---- What stands at the name, and what happens to it between copies ------
+//
+// Each case runs copies of one-row screens (the row holds a mark such as
+// "A1": run A's first copy) from one or more runs in a directory of their
+// own, and changes the directory between them as a user or another program
+// might.  It checks what row 25 said after each copy, that the directory
+// holds exactly the files expected (so nothing else was touched and nothing
+// written was lost), and that the file outside, which links point to, was
+// never written.
+
+class ReportFaults;
+
+struct FaultCase {
+    const char* name;
+    std::function<void(ReportFaults&)> script;
+    // The run's directory afterwards: each name with what it holds, a
+    // report as "report:" and the marks of its copies.
+    std::map<std::string, std::string> files;
+};
+
+class ReportFaults : public ::testing::TestWithParam<FaultCase> {
+  public:
+    fs::path run_dir() const { return dir.path / "run"; }
+    fs::path victim() const { return dir.path / "outside" / "victim.txt"; }
+    const char* victim_link() const { return "../outside/victim.txt"; }
+    fs::path at(const char* name) const { return run_dir() / name; }
+
+    // One copy of run (0, 1, 2: A, B, C) with mark on its row; notice is
+    // what row 25 must say afterwards (empty: the key bar's own text).
+    void copy(int run, const char* mark, const std::string& notice) {
+        ScriptedConsole con;
+        draw_title(con);
+        draw_work_frame(con);
+        con.print_at(5, 2, mark);
+        con.press(keys::character('P'));
+        std::string shown;
+        try {
+            key_bar(con, runs[run], Page{5});
+        } catch (const ScriptEnd&) {  // a notice waits for a key
+            shown = con.line(25);
+            shown.erase(shown.find_last_not_of(' ') + 1);
+        }
+        EXPECT_EQ(shown, notice) << "after " << mark;
+    }
+    void end_run(int run) { close_report(runs[run]); }
+
+    // A small file system of its own at the run's directory; false where
+    // the machine allows none (mounting needs root).
+    bool mount_small_fs(const char* size) {
+        if (geteuid() != 0) return false;
+        const std::string options = std::string("size=") + size;
+        mounted = ::mount("tmpfs", run_dir().c_str(), "tmpfs", 0, options.c_str()) == 0;
+        return mounted;
+    }
+    // The run's directory made read-only, with what it holds now; false
+    // where the machine cannot.
+    bool make_read_only() {
+        if (geteuid() != 0) {
+            read_only = ::chmod(run_dir().c_str(), 0555) == 0;
+            return read_only;
+        }
+        return mounted &&
+               ::mount(nullptr, run_dir().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+  protected:
+    void SetUp() override {
+        fs::create_directories(run_dir());
+        fs::create_directories(victim().parent_path());
+        std::ofstream(victim()) << "precious";
+        for (ReportState& r : runs) r.path = (run_dir() / "teklor.txt").string();
+    }
+    void TearDown() override {
+        for (ReportState& r : runs) close_report(r);
+        if (read_only) ::chmod(run_dir().c_str(), 0755);
+        if (mounted) ::umount2(run_dir().c_str(), MNT_DETACH);
+    }
+
+    TempDir dir;
+    ReportState runs[3];
+    bool mounted = false;
+    bool read_only = false;
+};
+
+// A report file as its marks; any other file as its bytes, a directory, a
+// pipe and a link by their kind.
+std::string describe(const fs::path& p) {
+    const fs::file_status st = fs::symlink_status(p);
+    if (fs::is_symlink(st)) return "link " + fs::read_symlink(p).string();
+    if (fs::is_directory(st)) return "directory";
+    if (fs::is_fifo(st)) return "pipe";
+    const std::string bytes = read_file(p);
+    const TitleLines& t = title_lines();
+    const std::string start =
+        "\x1B@\r\n\x1B"
+        "6\r\n" +
+        t.top + "\r\n" + t.line1 + "\r\n" + t.line2 + "\r\n" + t.bottom + "\r\n";
+    if (bytes.compare(0, start.size(), start) != 0) return bytes;
+    std::string marks = "report:";
+    for (std::string line : crlf_lines(bytes.substr(start.size()))) {
+        if (line.size() != 78) return bytes;
+        line.erase(line.find_last_not_of(' ') + 1);
+        marks += (marks.back() == ':' ? "" : ",") + line;
+    }
+    return marks;
+}
+
+TEST_P(ReportFaults, NothingElseTouchedNothingLostAndTheScreenSays) {
+    GetParam().script(*this);
+    if (IsSkipped()) return;
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(run_dir())) {
+        files[e.path().filename().string()] = describe(e.path());
+    }
+    EXPECT_EQ(files, GetParam().files);
+    EXPECT_EQ(read_file(victim()), "precious");
+}
+
+const std::string kKept1 = " A korábbi teklor.txt fájl megmaradt teklor.txt.~1~ néven !";
+const std::string kNotWritten = " A teklor.txt fájl nem írható, a képernyő nem került bele !";
+// The longest name a numbered copy can have here: the next one is too long.
+const std::string kLastBackup = "teklor.txt.~" + std::string(242, '9') + "~";
+
+const FaultCase kFaultCases[] = {
+    {"link_before_the_first_copy",
+     [](ReportFaults& f) {
+         fs::create_symlink(f.victim_link(), f.at("teklor.txt"));
+         f.copy(0, "A1", kKept1);
+         f.copy(0, "A2", "");
+     },
+     {{"teklor.txt", "report:A1,A2"}, {"teklor.txt.~1~", "link ../outside/victim.txt"}}},
+    {"link_swapped_in_after_the_first_copy",
+     [](ReportFaults& f) {
+         f.copy(0, "A1", "");
+         fs::rename(f.at("teklor.txt"), f.at("first.txt"));
+         fs::create_symlink(f.victim_link(), f.at("teklor.txt"));
+         f.copy(0, "A2",
+                " A teklor.txt helyén más állt, neve teklor.txt.~1~ lett; új jelentés indult !");
+         f.copy(0, "A3", "");
+     },
+     {{"first.txt", "report:A1"},
+      {"teklor.txt", "report:A2,A3"},
+      {"teklor.txt.~1~", "link ../outside/victim.txt"}}},
+    {"file_swapped_in_after_the_first_copy",
+     [](ReportFaults& f) {
+         f.copy(0, "A1", "");
+         fs::rename(f.at("teklor.txt"), f.at("first.txt"));
+         std::ofstream(f.at("teklor.txt")) << "someone else's";
+         f.copy(0, "A2",
+                " A teklor.txt helyén más állt, neve teklor.txt.~1~ lett; új jelentés indult !");
+     },
+     {{"first.txt", "report:A1"},
+      {"teklor.txt", "report:A2"},
+      {"teklor.txt.~1~", "someone else's"}}},
+    {"deleted_after_the_first_copy",
+     [](ReportFaults& f) {
+         f.copy(0, "A1", "");
+         fs::remove(f.at("teklor.txt"));
+         f.copy(0, "A2", " A teklor.txt fájl eltűnt, új jelentés indult benne !");
+         f.copy(0, "A3", "");
+     },
+     {{"teklor.txt", "report:A2,A3"}}},
+    {"a_directory_at_the_name",
+     [](ReportFaults& f) {
+         fs::create_directory(f.at("teklor.txt"));
+         f.copy(0, "A1", " A teklor.txt nem jelentésfájl, ez a futás a teklor2.txt fájlba ír !");
+         f.copy(0, "A2", "");
+     },
+     {{"teklor.txt", "directory"}, {"teklor2.txt", "report:A1,A2"}}},
+    {"a_directory_swapped_in_after_the_first_copy",
+     [](ReportFaults& f) {
+         f.copy(0, "A1", "");
+         fs::rename(f.at("teklor.txt"), f.at("first.txt"));
+         fs::create_directory(f.at("teklor.txt"));
+         f.copy(0, "A2", " A teklor.txt nem jelentésfájl, ez a futás a teklor2.txt fájlba ír !");
+     },
+     {{"first.txt", "report:A1"}, {"teklor.txt", "directory"}, {"teklor2.txt", "report:A2"}}},
+    {"a_pipe_at_the_name",  // opening it would wait for a reader for ever
+     [](ReportFaults& f) {
+         ASSERT_EQ(::mkfifo(f.at("teklor.txt").c_str(), 0644), 0);
+         f.copy(0, "A1", " A teklor.txt nem jelentésfájl, ez a futás a teklor2.txt fájlba ír !");
+     },
+     {{"teklor.txt", "pipe"}, {"teklor2.txt", "report:A1"}}},
+    {"two_runs_in_one_directory",
+     [](ReportFaults& f) {
+         std::ofstream(f.at("teklor.txt")) << "earlier";
+         f.copy(0, "A1", kKept1);
+         // B's first copy: teklor.txt is A's live report.
+         f.copy(1, "B1", " A teklor.txt egy másik futásé, ez a futás a teklor2.txt fájlba ír !");
+         f.copy(0, "A2", "");
+         f.copy(1, "B2", "");
+         // Once A has ended, its report is an earlier one to the next run;
+         // B's, still live, is left alone.
+         f.end_run(0);
+         f.copy(2, "C1", " A korábbi teklor.txt fájl megmaradt teklor.txt.~2~ néven !");
+         f.copy(1, "B3", "");
+     },
+     {{"teklor.txt", "report:C1"},
+      {"teklor.txt.~1~", "earlier"},
+      {"teklor.txt.~2~", "report:A1,A2"},
+      {"teklor2.txt", "report:B1,B2,B3"}}},
+    {"backup_numbers_past_nine_digits",
+     [](ReportFaults& f) {
+         std::ofstream(f.at("teklor.txt")) << "earlier";
+         std::ofstream(f.at("teklor.txt.~1000000000~")) << "old";
+         f.copy(0, "A1", " A korábbi teklor.txt fájl megmaradt teklor.txt.~1000000001~ néven !");
+     },
+     {{"teklor.txt", "report:A1"},
+      {"teklor.txt.~1000000000~", "old"},
+      {"teklor.txt.~1000000001~", "earlier"}}},
+    {"no_name_left_for_another_backup",
+     [](ReportFaults& f) {
+         std::ofstream(f.at("teklor.txt")) << "earlier";
+         std::ofstream(f.at(kLastBackup.c_str())) << "old";
+         f.copy(0, "A1",
+                " A korábbi teklor.txt nem nevezhető át, ez a futás a teklor2.txt fájlba ír !");
+         f.copy(0, "A2", "");
+     },
+     {{"teklor.txt", "earlier"}, {kLastBackup, "old"}, {"teklor2.txt", "report:A1,A2"}}},
+    {"read_only_directory",
+     [](ReportFaults& f) {
+         if (geteuid() == 0 && !f.mount_small_fs("64k")) GTEST_SKIP() << "cannot mount here";
+         std::ofstream(f.at("teklor.txt")) << "earlier";
+         if (!f.make_read_only()) GTEST_SKIP() << "cannot make a directory read-only here";
+         if (::access(f.run_dir().c_str(), W_OK) == 0) GTEST_SKIP() << "writes pass anyway";
+         f.copy(0, "A1", kNotWritten);
+         f.copy(0, "A2", kNotWritten);
+     },
+     {{"teklor.txt", "earlier"}}},
+    {"full_file_system",
+     [](ReportFaults& f) {
+         if (!f.mount_small_fs("16k")) GTEST_SKIP() << "needs root to mount a small file system";
+         std::ofstream(f.at("teklor.txt")) << "earlier";
+         {
+             std::ofstream fill(f.at("filler"), std::ios::binary);
+             const std::string block(4096, 'x');
+             for (int i = 0; i < 16 && fill; ++i) fill << block << std::flush;
+         }
+         // The earlier file is kept and the new one made, but not even the
+         // title box fits: both are taken back.
+         f.copy(0, "A1", kNotWritten);
+         EXPECT_EQ(read_file(f.at("teklor.txt")), "earlier");
+         fs::remove(f.at("filler"));
+         f.copy(0, "A2", kKept1);
+     },
+     {{"teklor.txt", "report:A2"}, {"teklor.txt.~1~", "earlier"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportFaults, ::testing::ValuesIn(kFaultCases), test::CaseName{});
 
 }  // namespace
 }  // namespace teklor
