@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +66,10 @@ volatile size_t g_reset_len = 0;
 struct termios g_saved_modes;
 volatile sig_atomic_t g_have_modes = 0;
 volatile sig_atomic_t g_holding = 0;  // the terminal is in full-screen mode
+// The program's own modes (keys one by one, no echo), for a continue.
+struct termios g_program_modes;
+volatile sig_atomic_t g_have_program_modes = 0;
+volatile sig_atomic_t g_continued = 0;  // continued since the screen was last drawn
 
 // Every signal whose default action ends the process, so that none of them
 // leaves the terminal raw.  Those of a fault end it as their default does
@@ -108,6 +113,21 @@ extern "C" void on_crash_signal(int sig) {
     restore_terminal_now();
     ::signal(sig, SIG_DFL);
     ::raise(sig);
+}
+
+// A process stopped by a signal it cannot catch (SIGSTOP) leaves the shell
+// the terminal, which it puts back in line mode with echo.  On continuing,
+// the program's modes come back at once, so that keys arrive one by one
+// again even before the screen is drawn anew (in the main flow, which the
+// interrupted wait for input notices).  Only in the foreground: a process in
+// the background that sets the modes would be stopped again.
+extern "C" void on_continue(int /*sig*/) {
+    const int saved_errno = errno;
+    if (g_holding && g_have_program_modes && ::tcgetpgrp(STDIN_FILENO) == ::getpgrp()) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_program_modes);
+    }
+    g_continued = 1;
+    errno = saved_errno;
 }
 
 std::terminate_handler g_previous_terminate = nullptr;
@@ -154,12 +174,17 @@ void install_handlers() {
     sa.sa_handler = on_crash_signal;
     sa.sa_flags = SA_RESETHAND;
     for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
+    struct sigaction cont {};
+    sigfillset(&cont.sa_mask);
+    cont.sa_handler = on_continue;  // no restart: the wait for a key is interrupted
+    ::sigaction(SIGCONT, &cont, nullptr);
     g_previous_terminate = std::set_terminate(on_terminate);
 }
 
 void remove_handlers() {
     for_each_exit_signal([](int s) { ::signal(s, SIG_DFL); });
     for (int s : kCrashSignals) ::signal(s, SIG_DFL);
+    ::signal(SIGCONT, SIG_DFL);
     std::set_terminate(g_previous_terminate);
 }
 
@@ -300,6 +325,7 @@ TerminalConsole::TerminalConsole() {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
         ::tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
         def_prog_mode();
+        if (::tcgetattr(STDIN_FILENO, &g_program_modes) == 0) g_have_program_modes = 1;
     }
 
     if (has_colors() && start_color() == OK) {
@@ -391,6 +417,7 @@ void TerminalConsole::show_notice(int height, int width) {
 
 void TerminalConsole::show() {
     if (!open_) return;
+    resume_if_continued();
     dirty_ = false;
     last_show_ = Clock::now();
     int h = 0, w = 0;
@@ -453,11 +480,27 @@ void TerminalConsole::redraw() {
     show();
 }
 
+// The shell had the terminal while the process was stopped: besides the
+// modes it may have turned off the keypad's and the paste's modes and shown
+// the cursor, and its prompt stands over the screen.
+void TerminalConsole::resume_if_continued() {
+    if (!g_continued || ::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) return;
+    g_continued = 0;
+    reset_prog_mode();
+    std::string modes;
+    append_cap(modes, "smkx");
+    append_cap(modes, "civis");
+    modes += kPasteModeOn;
+    write_all(modes.data(), modes.size());
+    redraw();
+}
+
 void TerminalConsole::wait_input(Input& in) {
     wint_t wc = 0;
     int failed = 0;
     wtimeout(stdscr, -1);
     for (;;) {
+        resume_if_continued();
         const int r = wget_wch(stdscr, &wc);
         if (r == ERR) {
             // An interrupted read gives one failure; a lost terminal gives

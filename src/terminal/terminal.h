@@ -61,6 +61,9 @@ class TerminalConsole : public Console {
     // The terminal beyond the screen's 80 x 25 cells, blank in the border colour.
     void fill_surround();
     void redraw();
+    // After the process was stopped and continued (by whatever signal), the
+    // program's terminal modes and the whole screen again.
+    void resume_if_continued();
     short pair_for(int fg, int bg);
     short border_pair(int border);
 
