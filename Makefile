@@ -8,13 +8,21 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARG
 
 all: build
 
-# The build files exist only after a configure that succeeded; a configure
-# that failed leaves a cache without them and is simply run again.
-$(BUILD)/Makefile:
-	$(CONFIGURE)
+# The packages the program needs (run) or the suite too (test), installed in
+# one go when missing.
+PACKAGES = tools/packages
 
-# The program alone: no test package is needed.
-build: $(BUILD)/Makefile
+# The program alone: no test package is needed.  The build folder is
+# configured again each time (a fraction of a second) with the choices its
+# cache holds, the tests included after a make test; when those no longer
+# configure (a test package gone, or the configure of a make test that
+# failed), the program is configured alone, so that make run works after any
+# make test.
+build:
+	@$(PACKAGES) run
+	@$(CONFIGURE) --log-level=WARNING >/dev/null 2>&1 || { \
+	  echo "The build folder does not configure as it is; configuring the program alone."; \
+	  $(CONFIGURE) -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF; }
 	cmake --build $(BUILD) -j $(JOBS) --target teklor
 
 run: build
@@ -23,6 +31,7 @@ run: build
 # The whole suite: unit tests, real-terminal scenarios, the set-up test;
 # the benchmarks are built too, so that they keep compiling.
 test:
+	@$(PACKAGES) test
 	$(CONFIGURE) -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -31,20 +40,23 @@ test:
 # assertions, scripted sessions and terminal scenarios included.
 SANITIZE_BUILD ?= build-sanitize
 sanitize:
+	@$(PACKAGES) test
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTEKLOR_SANITIZE=ON \
 	  -DBUILD_TESTING=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^setup\.'
 
 bench:
+	@$(PACKAGES) test
 	$(CONFIGURE) -DBUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target teklor_bench
 	./$(BUILD)/tests/bench/teklor_bench
 
-# Installs the program (and its manual page) under PREFIX.
+# Installs the program, optimised and stripped of its debugging information,
+# and its manual page under PREFIX.
 PREFIX ?= /usr/local
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -2,7 +2,8 @@
 # The Makefile's set-up paths with packages hidden from CMake: the program
 # builds without the test packages, a missing package is named with its
 # Debian package, and a configure that failed once does not
-# keep the build folder from working afterwards.
+# keep the build folder from working afterwards; make install installs a
+# stripped program.
 set -u
 src=$1
 work=$(mktemp -d)
@@ -27,13 +28,38 @@ check "make run's build without the test packages" ok $?
 [ -x "$work/run/teklor" ] || { echo "FAIL: no program built"; fail=1; }
 [ -e "$work/run/tests" ] && { echo "FAIL: tests configured for make run"; fail=1; }
 
+# make install: the program without symbols or debugging information, and
+# its manual page.
+m install BUILD="$work/run" PREFIX="$work/prefix" >"$work/install.log" 2>&1
+check "make install" ok $?
+if [ -x "$work/prefix/bin/teklor" ]; then
+    sections=$(readelf -S "$work/prefix/bin/teklor")
+    grep -qE '\.debug_|\.symtab' <<<"$sections" && { echo "FAIL: the installed program is not stripped"; fail=1; }
+    "$work/prefix/bin/teklor" --version >/dev/null || { echo "FAIL: the installed program does not run"; fail=1; }
+else
+    echo "FAIL: make install installed no program"; cat "$work/install.log"; fail=1
+fi
+[ -f "$work/prefix/share/man/man1/teklor.1" ] || { echo "FAIL: no manual page installed"; fail=1; }
+
 # make test without GoogleTest: one line naming the package.
 m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test.log" 2>&1
 check "make test without GoogleTest" fail $?
 names "make test without GoogleTest" "$work/test.log" libgtest-dev
 
-# The failed configure left a cache; once the package is there (here: no
-# longer hidden), the next build configures again and succeeds.
+# The failed configure left a cache asking for the tests: make run builds
+# the program all the same, the package still missing.
+m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" \
+    >"$work/run-after.log" 2>&1
+check "make run after a make test that failed" ok $?
+[ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed make test"; cat "$work/run-after.log"; fail=1; }
+
+# Then make test configures the tests again.
+m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test2.log" 2>&1
+check "make test after make run" fail $?
+names "make test after make run" "$work/test2.log" libgtest-dev
+
+# Once the package is there (here: no longer hidden), the next build
+# configures with the tests again and succeeds.
 m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF" \
     >"$work/again.log" 2>&1
 check "build after a failed configure" ok $?
