@@ -50,6 +50,16 @@ constexpr Key character(unsigned char byte) {
 }
 }  // namespace keys
 
+// What an open field reads: a key, or the text of one paste as a whole
+// (pasted set, key unused).  The text is the paste's characters in the code
+// page; a character the code page lacks, or a key pressed inside the paste,
+// stands as a 0 byte, so that no part of a paste is ever lost unseen.
+struct FieldInput {
+    Key key;
+    bool pasted = false;
+    std::string text{};
+};
+
 // Colours of the 16-colour text palette.
 namespace colour {
 inline constexpr int kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kBrightWhite = 15;
@@ -112,10 +122,9 @@ class Console {
     // pastes is ignored.
     virtual Key read_key() = 0;
     // As read_key, for the line editor of an open field: text the user pastes
-    // arrives as typed characters, one ordinary key per call and never a
-    // special key, before any key pressed after the paste.  A backend that
-    // knows no pastes reads a key.
-    virtual Key read_field_key() { return read_key(); }
+    // arrives whole, as one input, before any key pressed after the paste.
+    // A backend that knows no pastes reads a key.
+    virtual FieldInput read_field_input() { return FieldInput{read_key()}; }
     virtual void beep() = 0;
     // A tone of the given frequency for a number of 18.2 Hz timer ticks.
     virtual void tone(int hz, int ticks) = 0;

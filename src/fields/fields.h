@@ -27,7 +27,9 @@ inline constexpr int16_t kModeReal = 10;
 // position on "-" (or starts a negative exponent right after "E"), drops a
 // leading zero when the next character is typed, and ignores everything but
 // removal once the text is width characters long.  Any other special key
-// (Enter, Esc, cursor keys, F keys...) ends the edit and is returned.
+// (Enter, Esc, cursor keys, F keys...) ends the edit and is returned.  A
+// paste is typed whole or, when the field cannot take all of it, refused
+// with a beep (field_text::type_paste).
 // text is returned as edited, whatever key ended the edit.  mode is
 // kModeReal for a real number; any other mode edits an integer.
 Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,

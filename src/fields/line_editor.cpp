@@ -47,6 +47,26 @@ Typed type_char(std::string& text, bool real_mode, char ch, int16_t width) {
     return Typed::Taken;
 }
 
+bool type_paste(std::string& text, bool real_mode, std::string_view paste, int16_t width) {
+    constexpr std::string_view kAround = " \t\r\n";
+    const size_t first = paste.find_first_not_of(kAround);
+    if (first == std::string_view::npos) return false;
+    paste = paste.substr(first, paste.find_last_not_of(kAround) - first + 1);
+    std::string work = text;
+    for (size_t i = 0; i < paste.size(); ++i) {
+        char ch = paste[i] == ',' ? '.' : paste[i];
+        if (ch == '-' || ch == '+') {
+            const bool leading = i == 0 && work.find_first_not_of(' ') == std::string::npos;
+            const bool exponent = !work.empty() && work.back() == 'E';
+            if (!leading && !exponent) return false;
+            if (ch == '+') continue;
+        }
+        if (type_char(work, real_mode, ch, width) != Typed::Taken) return false;
+    }
+    text = work;
+    return true;
+}
+
 }  // namespace field_text
 
 Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
@@ -57,7 +77,12 @@ Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::stri
         con.locate(row, column);
         con.print_line(work + "_ ");
 
-        const Key k = con.read_field_key();
+        const FieldInput in = con.read_field_input();
+        if (in.pasted) {
+            if (!field_text::type_paste(work, mode == kModeReal, in.text, width)) con.beep();
+            continue;
+        }
+        const Key k = in.key;
         // The backspace character arriving as an ordinary key removes too.
         const bool removal =
             k == keys::kDel || k == keys::kBackspace || (k.ext == 0 && k.code == 8);

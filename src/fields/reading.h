@@ -38,6 +38,15 @@ enum class Typed {
 };
 Typed type_char(std::string& text, bool real_mode, char ch, int16_t width);
 
+// One paste into a field's text, whole or not at all: blanks, tabs and line
+// ends around it are dropped and a decimal comma is read as a point; every
+// other character must be taken as typed, within the width, and a sign ("-"
+// or "+") may stand only in front of the number, when the text holds none
+// yet, or right after "E".  False (the text unchanged) for anything else: a
+// unit or a letter, a second line, a second point, a paste longer than the
+// field, so that a paste never turns into a different number.
+bool type_paste(std::string& text, bool real_mode, std::string_view paste, int16_t width);
+
 // How a numeric field of the given width reads its text: a mantissa in
 // normal form and a power of ten, the mantissa cut to the room the width
 // leaves beside the exponent (rounded up when the first dropped digit is 6

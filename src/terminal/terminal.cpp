@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "terminal/terminal_input.h"
@@ -405,7 +406,7 @@ void TerminalConsole::show_notice(int height, int width) {
     wattrset(stdscr, A_NORMAL);
     std::vector<std::wstring> lines = wrap(
         L"A programhoz legalább 80 × 25 karakteres terminál kell. Kérem, nagyítsa "
-        L"meg az ablakot.",
+        L"meg az ablakot, vagy lépjen ki a Ctrl+C billentyűvel.",
         width);
     lines.push_back(L"");
     lines.push_back(L"Most: " + std::to_wstring(width) + L" × " + std::to_wstring(height));
@@ -569,27 +570,28 @@ void TerminalConsole::read_input() {
     }
 }
 
-Key TerminalConsole::next_key(bool field) {
+term::Event TerminalConsole::next_event(bool field) {
     show();
     // Keys typed ahead are lost.  Those the decoder still holds arrived
     // together with the last key read (Esc and the letter typed right after
-    // it) or are a paste's text: they are kept.
+    // it) or are a paste: they are kept.
     flushinp();
     for (;;) {
         term::Event e;
         while (decoder_.next(e)) {
-            if (!e.pasted || field) return e.key;  // outside a field a paste is ignored
+            if (!e.pasted || field) return e;  // outside a field a paste is ignored
         }
         read_input();
     }
 }
 
 Key TerminalConsole::read_key() {
-    return next_key(false);
+    return next_event(false).key;
 }
 
-Key TerminalConsole::read_field_key() {
-    return next_key(true);
+FieldInput TerminalConsole::read_field_input() {
+    term::Event e = next_event(true);
+    return FieldInput{e.key, e.pasted, std::move(e.text)};
 }
 
 void TerminalConsole::beep() {

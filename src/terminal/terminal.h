@@ -36,7 +36,7 @@ class TerminalConsole : public Console {
 
     // Both wait for a key; a paste reaches only the field's read.
     Key read_key() override;
-    Key read_field_key() override;
+    FieldInput read_field_input() override;
     void beep() override;
     void tone(int hz, int ticks) override;
 
@@ -67,7 +67,7 @@ class TerminalConsole : public Console {
     short pair_for(int fg, int bg);
     short border_pair(int border);
 
-    Key next_key(bool field);
+    term::Event next_event(bool field);
     // Reads input until the decoder holds nothing unfinished.
     void read_input();
     void wait_input(term::Input& in);

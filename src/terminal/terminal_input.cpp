@@ -242,7 +242,7 @@ constexpr int kPasteEndLength = 6;
 }  // namespace
 
 void KeyDecoder::key(std::optional<Key> k) {
-    if (k) out_.push_back(Event{*k, false});
+    if (k) out_.push_back(Event{*k, false, {}});
 }
 
 bool KeyDecoder::next(Event& e) {
@@ -302,7 +302,7 @@ void KeyDecoder::settle() {
     if (p.paste_start) {
         pasting_ = true;
         end_matched_ = 0;
-        pasted_ = 0;
+        paste_.clear();
         return;
     }
     key(p.key);
@@ -310,8 +310,9 @@ void KeyDecoder::settle() {
 
 void KeyDecoder::pause() {
     if (pasting_) {
-        pasting_ = false;
-        end_matched_ = 0;
+        // What looked like the start of the end marker was pasted text.
+        for (int i = 0; i < end_matched_; ++i) paste_char(chr(kPasteEnd[i]));
+        end_paste();
         return;
     }
     if (held_.size() == 1 || held_.size() == 2) {
@@ -327,10 +328,7 @@ void KeyDecoder::pause() {
 
 void KeyDecoder::paste_input(const Input& in) {
     if (in.key == Named::None && in.ch == kPasteEnd[end_matched_]) {
-        if (++end_matched_ == kPasteEndLength) {
-            pasting_ = false;
-            end_matched_ = 0;
-        }
+        if (++end_matched_ == kPasteEndLength) end_paste();
         return;
     }
     // What looked like the start of the end marker was pasted text.
@@ -344,12 +342,29 @@ void KeyDecoder::paste_input(const Input& in) {
 }
 
 void KeyDecoder::paste_char(const Input& in) {
-    if (in.key != Named::None || pasted_ >= kPasteMax) return;
-    const std::optional<Key> k = decode_char(in.ch);
-    // Only text: line ends, tabs and other control characters are dropped.
-    if (!k || k->ext != 0 || k->code < 0x20) return;
-    out_.push_back(Event{*k, true});
-    ++pasted_;
+    constexpr size_t kMax = kPasteMax;
+    if (paste_.size() > kMax) return;
+    if (paste_.size() == kMax) {
+        paste_ += '\0';  // cut: the paste is not all there
+        return;
+    }
+    const std::optional<Key> k = in.key == Named::None ? decode_char(in.ch) : std::nullopt;
+    // A control character stays what it is (a line end is part of the text);
+    // a key or a character the code page lacks is a 0 byte.
+    if (in.key == Named::None && in.ch < 0x20) {
+        paste_ += static_cast<char>(in.ch);
+    } else if (k && k->ext == 0 && k->code > 0) {
+        paste_ += static_cast<char>(k->code);
+    } else {
+        paste_ += '\0';
+    }
+}
+
+void KeyDecoder::end_paste() {
+    pasting_ = false;
+    end_matched_ = 0;
+    if (!paste_.empty()) out_.push_back(Event{Key{}, true, paste_});
+    paste_.clear();
 }
 
 }  // namespace teklor::term

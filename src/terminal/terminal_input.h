@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "console/console.h"
@@ -65,11 +66,13 @@ constexpr Input function_key(int n) {
 // The character a terminal sends first in every escape sequence and for Esc.
 inline constexpr char32_t kEscChar = 0x1B;
 
-// What the key reader passes on: a key pressed, or one character of text the
-// user pasted (always an ordinary printable character, ext 0).
+// What the key reader passes on: a key pressed, or the whole text of one
+// paste (pasted set, key unused): its characters in the code page, a
+// character the code page lacks or a key decoded inside it as a 0 byte.
 struct Event {
     Key key;
     bool pasted = false;
+    std::string text{};
     friend bool operator==(const Event&, const Event&) = default;
 };
 
@@ -82,10 +85,11 @@ struct Event {
 // by nothing (pause), is the Esc key, and what followed is decoded on its own.
 //
 // Text pasted while the terminal is in bracketed-paste mode arrives between
-// the markers Esc [ 200 ~ and Esc [ 201 ~.  It never becomes keys: its
-// printable characters come out as pasted events, everything else in it is
-// dropped.  Of one paste at most kPasteMax characters are kept, far more than
-// any field holds, so that a huge paste takes no memory.
+// the markers Esc [ 200 ~ and Esc [ 201 ~.  It never becomes keys: it comes
+// out as one pasted event when it ends, control characters and all, so that
+// whoever takes it sees everything that was pasted.  Of one paste at most
+// kPasteMax characters are kept, far more than any field holds, so that a
+// huge paste takes no memory; a longer one ends with a 0 byte instead.
 class KeyDecoder {
   public:
     static constexpr int kPasteMax = 256;
@@ -109,11 +113,12 @@ class KeyDecoder {
     void settle();
     void paste_input(const Input& in);
     void paste_char(const Input& in);
+    void end_paste();
 
     std::vector<Input> held_;  // an Esc and what followed it, not yet decoded
     bool pasting_ = false;
     int end_matched_ = 0;  // inputs of the paste's end marker seen so far
-    int pasted_ = 0;       // characters kept of the current paste
+    std::string paste_;    // the current paste's text
     std::deque<Event> out_;
 };
 

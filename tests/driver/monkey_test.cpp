@@ -187,7 +187,7 @@ class Monkey : public ScriptedConsole {
 
     // The keys of an open field come the same way: the monkey types, it
     // does not paste.
-    Key read_field_key() override { return read_key(); }
+    FieldInput read_field_input() override { return FieldInput{read_key()}; }
 
     Key read_key() override {
         last_key_time_.store(Clock::now().time_since_epoch().count());

@@ -86,24 +86,41 @@ const LineCase kLineCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineEditor, ::testing::ValuesIn(kLineCases), test::CaseName());
 
-// Pasted text is typed into the field: only what the field accepts, up to
-// its width, and never a key that ends the edit.
-TEST(LineEditorPaste, TypesThePastedText) {
+// A paste is typed into the field whole, when the field takes all of it (a
+// decimal comma as a point, blanks and line ends around it dropped), or it
+// is refused with a beep and the text stays as it was: never filtered into
+// another number.
+TEST(LineEditorPaste, TypesAWholeNumberOrNothing) {
     struct Case {
         const char* what;
         int16_t mode;
         const char* start;
         int16_t width;
-        const char* pasted;
-        const char* text;
+        std::string_view pasted;
+        const char* text;  // after the paste; the start text when refused
     };
     const Case cases[] = {
         {"a number into the emptied field", R, "", 10, "123.5", " 123.5"},
         {"appended like typing", R, " 2", 10, "5", " 25"},
-        {"letters and blanks dropped, e taken as E", R, "", 10, " 1 e-5 kW", " 1E-5"},
-        {"cut at the field's width", R, "", 4, "123.5", " 123"},
-        {"a second point ignored", R, "", 10, "1.2.3", " 1.23"},
-        {"an integer field", I, "", 5, "2.5", " 25"},
+        {"a decimal comma", R, "", 10, "12,5", " 12.5"},
+        {"blanks and a line end around it", R, "", 10, " 12.5\r\n", " 12.5"},
+        {"a negative number, e as E", R, "", 10, "-1e-5", "-1E-5"},
+        {"plus signs", R, "", 10, "+2E+3", " 2E3"},
+        {"a leading zero replaced as typed", R, "", 10, "0.5", " .5"},
+        {"a unit", R, "", 10, "12,5 kW", ""},
+        {"letters inside", R, "", 10, "1 e-5 kW", ""},
+        {"a blank inside", R, "", 10, "1 234", ""},
+        {"thousands separators", R, "", 10, "1,234.5", ""},
+        {"a second point", R, "", 10, "1.2.3", ""},
+        {"two lines", R, "", 10, "12\n5", ""},
+        {"longer than the field", R, "", 4, "123.5", ""},
+        {"too long after the text already there", R, " 2.2065", 9, "125", " 2.2065"},
+        {"a minus inside would flip the sign", R, " 5", 10, "-3", " 5"},
+        {"a minus between digits", R, "", 10, "5-3", ""},
+        {"a point into an integer field", I, "", 5, "2.5", ""},
+        {"a whole number into an integer field", I, "", 5, "25", " 25"},
+        {"a character the code page lacks", R, "", 10, std::string_view("5\0", 2), ""},
+        {"only blanks", R, " 3", 10, "  ", " 3"},
     };
     for (const Case& c : cases) {
         ScriptedConsole con;
@@ -112,6 +129,8 @@ TEST(LineEditorPaste, TypesThePastedText) {
         const Key key = edit_line(con, 10, 20, c.mode, text, c.width);
         EXPECT_EQ(text, c.text) << c.what;
         EXPECT_EQ(key, keys::kEnter) << c.what;
+        const bool taken = std::string(c.text) != c.start;
+        EXPECT_EQ(con.beeps(), taken ? 0 : 1) << c.what;
     }
 }
 

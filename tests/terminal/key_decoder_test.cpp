@@ -2,6 +2,7 @@
 // code pairs and pasted characters, out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,15 +53,25 @@ Events decode(const Burst& in) {
 std::string show(const Events& events) {
     std::string s;
     for (const Event& e : events) {
-        s += (e.pasted ? "paste{" : "{") + std::to_string(e.key.code) + ", " +
-             std::to_string(e.key.ext) + "} ";
+        if (!e.pasted) {
+            s += "{" + std::to_string(e.key.code) + ", " + std::to_string(e.key.ext) + "} ";
+            continue;
+        }
+        // A paste's text, its bytes outside printable ASCII as \xNN.
+        s += "paste\"";
+        for (unsigned char b : e.text) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            s += b >= 0x20 && b < 0x7F ? std::string(1, static_cast<char>(b)) : std::string(hex);
+        }
+        s += "\" ";
     }
     return s.empty() ? "nothing" : s;
 }
 
 Events typed(const std::vector<Key>& ks) {
     Events out;
-    for (const Key& k : ks) out.push_back(Event{k, false});
+    for (const Key& k : ks) out.push_back(Event{k, false, {}});
     return out;
 }
 
@@ -207,11 +218,12 @@ TEST(KeyDecoder, HoldsAnEscUntilWhatFollowsShowsWhatItBegan) {
     d.feed(chr('~'));
     EXPECT_FALSE(d.waiting());
     ASSERT_TRUE(d.next(e));
-    EXPECT_EQ(e, (Event{sp(7), false}));
+    EXPECT_EQ(e, (Event{sp(7), false, {}}));
 }
 
-// A paste between the bracketed-paste markers: its printable characters, as
-// pasted events; keys before and after it as keys.
+// A paste between the bracketed-paste markers: one pasted event with all of
+// its text, control characters included, so that the field can refuse what
+// it cannot take; keys before and after it as keys.
 TEST(KeyDecoder, PastedTextIsNeverKeys) {
     struct PasteCase {
         const char* what;
@@ -219,19 +231,21 @@ TEST(KeyDecoder, PastedTextIsNeverKeys) {
         std::string want;
     };
     const PasteCase cases[] = {
-        {"a number", U"\033[200~123.5\033[201~",
-         "paste{49, 0} paste{50, 0} paste{51, 0} "
-         "paste{46, 0} paste{53, 0} "},
-        {"line ends, tabs, Esc and Backspace are dropped",
-         U"\033[200~1\r\n\t\0332\x7f\b\x0c\033[201~", "paste{49, 0} paste{50, 0} "},
-        {"a sequence inside is text", U"\033[200~\033[A\033[201~", "paste{91, 0} paste{65, 0} "},
+        {"a number", U"\033[200~123.5\033[201~", "paste\"123.5\" "},
+        {"line ends, tabs and other control characters kept", U"\033[200~1\r\n\t2\x0c\033[201~",
+         "paste\"1\\x0D\\x0A\\x092\\x0C\" "},
+        {"Esc and Backspace inside", U"\033[200~1\0332\x7f\b\033[201~",
+         "paste\"1\\x1B2\\x00\\x08\" "},
+        {"a sequence inside is text", U"\033[200~\033[A\033[201~", "paste\"\\x1B[A\" "},
         {"the start of the end marker inside is text", U"\033[200~\033[20x\033[201~",
-         "paste{91, 0} paste{50, 0} paste{48, 0} paste{120, 0} "},
-        {"a character the code page lacks is dropped", U"\033[200~€ő\033[201~", "paste{147, 0} "},
-        {"keys around it", U"1\033[200~2\033[201~\r", "{49, 0} paste{50, 0} {13, -1} "},
+         "paste\"\\x1B[20x\" "},
+        {"a character the code page lacks is a 0 byte", U"\033[200~€ő\033[201~",
+         "paste\"\\x00\\x93\" "},
+        {"keys around it", U"1\033[200~2\033[201~\r", "{49, 0} paste\"2\" {13, -1} "},
         {"an empty paste", U"\033[200~\033[201~", "nothing"},
-        {"Esc typed after it", U"\033[200~7\033[201~\033", "paste{55, 0} {5, -1} "},
-        {"cut off: the pause ends it", U"\033[200~4", "paste{52, 0} "},
+        {"Esc typed after it", U"\033[200~7\033[201~\033", "paste\"7\" {5, -1} "},
+        {"cut off: the pause ends it", U"\033[200~4", "paste\"4\" "},
+        {"cut off inside the end marker", U"\033[200~4\033[20", "paste\"4\\x1B[20\" "},
     };
     for (const PasteCase& c : cases) {
         EXPECT_EQ(show(decode(chars(c.in))), c.want) << c.what;
@@ -248,16 +262,19 @@ TEST(KeyDecoder, APasteEndsOnlyAtItsEndMarkerOrAPause) {
     d.feed(chr('6'));
     Events got;
     for (Event e; d.next(e);) got.push_back(e);
-    EXPECT_EQ(show(got), "paste{53, 0} {54, 0} ");
+    EXPECT_EQ(show(got), "paste\"5\\x0D\\x00\" {54, 0} ");
 }
 
+// A huge paste keeps kPasteMax characters and a 0 byte that marks it cut,
+// never a shorter text that could pass for the whole paste.
 TEST(KeyDecoder, KeepsAtMostPasteMaxCharactersOfOnePaste) {
     Burst in = chars(U"\033[200~");
     for (int i = 0; i < KeyDecoder::kPasteMax + 100; ++i) in.push_back(chr('9'));
     for (char32_t c : std::u32string_view(U"\033[201~\r")) in.push_back(chr(c));
     const Events got = decode(in);
-    ASSERT_EQ(got.size(), static_cast<size_t>(KeyDecoder::kPasteMax) + 1);
-    EXPECT_EQ(got.back(), (Event{sp(13), false}));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].text, std::string(KeyDecoder::kPasteMax, '9') + '\0');
+    EXPECT_EQ(got[1], (Event{sp(13), false, {}}));
 }
 
 }  // namespace
