@@ -6,36 +6,77 @@
 
 #include "model/arith.h"
 #include "rating/rating.h"
+#include "rating/terms.h"
 
 namespace teklor {
 
 using namespace rating_arith;
 
-void calc_geometry(Design& d) {
-    d.gamma = store(std::atan(ext(d.z1) / ext(d.q)));
+namespace rating_terms {
+
+float lead_angle(float z1, float q) {
+    return store(std::atan(ext(z1) / ext(q)));
+}
+
+float profile_angle(float gamma, int16_t flank_form) {
     // 20° in the axial section for ZA; ZN and ZI have it in the normal
     // section, which makes the axial angle larger.
-    d.alpha_n = 0.34906584f;
-    if (d.flank_form > 1) {
-        d.alpha_n = store(std::atan(std::tan(ext(d.alpha_n)) / std::cos(ext(d.gamma))));
+    float alpha_n = 0.34906584f;
+    if (flank_form > 1) {
+        alpha_n = store(std::atan(std::tan(ext(alpha_n)) / std::cos(ext(gamma))));
     }
+    return alpha_n;
+}
+
+float tip_diameter(float q, float m) {
+    return store((ext(q) + 2) * ext(m));
+}
+
+float root_diameter(float q, float m) {
+    return store((ext(q) - ext(2.4f)) * ext(m));
+}
+
+float face_width(float q, float m) {
+    return store((ext(0.45f) * ext(q) + ext(2.6999998f)) * ext(m));
+}
+
+GeometryTerms geometry_terms(const Design& d) {
+    GeometryTerms t;
+    t.gamma = lead_angle(d.z1, d.q);
+    t.alpha_n = profile_angle(t.gamma, d.flank_form);
+    t.d1 = reference_diameter(d.q, d.m);
+    t.da1 = tip_diameter(d.q, d.m);
+    t.df1 = root_diameter(d.q, d.m);
+    t.b2 = face_width(d.q, d.m);
+    return t;
+}
+
+void calc_geometry(Design& d, const GeometryTerms& t) {
+    d.gamma = t.gamma;
+    d.alpha_n = t.alpha_n;
     d.a0 = elementary_centre_distance(d.q, d.z2, d.m);
     d.x = shift_coefficient(d.a, d.a0, d.m);
-    d.d1 = reference_diameter(d.q, d.m);
+    d.d1 = t.d1;
     d.dw1 = rolling_diameter(d.x, d.q, d.m);
-    d.da1 = store((ext(d.q) + 2) * ext(d.m));
-    d.df1 = store((ext(d.q) - ext(2.4f)) * ext(d.m));
+    d.da1 = t.da1;
+    d.df1 = t.df1;
     d.pz1 = store(ext(d.m) * ext(d.z1) * kPi);
     d.d2 = store(ext(d.m) * ext(d.z2));
     d.dw2 = store(2 * ext(d.x) * ext(d.m) + ext(d.d2));
     d.da2 = store(2 * ext(d.m) + ext(d.dw2));
     d.df2 = store(ext(d.dw2) - ext(2.4f) * ext(d.m));
     d.dae2 = store(ext(d.da2) + ext(d.m));
-    d.b2 = store((ext(0.45f) * ext(d.q) + ext(2.6999998f)) * ext(d.m));
+    d.b2 = t.b2;
     d.b1 = store((12.5L + ext(d.z1)) * ext(d.m));
     // z2/2 + x is (a - d1/2)/m: the input check keeps it from going negative.
     d.l_span = store(std::sqrt(ext(d.z2) / 2 + ext(d.x)) * 4 * ext(d.m) + ext(d.da1));
     d.rk2 = store(ext(d.a) - ext(d.da2) / 2);
+}
+
+}  // namespace rating_terms
+
+void calc_geometry(Design& d) {
+    rating_terms::calc_geometry(d, rating_terms::geometry_terms(d));
 }
 
 void calc_chord(Design& d) {

@@ -26,6 +26,7 @@
 #include "model/arith.h"
 #include "model/reference.h"
 #include "rating/rating.h"
+#include "rating/terms.h"
 
 namespace teklor {
 
@@ -53,14 +54,7 @@ bool materials_ok(const Design& d) {
     return valid_choice(d.worm_mat) && valid_choice(d.wheel_mat) && valid_choice(d.flank_form);
 }
 
-// Largest friction coefficient the friction law can give: it runs from 0.1
-// at standstill towards mu_inf, whose lead-angle factor stays below 0.31616.
-long double largest_friction(const Design& d) {
-    const float mat_a = reference_data().mat_a[d.worm_mat][d.wheel_mat];
-    return std::max(ext(0.1f), ext(mat_a) / std::sqrt(ext(d.a)) * ext(0.31616f));
-}
-
-bool gear_data_ok(const Design& d) {
+bool gear_data_ok(const Design& d, long double largest_friction) {
     if (!positive(d.a) || !positive(d.z1) || !positive(d.z2) || !positive(d.q) || !positive(d.m)) {
         return false;
     }
@@ -68,10 +62,10 @@ bool gear_data_ok(const Design& d) {
     const float d1 = reference_diameter(d.q, d.m);
     const float x = shift_coefficient(d.a, elementary_centre_distance(d.q, d.z2, d.m), d.m);
     const float dw1 = rolling_diameter(x, d.q, d.m);
-    const float df1 = store((ext(d.q) - ext(2.4f)) * ext(d.m));
+    const float df1 = rating_terms::root_diameter(d.q, d.m);
     const long double tan_gamma = ext(d.z1) / ext(d.q);
     return df1 > 0 && ext(d.a) - ext(d1) / 2 > 0 && ext(d.z2) / 2 + ext(x) >= 0 && dw1 >= 0 &&
-           tan_gamma * largest_friction(d) < 1;
+           tan_gamma * largest_friction < 1;
 }
 
 // The ratio test's deviation z2 / (z1 i_nom) - 1 must fit single
@@ -88,11 +82,35 @@ InputFault ratio_fault(const Design& d) {
 
 }  // namespace
 
-InputFault find_input_fault(const Design& d) {
+namespace rating_terms {
+
+InputFault operating_data_fault(const Design& d) {
     if (!operating_data_ok(d)) return InputFault::OperatingData;
     if (!materials_ok(d)) return InputFault::Materials;
-    if (!gear_data_ok(d)) return InputFault::GearData;
+    return InputFault::None;
+}
+
+// Largest friction coefficient the friction law can give: it runs from 0.1
+// at standstill towards mu_inf, whose lead-angle factor stays below 0.31616.
+long double largest_friction(float mat_a, float a) {
+    return std::max(ext(0.1f), ext(mat_a) / std::sqrt(ext(a)) * ext(0.31616f));
+}
+
+InputFault find_input_fault(const Design& d, InputFault inputs, long double largest_friction) {
+    if (inputs != InputFault::None) return inputs;
+    if (!gear_data_ok(d, largest_friction)) return InputFault::GearData;
     return ratio_fault(d);
+}
+
+}  // namespace rating_terms
+
+InputFault find_input_fault(const Design& d) {
+    const InputFault inputs = rating_terms::operating_data_fault(d);
+    if (inputs != InputFault::None) return inputs;
+    // The gear data need a positive centre distance before its root is taken.
+    const long double friction =
+        positive(d.a) ? rating_terms::largest_friction(rating_terms::friction_factor(d), d.a) : 0;
+    return rating_terms::find_input_fault(d, inputs, friction);
 }
 
 void calc_ratio_deviation(Design& d) {

@@ -7,6 +7,7 @@
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "rating/results.h"
+#include "rating/terms.h"
 
 namespace teklor {
 
@@ -21,54 +22,124 @@ constexpr float kShaftModulus = 206010;
 // Without a valid heat balance there is no load to rate; a result that
 // overflows single precision (inputs of extreme magnitude) is no rating
 // either.  Both leave the results of the rating at 0, its safety included.
-template <std::size_t N>
-void rate_guarded(Design& d, void (*rate)(Design&), const Field (&results)[N]) {
-    if (d.thermal_valid) rate(d);
+template <std::size_t N, class Rate>
+void rate_guarded(Design& d, const Rate& rate, const Field (&results)[N]) {
+    if (d.thermal_valid) rate();
     if (!d.thermal_valid || !all_finite(d, results)) clear_all(d, results);
 }
 
-void compute_surface(Design& d) {
+}  // namespace
+
+namespace rating_terms {
+
+float quotient_factor(float q) {
+    return store(std::sqrt(10 / ext(q)));
+}
+
+float surface_lead_factor(long double tan_gamma) {
+    return store(ext(0.2732f) * std::pow(15.0L, -tan_gamma) + ext(0.2768f));
+}
+
+float life_factor(float life_h) {
+    return store(std::pow(12000 / ext(life_h), ext(0.33333334f)));
+}
+
+float surface_pressure_limit(const Design& d) {
+    return reference_data().mat_b[d.worm_mat][d.wheel_mat];
+}
+
+SurfaceTerms surface_terms(const Design& d) {
+    return {quotient_factor(d.q), surface_lead_factor(std::tan(ext(d.gamma))),
+            life_factor(d.life_h), surface_pressure_limit(d)};
+}
+
+void compute_surface(Design& d, const SurfaceTerms& t) {
     d.n2 = store(ext(d.n1) * ext(d.z1) / ext(d.z2));
     d.T2 = store((1000 * ext(d.P2) / 2) / (ext(d.n2) * kPi));
     // T2 in N m over a lever in mm.
     d.F_t2 = store(1000 / (ext(d.a) - ext(d.d1) / 2) * ext(d.T2));
-    d.f_q = store(std::sqrt(10 / ext(d.q)));
-    d.f_gamma = store(ext(0.2732f) * std::pow(15.0L, -std::tan(ext(d.gamma))) + ext(0.2768f));
+    d.f_q = t.f_q;
+    d.f_gamma = t.f_gamma;
     d.p_eq =
         store(ext(d.F_t2) / ((2 * ext(d.a) - ext(d.d1)) * ext(d.f_q) * ext(d.f_gamma) * ext(d.b2)));
     d.f_v = store(2 / (std::pow(ext(d.v_s), ext(0.85f)) + 2));
-    d.f_life = store(std::pow(12000 / ext(d.life_h), ext(0.33333334f)));
-    const float mat_b = reference_data().mat_b[d.worm_mat][d.wheel_mat];
-    d.p_perm = store(ext(mat_b) * ext(d.f_v) * ext(d.f_life));
+    d.f_life = t.f_life;
+    d.p_perm = store(ext(t.p_limit) * ext(d.f_v) * ext(d.f_life));
     d.S_f = store(ext(d.p_perm) / ext(d.p_eq));
 }
 
-void compute_root(Design& d) {
-    // Force per unit of face width and normal module.
-    d.sigma_b = store(ext(d.F_t2) / (std::cos(ext(d.gamma)) * ext(3.45f) * ext(d.m) * ext(d.b2)));
-    // The rating takes the ZN/ZI row of the permitted stresses for every
-    // flank form.
-    const float sigma_b_perm = reference_data().mat_c[2][d.wheel_mat];
-    d.S_b = store(ext(sigma_b_perm) / ext(d.sigma_b));
+long double root_section(long double cos_gamma, float m, float b2) {
+    return cos_gamma * ext(3.45f) * ext(m) * ext(b2);
 }
 
-void compute_deflection(Design& d) {
-    d.T1 = store((1000 * ext(d.P1) / 2) / (ext(d.n1) * kPi));
-    d.F_t1 = store(2000 * ext(d.T1) / ext(d.d1));
-    d.F_r = store(std::tan(ext(d.alpha_n)) * ext(d.F_t2));
-    d.I_root = store(std::pow(ext(d.df1), 4.0L) * kPi / 64);
+float root_stress_limit(const Design& d) {
+    // The rating takes the ZN/ZI row of the permitted stresses for every
+    // flank form.
+    return reference_data().mat_c[2][d.wheel_mat];
+}
+
+RootTerms root_terms(const Design& d) {
+    return {root_section(std::cos(ext(d.gamma)), d.m, d.b2), root_stress_limit(d)};
+}
+
+void compute_root(Design& d, const RootTerms& t) {
+    // Force per unit of face width and normal module.
+    d.sigma_b = store(ext(d.F_t2) / t.section);
+    d.S_b = store(ext(t.sigma_b_perm) / ext(d.sigma_b));
+}
+
+float worm_torque(float P1, float n1) {
+    return store((1000 * ext(P1) / 2) / (ext(n1) * kPi));
+}
+
+float worm_force(float T1, float d1) {
+    return store(2000 * ext(T1) / ext(d1));
+}
+
+float root_moment(float df1) {
+    return store(std::pow(ext(df1), 4.0L) * kPi / 64);
+}
+
+long double deflection_stiffness(float I_root) {
+    return 48 * ext(I_root) * ext(kShaftModulus);
+}
+
+long double end_moment_stiffness(float I_root) {
+    return 8 * ext(I_root) * ext(kShaftModulus);
+}
+
+float permitted_deflection(float d1) {
+    return store(ext(d1) / 1000);
+}
+
+DeflectionTerms deflection_terms(const Design& d) {
+    DeflectionTerms t;
+    t.T1 = worm_torque(d.P1, d.n1);
+    t.F_t1 = worm_force(t.T1, d.d1);
+    t.tan_alpha_n = std::tan(ext(d.alpha_n));
+    t.I_root = root_moment(d.df1);
+    t.stiffness = deflection_stiffness(t.I_root);
+    t.end_stiffness = end_moment_stiffness(t.I_root);
+    t.f_perm = permitted_deflection(d.d1);
+    return t;
+}
+
+void compute_deflection(Design& d, const DeflectionTerms& t) {
+    d.T1 = t.T1;
+    d.F_t1 = t.F_t1;
+    d.F_r = store(t.tan_alpha_n * ext(d.F_t2));
+    d.I_root = t.I_root;
     d.E_shaft = kShaftModulus;
     d.F_res = store(std::sqrt(ext(d.F_r) * ext(d.F_r) + ext(d.F_t1) * ext(d.F_t1)));
     // Shaft on two bearings, resultant force at mid-span: deflection
     // defl_coef * l^3 at a span l.
-    d.defl_coef = store(ext(d.F_res) / (48 * ext(d.I_root) * ext(d.E_shaft)));
-    d.f_perm = store(ext(d.d1) / 1000);
+    d.defl_coef = store(ext(d.F_res) / t.stiffness);
+    d.f_perm = t.f_perm;
     d.f_max = d.f_perm;
     d.l_max = store(std::pow(ext(d.f_perm) / ext(d.defl_coef), ext(0.33333334f)));
     // The bearings take up end moments that give back part of the deflection.
     d.M_end = store(ext(d.l_span) * ext(d.F_res) / 16);
-    d.f_end =
-        store(ext(d.M_end) / (8 * ext(d.I_root) * ext(d.E_shaft)) * ext(d.l_span) * ext(d.l_span));
+    d.f_end = store(ext(d.M_end) / t.end_stiffness * ext(d.l_span) * ext(d.l_span));
     d.f_d = store(std::pow(ext(d.l_span), 3.0L) * ext(d.defl_coef) - ext(d.f_end));
     d.S_d_max = store(ext(d.f_perm) / ext(d.f_d));
     // Admissible spans run from l_span to l_max; without such a range the
@@ -81,16 +152,33 @@ void compute_deflection(Design& d) {
     }
 }
 
-}  // namespace
+void rate_surface(Design& d, const SurfaceTerms& t) {
+    rate_guarded(
+        d, [&] { compute_surface(d, t); }, kSurface);
+}
+void rate_root(Design& d, const RootTerms& t) {
+    rate_guarded(
+        d, [&] { compute_root(d, t); }, kRoot);
+}
+void rate_deflection(Design& d, const DeflectionTerms& t) {
+    rate_guarded(
+        d, [&] { compute_deflection(d, t); }, kDeflection);
+}
 
+}  // namespace rating_terms
+
+// Without a valid balance the terms are not needed.
 void rate_surface(Design& d) {
-    rate_guarded(d, compute_surface, kSurface);
+    rating_terms::rate_surface(
+        d, d.thermal_valid ? rating_terms::surface_terms(d) : rating_terms::SurfaceTerms{});
 }
 void rate_root(Design& d) {
-    rate_guarded(d, compute_root, kRoot);
+    rating_terms::rate_root(
+        d, d.thermal_valid ? rating_terms::root_terms(d) : rating_terms::RootTerms{});
 }
 void rate_deflection(Design& d) {
-    rate_guarded(d, compute_deflection, kDeflection);
+    rating_terms::rate_deflection(
+        d, d.thermal_valid ? rating_terms::deflection_terms(d) : rating_terms::DeflectionTerms{});
 }
 
 }  // namespace teklor

@@ -1,5 +1,6 @@
 // Friction in the mesh, losses, efficiency and the oil-bath heat balance.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "rating/results.h"
+#include "rating/terms.h"
 
 namespace teklor {
 
@@ -60,7 +62,7 @@ void give_up_balance(Design& d, BalanceEnd end) {
 // One pass of the balance: the losses at the viscosity the pass starts from,
 // the oil temperature they lead to and the viscosity there.  False when the
 // temperature leaves the range of the viscosity law.
-bool balance_pass(Design& d) {
+bool balance_pass(Design& d, rating_terms::ViscosityMemo* memo) {
     d.P_idle = store((ext(d.nu_oil) + 90) * ext(d.c_idle));
     d.eta_idle = store(1 - ext(d.P_idle) / ext(d.P1));
     d.eta = store(ext(d.eta_idle) * ext(d.eta_zb));
@@ -71,7 +73,7 @@ bool balance_pass(Design& d) {
     d.dtheta = store(ext(d.P_loss) / ext(d.k_heat));
     d.theta_oil = store((ext(1.5f) + ext(d.dtheta)) * ext(d.f_temp) + ext(d.theta_amb));
     if (!in_viscosity_range(d.theta_oil)) return false;
-    d.nu_oil = oil_viscosity(d.theta_oil, d.nu40, d.visc_exp);
+    d.nu_oil = rating_terms::viscosity(d.theta_oil, d.nu40, d.visc_exp, memo);
     return std::isfinite(d.nu_oil);
 }
 
@@ -85,7 +87,7 @@ bool balance_pass(Design& d) {
 // passes since it reach a growing power of two; the temperature of two
 // passes back is compared as well, since an oscillation between two values
 // is the common way of cycling and is then seen as soon as it begins.
-BalanceEnd run_balance(Design& d) {
+BalanceEnd run_balance(Design& d, rating_terms::ViscosityMemo* memo) {
     // NaN equals nothing: no comparison before there is a value to compare.
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
     float saved = kNone;
@@ -97,7 +99,7 @@ BalanceEnd run_balance(Design& d) {
     BalanceEnd end = BalanceEnd::Unsettled;
     while (passes < kPassGuard) {
         ++passes;
-        if (!balance_pass(d)) {
+        if (!balance_pass(d, memo)) {
             end = BalanceEnd::OutOfRange;
             break;
         }
@@ -124,8 +126,56 @@ BalanceEnd run_balance(Design& d) {
 
 }  // namespace
 
-void calc_friction(Design& d) {
-    d.v_s = store(ext(d.dw1) * ext(d.n1) / std::cos(ext(d.gamma)) * kSlidingFactor);
+namespace rating_terms {
+
+float ViscosityMemo::at(float theta, float nu40, float visc_exp) {
+    // One slot for each of the two oils.
+    Slot& s = slots_[nu40 == 150 ? 0 : 1];
+    const auto same = [](float u, float v) {
+        return std::bit_cast<uint32_t>(u) == std::bit_cast<uint32_t>(v);
+    };
+    if (s.used && same(s.theta, theta) && same(s.nu40, nu40) && same(s.visc_exp, visc_exp)) {
+        return s.nu;
+    }
+    s = Slot{true, theta, nu40, visc_exp, oil_viscosity(theta, nu40, visc_exp)};
+    return s.nu;
+}
+
+float viscosity(float theta, float nu40, float visc_exp, ViscosityMemo* memo) {
+    return memo != nullptr ? memo->at(theta, nu40, visc_exp) : oil_viscosity(theta, nu40, visc_exp);
+}
+
+float friction_lead_factor(long double tan_gamma) {
+    return store(ext(0.31616f) - std::pow(26.0L, -tan_gamma) * ext(0.05616f));
+}
+
+long double friction_of_centre_distance(float mat_a, float a) {
+    return ext(mat_a) / std::sqrt(ext(a));
+}
+
+float limit_friction(long double of_centre_distance, float f_mu_gamma) {
+    return store(of_centre_distance * ext(f_mu_gamma));
+}
+
+float friction_exponent(float mu_inf) {
+    return store(std::sqrt(ext(0.072f) / ext(mu_inf)));
+}
+
+float friction_factor(const Design& d) {
+    return reference_data().mat_a[d.worm_mat][d.wheel_mat];
+}
+
+FrictionTerms friction_terms(const Design& d) {
+    FrictionTerms t;
+    t.cos_gamma = std::cos(ext(d.gamma));
+    t.f_mu_gamma = friction_lead_factor(std::tan(ext(d.gamma)));
+    t.mu_inf = limit_friction(friction_of_centre_distance(friction_factor(d), d.a), t.f_mu_gamma);
+    t.mu_exp = friction_exponent(t.mu_inf);
+    return t;
+}
+
+void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo) {
+    d.v_s = store(ext(d.dw1) * ext(d.n1) / t.cos_gamma * kSlidingFactor);
     // Thinner oil for fast sliding; 7.3 m/s itself takes the thinner one.
     if (d.v_s < 7.3f) {
         d.nu40 = 150;
@@ -140,32 +190,64 @@ void calc_friction(Design& d) {
         d.theta_oil = kStartOilTemp;
         d.theta_oil_prev = kStartOilTemp;
     }
-    d.nu_oil = oil_viscosity(d.theta_oil, d.nu40, d.visc_exp);
-    d.f_mu_gamma = store(ext(0.31616f) - std::pow(26.0L, -std::tan(ext(d.gamma))) * ext(0.05616f));
-    const float mat_a = reference_data().mat_a[d.worm_mat][d.wheel_mat];
-    d.mu_inf = store(ext(mat_a) / std::sqrt(ext(d.a)) * ext(d.f_mu_gamma));
-    d.mu_exp = store(std::sqrt(ext(0.072f) / ext(d.mu_inf)));
+    d.nu_oil = viscosity(d.theta_oil, d.nu40, d.visc_exp, memo);
+    d.f_mu_gamma = t.f_mu_gamma;
+    d.mu_inf = t.mu_inf;
+    d.mu_exp = t.mu_exp;
     d.mu_0 = 0.1f;
     d.mu = store((ext(d.mu_0) - ext(d.mu_inf)) * std::pow(1 + ext(d.v_s), -ext(d.mu_exp)));
     d.mu = store(ext(d.mu_inf) + ext(d.mu));
 }
 
-void rate_thermal(Design& d) {
-    d.f_cool = store(std::pow(ext(0.06f) * ext(d.n1), ext(1.55f)) * ext(d.k_cool) + 1);
-    d.k_heat = store(ext(d.f_cool) * std::pow(ext(d.a) / 100, ext(1.8f)) * kHeatPerDegree);
-    d.tan_gamma = store(std::tan(ext(d.gamma)));
+float cooling_factor(float n1, float k_cool) {
+    return store(std::pow(ext(0.06f) * ext(n1), ext(1.55f)) * ext(k_cool) + 1);
+}
+
+float heat_dissipation(float f_cool, float a) {
+    return store(ext(f_cool) * std::pow(ext(a) / 100, ext(1.8f)) * kHeatPerDegree);
+}
+
+long double bearing_size(float a) {
+    return std::pow(ext(a) / 100, ext(0.44f));
+}
+
+long double idle_speed(float n1) {
+    return std::pow(ext(0.06f) * ext(n1), ext(1.3333334f));
+}
+
+float idle_coefficient(float a, long double of_speed) {
+    return store(std::pow(ext(a) / 100, ext(2.5f)) * of_speed / 2450);
+}
+
+float temperature_factor(float n1) {
+    return store(std::sqrt(ext(n1) * ext(0.0006f)) + ext(1.03f));
+}
+
+ThermalTerms thermal_terms(const Design& d) {
+    ThermalTerms t;
+    t.f_cool = cooling_factor(d.n1, d.k_cool);
+    t.k_heat = heat_dissipation(t.f_cool, d.a);
+    t.tan_gamma = store(std::tan(ext(d.gamma)));
+    t.bearing_size = bearing_size(d.a);
+    t.c_idle = idle_coefficient(d.a, idle_speed(d.n1));
+    t.f_temp = temperature_factor(d.n1);
+    return t;
+}
+
+void rate_thermal(Design& d, const ThermalTerms& t, ViscosityMemo* memo) {
+    d.f_cool = t.f_cool;
+    d.k_heat = t.k_heat;
+    d.tan_gamma = t.tan_gamma;
     d.eta_z = store((1 - ext(d.mu) * ext(d.tan_gamma)) / (1 + ext(d.mu) + ext(d.tan_gamma)));
     d.r_tooth = store(1 / ext(d.eta_z) - 1);
-    d.r_bearing = store(std::pow(ext(d.a) / 100, ext(0.44f)) / (ext(d.z1) * ext(d.d2)) *
-                        ext(0.228f) * ext(d.z2));
+    d.r_bearing = store(t.bearing_size / (ext(d.z1) * ext(d.d2)) * ext(0.228f) * ext(d.z2));
     d.eta_zb = store(1 / (1 + ext(d.r_tooth) + ext(d.r_bearing)));
-    d.c_idle = store(std::pow(ext(d.a) / 100, ext(2.5f)) *
-                     std::pow(ext(0.06f) * ext(d.n1), ext(1.3333334f)) / 2450);
-    d.f_temp = store(std::sqrt(ext(d.n1) * ext(0.0006f)) + ext(1.03f));
+    d.c_idle = t.c_idle;
+    d.f_temp = t.f_temp;
 
     // Only the idle loss depends on the temperature (through the viscosity),
     // so the passes couple the oil temperature with the idle loss alone.
-    const BalanceEnd end = run_balance(d);
+    const BalanceEnd end = run_balance(d, memo);
     if (end == BalanceEnd::Unsettled || end == BalanceEnd::OutOfRange) {
         give_up_balance(d, end);
         return;
@@ -179,6 +261,16 @@ void rate_thermal(Design& d) {
             ? store((ext(d.theta_max) - ext(d.theta_amb)) / (ext(d.theta_oil) - ext(d.theta_amb)))
             : 0;
     if (!inputs_and_balance_finite(d)) give_up_balance(d, BalanceEnd::OutOfRange);
+}
+
+}  // namespace rating_terms
+
+void calc_friction(Design& d) {
+    rating_terms::calc_friction(d, rating_terms::friction_terms(d), nullptr);
+}
+
+void rate_thermal(Design& d) {
+    rating_terms::rate_thermal(d, rating_terms::thermal_terms(d), nullptr);
 }
 
 }  // namespace teklor

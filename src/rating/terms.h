@@ -1,0 +1,136 @@
+// The terms of each rating that depend on fewer things than the whole drive,
+// and the ratings written as functions of them.  A rating computes its terms
+// afresh from the record (the plain functions of rating.h), or takes them
+// from a RatingCache that computed them once for every drive sharing them;
+// both give the very same long double or float, since each term is computed
+// by one function here, the same expression in the same order.
+#pragma once
+
+#include <cstdint>
+
+#include "model/design.h"
+#include "rating/rating.h"
+
+namespace teklor::rating_terms {
+
+// ---- the terms, each by what it depends on --------------------------------
+
+// Lead angle gamma = atan(z1 / q); profile angle alpha_n, 20° in the axial
+// section (ZA) or in the normal section (ZN, ZI).
+float lead_angle(float z1, float q);
+float profile_angle(float gamma, int16_t flank_form);
+// Worm tip and root diameter, wheel face width of one quotient and module.
+float tip_diameter(float q, float m);
+float root_diameter(float q, float m);
+float face_width(float q, float m);
+
+// Friction: the lead-angle factor from tan(gamma) unrounded, the limit
+// friction coefficient from mat_a / sqrt(a) and that factor, its exponent.
+float friction_lead_factor(long double tan_gamma);
+long double friction_of_centre_distance(float mat_a, float a);
+float limit_friction(long double of_centre_distance, float f_mu_gamma);
+float friction_exponent(float mu_inf);
+// The material pair's friction factor.
+float friction_factor(const Design& d);
+
+// Heat balance: cooling factor, heat given off per degree, (a/100)^0.44 of
+// the bearing loss, (0.06 n1)^(4/3) and the idle loss coefficient, the
+// temperature factor.
+float cooling_factor(float n1, float k_cool);
+float heat_dissipation(float f_cool, float a);
+long double bearing_size(float a);
+long double idle_speed(float n1);
+float idle_coefficient(float a, long double idle_speed);
+float temperature_factor(float n1);
+
+// Surface: quotient, lead-angle and life factors, permitted pressure of the
+// material pair.
+float quotient_factor(float q);
+float surface_lead_factor(long double tan_gamma);
+float life_factor(float life_h);
+float surface_pressure_limit(const Design& d);
+// Root: cos(gamma) 3.45 m b2, the section the wheel force is taken over;
+// the permitted root stress of the rating.
+long double root_section(long double cos_gamma, float m, float b2);
+float root_stress_limit(const Design& d);
+// Deflection: worm torque, worm force, second moment of the root section,
+// 48 I E and 8 I E of the mid-span deflection and of the end moments,
+// permitted deflection.
+float worm_torque(float P1, float n1);
+float worm_force(float T1, float d1);
+float root_moment(float df1);
+long double deflection_stiffness(float I_root);
+long double end_moment_stiffness(float I_root);
+float permitted_deflection(float d1);
+
+// ---- the ratings, as functions of their terms -----------------------------
+
+struct GeometryTerms {
+    float gamma, alpha_n, d1, da1, df1, b2;
+};
+GeometryTerms geometry_terms(const Design& d);
+void calc_geometry(Design& d, const GeometryTerms& t);
+
+// The viscosity of the chosen oil at an oil temperature.  A memo keeps the
+// last value of each oil, so that a temperature the previous balance has
+// just reached is not raised to its power again.
+class ViscosityMemo {
+  public:
+    float at(float theta, float nu40, float visc_exp);
+
+  private:
+    struct Slot {
+        bool used = false;
+        float theta = 0, nu40 = 0, visc_exp = 0, nu = 0;
+    };
+    Slot slots_[2];
+};
+// Without a memo (null) every viscosity is computed.
+float viscosity(float theta, float nu40, float visc_exp, ViscosityMemo* memo);
+
+struct FrictionTerms {
+    long double cos_gamma;
+    float f_mu_gamma, mu_inf, mu_exp;
+};
+FrictionTerms friction_terms(const Design& d);
+void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo);
+
+struct ThermalTerms {
+    float f_cool, k_heat, tan_gamma;
+    long double bearing_size;
+    float c_idle, f_temp;
+};
+ThermalTerms thermal_terms(const Design& d);
+void rate_thermal(Design& d, const ThermalTerms& t, ViscosityMemo* memo);
+
+struct SurfaceTerms {
+    float f_q, f_gamma, f_life, p_limit;
+};
+SurfaceTerms surface_terms(const Design& d);
+void rate_surface(Design& d, const SurfaceTerms& t);
+
+struct RootTerms {
+    long double section;
+    float sigma_b_perm;
+};
+RootTerms root_terms(const Design& d);
+void rate_root(Design& d, const RootTerms& t);
+
+struct DeflectionTerms {
+    float T1, F_t1;
+    long double tan_alpha_n;
+    float I_root;
+    long double stiffness, end_stiffness;
+    float f_perm;
+};
+DeflectionTerms deflection_terms(const Design& d);
+void rate_deflection(Design& d, const DeflectionTerms& t);
+
+// The input check with the terms of the operating data and materials (their
+// fault, if any) and of the centre distance (the largest friction
+// coefficient the friction law can give there).
+InputFault operating_data_fault(const Design& d);
+long double largest_friction(float mat_a, float a);
+InputFault find_input_fault(const Design& d, InputFault inputs, long double largest_friction);
+
+}  // namespace teklor::rating_terms
