@@ -6,6 +6,7 @@
 #include "model/arith.h"
 #include "model/reference.h"
 #include "rating/rating.h"
+#include "rating/rating_cache.h"
 
 namespace teklor {
 
@@ -52,7 +53,7 @@ void store_solution(Design& d) {
 class ShiftRejections {
   public:
     ShiftRejections(SearchListener& to, VerdictCounts& counts) : to_(to), counts_(counts) {}
-    void add() { ++count_; }
+    void add(int count = 1) { count_ += count; }
     void tell(Design& d) {
         if (count_ == 0) return;
         d.verdict = Verdict::Shift;
@@ -108,67 +109,159 @@ void note_miss(const Design& d, NearestMiss& best) {
     best.rated = static_cast<int16_t>(failed + 1);
 }
 
-// Every candidate of one centre distance, in the order of the table: worm
-// threads descending, quotients ascending, modules descending, wheel teeth
-// ascending; nothing more once the table is full.
-void search_centre_distance(Design& d, SearchListener& listener, VerdictCounts& counts) {
-    const ReferenceData& ref = reference_data();
-    const float two_a = store(2 * ext(d.a));
-    const float z1_start = z1_start_for(d);
-    // Thread counts below 1 have no wheel window (and no rating).
-    const float z1_last = d.z1_min < 1 ? 1 : d.z1_min;
-    ShiftRejections rejections(listener, counts);
-    for (float z1 = z1_start; z1 >= z1_last; z1 = z1 - 1) {
-        const float n = store(ext(z1) * ext(d.i_nom));
-        const ToothWindow w = tooth_window(n);
-        if (w.lo > d.z2_max || w.hi < d.z2_min) continue;
-        const float z2_lo = w.lo < d.z2_min ? d.z2_min : w.lo;
-        const float z2_hi = w.hi > d.z2_max ? d.z2_max : w.hi;
-
-        for (int kq = first_position(d.q_first); kq <= static_cast<int>(ref.std_q_n); ++kq) {
-            const float q = ref.std_q[static_cast<size_t>(kq)];
-            for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
-                const float m = ref.std_m[static_cast<size_t>(km)];
-                const float t = shift_free_teeth(two_a, m, q);
-                for (float z2 = z2_lo; z2 <= z2_hi; z2 = z2 + 1) {
-                    if (!shift_admissible(t, z2)) {
-                        rejections.add();
-                        continue;
-                    }
-                    rejections.tell(d);
-                    listener.candidate_started(d);
-                    d.z1 = z1;
-                    d.z2 = z2;
-                    d.m = m;
-                    d.q = q;
-                    evaluate_candidate(d);
-                    ++counts[d.verdict];
-                    note_miss(d, d.tally.nearest);
-                    listener.candidate_judged(d);
-                    if (d.sol_count >= kTableSize) return;
-                }
-            }
-        }
-    }
-    rejections.tell(d);
-}
+// The plain functions of the ratings, as the cache offers them.
+struct PlainRating {
+    static InputFault find_input_fault(const Design& d) { return teklor::find_input_fault(d); }
+    static void calc_geometry(Design& d) { teklor::calc_geometry(d); }
+    static void calc_friction(Design& d) { teklor::calc_friction(d); }
+    static void rate_thermal(Design& d) { teklor::rate_thermal(d); }
+    static void rate_surface(Design& d) { teklor::rate_surface(d); }
+    static void rate_root(Design& d) { teklor::rate_root(d); }
+    static void rate_deflection(Design& d) { teklor::rate_deflection(d); }
+};
 
 // The ratings in the order of the search; the first test failed ends it.
-Verdict judge_candidate(Design& d) {
-    if (find_input_fault(d) != InputFault::None) return Verdict::Undefined;
-    calc_geometry(d);
-    calc_friction(d);
-    rate_thermal(d);
+template <class Rating>
+Verdict judge_candidate(Design& d, Rating& r) {
+    if (r.find_input_fault(d) != InputFault::None) return Verdict::Undefined;
+    r.calc_geometry(d);
+    r.calc_friction(d);
+    r.rate_thermal(d);
     if (d.balance == BalanceEnd::NoOutputPower) return Verdict::NoOutputPower;
     if (!d.thermal_valid) return Verdict::Unsettled;
     if (!passes(d.S_T)) return Verdict::S_T;
-    rate_surface(d);
+    r.rate_surface(d);
     if (!passes(d.S_f)) return Verdict::S_f;
-    rate_root(d);
+    r.rate_root(d);
     if (!passes(d.S_b)) return Verdict::S_b;
-    rate_deflection(d);
+    r.rate_deflection(d);
     if (!passes(d.S_d)) return Verdict::S_d;
     return Verdict::Stored;
+}
+
+template <class Rating>
+void evaluate_with(Design& d, Rating& r) {
+    if (d.sol_count >= kTableSize) return;
+    d.verdict = judge_candidate(d, r);
+    if (d.verdict == Verdict::Stored) store_solution(d);
+}
+
+// A window of whole tooth counts that a float counts through exactly, with
+// a shift-free count t where the float arithmetic of the profile shift test
+// is exact enough to tell which counts are near it.
+bool whole_window(float lo, float hi, float t) {
+    constexpr float kExact = 1 << 22;
+    const auto whole = [&](float v) { return std::fabs(v) < kExact && v == std::floor(v); };
+    return whole(lo) && whole(hi) && std::fabs(t) < kExact;
+}
+
+// One centre distance's walk: the tooth counts of every module in turn.
+template <class Rating>
+class CentreDistanceWalk {
+  public:
+    CentreDistanceWalk(Design& d, SearchListener& listener, VerdictCounts& counts, Rating& r)
+        : d_(d), listener_(listener), counts_(counts), rating_(r), rejections_(listener, counts) {}
+
+    // Every candidate of the centre distance, in the order of the table:
+    // worm threads descending, quotients ascending, modules descending,
+    // wheel teeth ascending; nothing more once the table is full.
+    void run(bool near_only) {
+        const ReferenceData& ref = reference_data();
+        const float two_a = store(2 * ext(d_.a));
+        const float z1_start = z1_start_for(d_);
+        // Thread counts below 1 have no wheel window (and no rating).
+        const float z1_last = d_.z1_min < 1 ? 1 : d_.z1_min;
+        for (float z1 = z1_start; z1 >= z1_last; z1 = z1 - 1) {
+            const float n = store(ext(z1) * ext(d_.i_nom));
+            const ToothWindow w = tooth_window(n);
+            if (w.lo > d_.z2_max || w.hi < d_.z2_min) continue;
+            const float z2_lo = w.lo < d_.z2_min ? d_.z2_min : w.lo;
+            const float z2_hi = w.hi > d_.z2_max ? d_.z2_max : w.hi;
+
+            for (int kq = first_position(d_.q_first); kq <= static_cast<int>(ref.std_q_n); ++kq) {
+                const float q = ref.std_q[static_cast<size_t>(kq)];
+                for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
+                    const float m = ref.std_m[static_cast<size_t>(km)];
+                    const float t = shift_free_teeth(two_a, m, q);
+                    const bool more = near_only && whole_window(z2_lo, z2_hi, t)
+                                          ? teeth_near(z1, q, m, t, z2_lo, z2_hi)
+                                          : teeth(z1, q, m, t, z2_lo, z2_hi);
+                    if (!more) return;
+                }
+            }
+        }
+        rejections_.tell(d_);
+    }
+
+  private:
+    // The tooth counts lo, lo + 1, ... hi of one module, each tested against
+    // the profile shift bound.  False once the table is full.
+    bool teeth(float z1, float q, float m, float t, float lo, float hi) {
+        for (float z2 = lo; z2 <= hi; z2 = z2 + 1) {
+            if (!shift_admissible(t, z2)) {
+                rejections_.add();
+                continue;
+            }
+            if (!candidate(z1, z2, q, m)) return false;
+        }
+        return true;
+    }
+
+    // The same for whole counts, testing only those within 2 of t: for a
+    // count 3 or more away, t - z2 rounds to 3 or more, beyond the bound.
+    // The others are shift rejections, counted where they stand.
+    bool teeth_near(float z1, float q, float m, float t, float lo, float hi) {
+        const float base = std::floor(t);
+        const float near_lo = base - 2 > lo ? base - 2 : lo;
+        const float near_hi = base + 2 < hi ? base + 2 : hi;
+        if (near_lo > near_hi) {
+            if (hi >= lo) rejections_.add(static_cast<int>(hi - lo) + 1);
+            return true;
+        }
+        rejections_.add(static_cast<int>(near_lo - lo));
+        if (!teeth(z1, q, m, t, near_lo, near_hi)) return false;
+        rejections_.add(static_cast<int>(hi - near_hi));
+        return true;
+    }
+
+    // One candidate past the profile shift test.  False once the table is
+    // full.
+    bool candidate(float z1, float z2, float q, float m) {
+        rejections_.tell(d_);
+        listener_.candidate_started(d_);
+        d_.z1 = z1;
+        d_.z2 = z2;
+        d_.m = m;
+        d_.q = q;
+        evaluate_with(d_, rating_);
+        ++counts_[d_.verdict];
+        note_miss(d_, d_.tally.nearest);
+        listener_.candidate_judged(d_);
+        return d_.sol_count < kTableSize;
+    }
+
+    Design& d_;
+    SearchListener& listener_;
+    VerdictCounts& counts_;
+    Rating& rating_;
+    ShiftRejections rejections_;
+};
+
+template <class Rating>
+void search_series(Design& d, SearchListener& to, Rating& rating, bool near_only) {
+    const ReferenceData& ref = reference_data();
+    d.tally = SearchTally{};
+    for (int ka = first_position(d.a_first); ka <= static_cast<int>(ref.std_a_n); ++ka) {
+        d.a = ref.std_a[static_cast<size_t>(ka)];
+        to.centre_distance_started(d);
+        SearchTally::CentreDistance& here = d.tally.by_a[static_cast<size_t>(d.tally.searched)];
+        ++d.tally.searched;
+        here.a = d.a;
+        CentreDistanceWalk<Rating>(d, to, here.counts, rating).run(near_only);
+        d.tally.total += here.counts;
+        to.centre_distance_done(d);
+        if (d.sol_count > 0) break;  // a full table has stopped the search as well
+    }
 }
 
 }  // namespace
@@ -206,9 +299,8 @@ bool shift_admissible(float t, float z2) {
 }
 
 void evaluate_candidate(Design& d) {
-    if (d.sol_count >= kTableSize) return;
-    d.verdict = judge_candidate(d);
-    if (d.verdict == Verdict::Stored) store_solution(d);
+    PlainRating plain;
+    evaluate_with(d, plain);
 }
 
 std::optional<Verdict> governing_rating(const Design& d) {
@@ -227,21 +319,15 @@ std::optional<Verdict> governing_rating(const Design& d) {
     return most;
 }
 
-void search_standard_series(Design& d, SearchListener* listener) {
+void search_standard_series(Design& d, SearchListener* listener, SearchMethod method) {
     SearchListener quiet;
     SearchListener& to = listener != nullptr ? *listener : quiet;
-    const ReferenceData& ref = reference_data();
-    d.tally = SearchTally{};
-    for (int ka = first_position(d.a_first); ka <= static_cast<int>(ref.std_a_n); ++ka) {
-        d.a = ref.std_a[static_cast<size_t>(ka)];
-        to.centre_distance_started(d);
-        SearchTally::CentreDistance& here = d.tally.by_a[static_cast<size_t>(d.tally.searched)];
-        ++d.tally.searched;
-        here.a = d.a;
-        search_centre_distance(d, to, here.counts);
-        d.tally.total += here.counts;
-        to.centre_distance_done(d);
-        if (d.sol_count > 0) break;  // a full table has stopped the search as well
+    if (method == SearchMethod::Plain) {
+        PlainRating plain;
+        search_series(d, to, plain, false);
+    } else {
+        RatingCache cache;
+        search_series(d, to, cache, true);
     }
 }
 

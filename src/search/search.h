@@ -36,6 +36,14 @@ class SearchListener {
     virtual void centre_distance_done(const Design& d) { (void)d; }
 };
 
+// How the search rates its candidates.  Plain tests every wheel tooth count
+// of the window against the profile shift bound and rates each candidate
+// from scratch; Cached tests only the tooth counts near the shift-free one
+// (the others cannot pass and are counted as shift rejections all the
+// same) and rates with a RatingCache.  Both leave the record, the counts
+// and the listener's calls exactly alike; Plain is kept as the reference.
+enum class SearchMethod { Plain, Cached };
+
 // The search proper, with the limits and start positions the limits form
 // left: each standard centre distance from a_first upwards, every candidate
 // within the limits.  Solutions are stored on from entry sol_count + 1; the
@@ -44,7 +52,8 @@ class SearchListener {
 // wheel tooth count judged by its verdict, per centre distance and in total,
 // and keeps the nearest miss; counting rates nothing and changes nothing of
 // the search.  listener may be null.
-void search_standard_series(Design& d, SearchListener* listener = nullptr);
+void search_standard_series(Design& d, SearchListener* listener = nullptr,
+                            SearchMethod method = SearchMethod::Cached);
 
 // For a search that found solutions: the rating that rejected the most
 // rated candidates at the centre distance searched just below the one found

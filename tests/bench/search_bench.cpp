@@ -1,7 +1,8 @@
-// Time of whole sizing searches from the default limits, with the progress
-// the screen shows (on the scripted console) and with no listener at all.
-// Counters: centre distances searched, wheel tooth counts judged, candidates
-// rated (past the profile shift test) and heat-balance passes, per search.
+// Time of whole sizing searches from the default limits, each by the plain
+// and by the cached method side by side, with the progress the screen shows
+// (on the scripted console) and with no listener at all.  Counters: centre
+// distances searched, wheel tooth counts judged, candidates rated (past the
+// profile shift test) and heat-balance passes, per search.
 
 #include <benchmark/benchmark.h>
 
@@ -52,14 +53,14 @@ void count(benchmark::State& state, const Design& start) {
 
 // Each search starts from the same record, oil temperature included.
 void search(benchmark::State& state, const std::function<void(Design&)>& operating,
-            bool on_screen) {
+            teklor::SearchMethod method, bool on_screen) {
     Design start = default_sizing();
     operating(start);
     teklor::ScriptedConsole con;
     teklor::SearchProgress progress(con);
     for (auto _ : state) {
         Design d = start;
-        teklor::search_standard_series(d, on_screen ? &progress : nullptr);
+        teklor::search_standard_series(d, on_screen ? &progress : nullptr, method);
         benchmark::DoNotOptimize(d.sol_count);
     }
     count(state, start);
@@ -76,11 +77,31 @@ void n1_200_p1_01(Design& d) {
     d.P1 = 0.1f;
 }
 
-BENCHMARK_CAPTURE(search, default_drive_screen, default_drive, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, default_drive_quiet, default_drive, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, P1_500_screen, p1_500, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, P1_500_quiet, p1_500, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, n1_200_P1_0_1_screen, n1_200_p1_01, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, n1_200_P1_0_1_quiet, n1_200_p1_01, false)->Unit(benchmark::kMillisecond);
+// One centre distance (the largest), one thread count and one quotient:
+// two candidates among 63 tooth counts.
+void tiny(Design& d) {
+    d.i_nom = 38;
+    d.a_first = 23;
+    d.z1_max = 1;
+    d.q_first = 13;
+}
+
+constexpr auto kPlain = teklor::SearchMethod::Plain;
+constexpr auto kCached = teklor::SearchMethod::Cached;
+
+#define SEARCH_SIDE_BY_SIDE(name, operating)                                  \
+    BENCHMARK_CAPTURE(search, name##_plain, operating, kPlain, false)         \
+        ->Unit(benchmark::kMillisecond);                                      \
+    BENCHMARK_CAPTURE(search, name##_cached, operating, kCached, false)       \
+        ->Unit(benchmark::kMillisecond);                                      \
+    BENCHMARK_CAPTURE(search, name##_screen_plain, operating, kPlain, true)   \
+        ->Unit(benchmark::kMillisecond);                                      \
+    BENCHMARK_CAPTURE(search, name##_screen_cached, operating, kCached, true) \
+        ->Unit(benchmark::kMillisecond)
+
+SEARCH_SIDE_BY_SIDE(default_drive, default_drive);
+SEARCH_SIDE_BY_SIDE(P1_500, p1_500);
+SEARCH_SIDE_BY_SIDE(n1_200_P1_0_1, n1_200_p1_01);
+SEARCH_SIDE_BY_SIDE(tiny, tiny);
 
 }  // namespace
