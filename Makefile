@@ -46,11 +46,14 @@ sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^setup\.'
 
+# The engine's benchmarks (plain and cached searches side by side, the
+# rating of one drive), then whole processes against one that only exits.
 bench:
 	@$(PACKAGES) test
 	$(CONFIGURE) -DBUILD_BENCHMARKS=ON
-	cmake --build $(BUILD) -j $(JOBS) --target teklor_bench
+	cmake --build $(BUILD) -j $(JOBS) --target teklor_bench teklor
 	./$(BUILD)/tests/bench/teklor_bench
+	bash tests/bench/processes.sh ./$(BUILD)/teklor
 
 # Installs the program, optimised and stripped of its debugging information,
 # and its manual page under PREFIX.

@@ -5,6 +5,7 @@
 
 #include "model/design.h"
 #include "rating/rating.h"
+#include "rating/rating_cache.h"
 
 namespace {
 
@@ -47,6 +48,24 @@ void BM_RateDefaultDriveFromStart(benchmark::State& state) {
     state.counters["passes"] = d.thermal_passes;
 }
 BENCHMARK(BM_RateDefaultDriveFromStart);
+
+// The same through a rating cache that holds every term of the drive: what
+// is left is what the search computes for each candidate.
+void BM_RateDefaultDriveCached(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    teklor::RatingCache cache;
+    for (auto _ : state) {
+        cache.calc_geometry(d);
+        cache.calc_friction(d);
+        cache.rate_thermal(d);
+        cache.rate_surface(d);
+        cache.rate_root(d);
+        cache.rate_deflection(d);
+        benchmark::DoNotOptimize(d.S_d);
+    }
+    state.counters["passes"] = d.thermal_passes;
+}
+BENCHMARK(BM_RateDefaultDriveCached);
 
 // The same with the input check in front, as the sizing search rates.
 void BM_RateAllDefaultDrive(benchmark::State& state) {
