@@ -11,10 +11,10 @@
 #include <variant>
 
 #include "cli/cli_inputs.h"
-#include "cli/cli_report.h"
 #include "cli/cli_writers.h"
 #include "console/console.h"
 #include "forms/forms.h"
+#include "frame/report_format.h"
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "screens/check_screens.h"
@@ -180,7 +180,7 @@ Outcome report(const Options& o) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Refusal{path + ": a fájl nem nyitható meg"};
     ReportOutcome out;
-    if (auto fault = read_report(in, out.lines)) {
+    if (auto fault = report_format::read_report(in, out.lines)) {
         return Refusal{path + ": nem teklor jelentésfájl (" + *fault + ")"};
     }
     return out;

@@ -5,6 +5,7 @@
 #include "console/codepage.h"
 #include "console/scripted.h"
 #include "frame/frame.h"
+#include "frame/report_format.h"
 #include "screens/check_screens.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
@@ -17,8 +18,8 @@ namespace {
 // columns 1 and 80 left out, trailing blanks kept.
 Rows work_rows(const Console& con, int last) {
     Rows rows;
-    for (int r = 5; r <= last && r <= Console::kRows; ++r) {
-        rows.push_back(cp_to_utf8(con.row_bytes(r).substr(1, 78)));
+    for (int r = report_format::kFirstRow; r <= last && r <= Console::kRows; ++r) {
+        rows.push_back(cp_to_utf8(report_format::row_bytes(con, r)));
     }
     return rows;
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "frame/frame.h"
+#include "frame/report_format.h"
 
 namespace teklor {
 
@@ -25,8 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kCrLf[] = "\r\n";
-constexpr char kPageBreak[] = "\x0C\r\n";
+using report_format::kLineEnd;
+using report_format::kPageBreak;
 // Another run starting its report in the same directory holds the
 // directory's lock for a few file-system calls; it is waited for this many
 // times 10 ms at most, then the copy goes on without the lock.
@@ -186,13 +187,10 @@ bool name_leads_to(const std::string& name, int fd) {
 
 std::string report_start() {
     const TitleLines& t = title_lines();
-    std::string bytes =
-        "\x1B@\r\n"
-        "\x1B"
-        "6\r\n";
+    std::string bytes(report_format::kSetUp);
     for (const std::string* line : {&t.top, &t.line1, &t.line2, &t.bottom}) {
         bytes += *line;
-        bytes += kCrLf;
+        bytes += kLineEnd;
     }
     return bytes;
 }
@@ -295,11 +293,11 @@ ReportCopy print_screen(ReportState& rs, Console& con, Page& page) {
 
     const int16_t lines_given = rs.lines;
     std::string bytes;
-    for (int r = 5; r <= page.last_row; ++r) {
-        bytes += con.row_bytes(r).substr(1, 78);
-        bytes += kCrLf;
+    for (int r = report_format::kFirstRow; r <= page.last_row; ++r) {
+        bytes += report_format::row_bytes(con, r);
+        bytes += kLineEnd;
         ++rs.lines;
-        if (rs.lines % 60 == 0) {
+        if (rs.lines % report_format::kPageLines == 0) {
             bytes += kPageBreak;
             rs.lines = 1;
         }

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "cli/cli_json.h"
-#include "cli/cli_report.h"
 #include "cli/cli_writers.h"
 #include "console/scripted.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
+#include "frame/report_format.h"
 #include "model/default_drive.h"
 #include "model/reference.h"
 #include "rating/rating.h"
@@ -508,7 +508,7 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
 
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> report;
-    ASSERT_EQ(cli::read_report(in, report), std::nullopt);
+    ASSERT_EQ(report_format::read_report(in, report), std::nullopt);
     // The title box, then the screens' rows; the loads screen ends the page.
     ASSERT_GT(report.size(), 5u);
     EXPECT_EQ(report.back(), "");

@@ -15,6 +15,7 @@
 
 #include "console/codepage.h"
 #include "console/scripted.h"
+#include "frame/report_format.h"
 #include "support/case_name.h"
 
 namespace teklor {
@@ -295,6 +296,28 @@ TEST_F(ReportTest, PageBreaksEverySixtyLinesAndAtTheEndOfAReport) {
     EXPECT_EQ(last.last_row, 19);
     EXPECT_FALSE(last.ends_report);
     EXPECT_EQ(report.lines, 1);
+}
+
+// What P writes the reader takes back: the title box, every row copied in
+// order (accented letters back in UTF-8), a page break as an empty line.
+TEST_F(ReportTest, TheReaderTakesBackWhatTheCopiesWrote) {
+    con.print_at(5, 2, cp("Áttétel ő ű"));
+    Page screen{23};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(print_screen(report, con, screen).written);
+    Page last{19, true};
+    ASSERT_TRUE(print_screen(report, con, last).written);
+
+    std::ifstream in(report.path, std::ios::binary);
+    std::vector<std::string> lines;
+    ASSERT_EQ(report_format::read_report(in, lines), std::nullopt);
+    // 4 title lines, 55 rows, a break, 2 rows, 15 rows, the closing break.
+    ASSERT_EQ(lines.size(), 4u + 57u + 1u + 15u + 1u);
+    EXPECT_EQ(lines[0], cp_to_utf8(title_lines().top));
+    EXPECT_EQ(lines[4], cp_to_utf8(con.row_bytes(5).substr(1, 78)));
+    EXPECT_EQ(lines[4].rfind("Áttétel ő ű", 0), 0u);
+    EXPECT_EQ(lines[4 + 55], "");
+    EXPECT_EQ(lines[4 + 56], lines[4 + 18]);  // the third copy goes on after the break
+    EXPECT_EQ(lines.back(), "");
 }
 
 TEST_F(ReportTest, AFileThatCannotBeWrittenIsReportedAndTriedAgain) {

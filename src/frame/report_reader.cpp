@@ -1,19 +1,13 @@
-#include "cli/cli_report.h"
-
+// Reading back the report file that P writes: the printer set-up, the title
+// box, screen rows and page breaks.
 #include <string_view>
 
 #include "console/codepage.h"
+#include "frame/report_format.h"
 
-namespace teklor::cli {
+namespace teklor::report_format {
 
 namespace {
-
-constexpr std::string_view kSetUp =
-    "\x1B@\r\n\x1B"
-    "6\r\n";  // printer reset, upper codes
-constexpr std::string_view kPageBreak = "\f\r\n";
-constexpr size_t kTitleWidth = 80;
-constexpr size_t kRowWidth = 78;
 
 // Reads exactly n bytes; false at the end of the input or on an error.
 bool read_bytes(std::istream& in, size_t n, std::string& out) {
@@ -25,7 +19,7 @@ bool read_bytes(std::istream& in, size_t n, std::string& out) {
 // One line of the given width followed by CR LF.
 bool read_line(std::istream& in, size_t width, std::string& line) {
     std::string end;
-    return read_bytes(in, width, line) && read_bytes(in, 2, end) && end == "\r\n";
+    return read_bytes(in, width, line) && read_bytes(in, kLineEnd.size(), end) && end == kLineEnd;
 }
 
 std::string at_line(size_t n) {
@@ -33,6 +27,10 @@ std::string at_line(size_t n) {
 }
 
 }  // namespace
+
+std::string row_bytes(const Console& con, int row) {
+    return con.row_bytes(row).substr(1, kRowWidth);
+}
 
 std::optional<std::string> read_report(std::istream& in, std::vector<std::string>& lines) {
     lines.clear();
@@ -45,7 +43,8 @@ std::optional<std::string> read_report(std::istream& in, std::vector<std::string
     for (int i = 0; i < 4; ++i) {
         ++number;
         if (!read_line(in, kTitleWidth, line)) {
-            return at_line(number) + "nem a fejléc 80 karakteres sora";
+            return at_line(number) + "nem a fejléc " + std::to_string(kTitleWidth) +
+                   " karakteres sora";
         }
         lines.push_back(cp_to_utf8(line));
     }
@@ -61,7 +60,7 @@ std::optional<std::string> read_report(std::istream& in, std::vector<std::string
             continue;
         }
         if (!read_line(in, kRowWidth, line)) {
-            return at_line(number) + "nem 78 karakteres képernyősor";
+            return at_line(number) + "nem " + std::to_string(kRowWidth) + " karakteres képernyősor";
         }
         lines.push_back(cp_to_utf8(line));
     }
@@ -69,4 +68,4 @@ std::optional<std::string> read_report(std::istream& in, std::vector<std::string
     return std::nullopt;
 }
 
-}  // namespace teklor::cli
+}  // namespace teklor::report_format
