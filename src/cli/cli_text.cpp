@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/cli_inputs.h"
-#include "cli/cli_screens.h"
 #include "cli/cli_writers.h"
+#include "screens/page_rows.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 
@@ -89,7 +89,7 @@ void write_check_text(std::ostream& out, const CheckOutcome& o) {
             return;
         case Rated::All: {
             std::vector<Rows> pages{check_summary_rows(d)};
-            for (Rows& p : result_screens(d)) pages.push_back(std::move(p));
+            for (Rows& p : result_pages(d)) pages.push_back(std::move(p));
             print_pages(out, pages);
             return;
         }
@@ -103,11 +103,11 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
         for (const std::string& line : no_solution_lines(d.tally)) out << line << '\n';
     } else if (o.chosen == 0) {
         Rows rows = solution_head_rows(d);
-        for (int k = 1; k <= o.solutions; ++k) rows.push_back(solution_row(d, k));
+        for (int k = 1; k <= o.solutions; ++k) rows.push_back(solution_row_utf8(d, k));
         print_rows(out, rows);
         print_governing(out, d);
     } else {
-        print_pages(out, result_screens(d));
+        print_pages(out, result_pages(d));
     }
     if (o.why) print_why(out, d.tally);
 }

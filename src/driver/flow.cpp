@@ -1,5 +1,7 @@
 #include "driver/flow.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "forms/forms.h"
@@ -42,10 +44,25 @@ Nav bar(Session& session, Console& con, Page page) {
     return session.nav;
 }
 
+// The result screens' states, one for each of kResultScreens in its order.
+constexpr State kFirstResult = State::Geometry;
+constexpr State kLastResult = State::Loads;
+static_assert(static_cast<size_t>(kLastResult) - static_cast<size_t>(kFirstResult) + 1 ==
+                  std::size(kResultScreens),
+              "a state for every result screen");
+
 // A result screen and its key bar: Home starts again, Space corrects the
-// operating data, Enter goes on.
-State result(Session& session, Console& con, Page page, State next) {
-    return dispatch(bar(session, con, page), {State::Start, State::OperatingData, next, next});
+// operating data, Enter goes on to the next screen; after the last, on to
+// the next task.
+State result_screen(State s, Design& d, Session& session, Console& con) {
+    const size_t k = static_cast<size_t>(s) - static_cast<size_t>(kFirstResult);
+    const ResultScreen& screen = kResultScreens[k];
+    const Nav nav = bar(session, con, screen.show(d, con));
+    if (s == kLastResult)
+        return dispatch(nav, {State::Start, State::OperatingData, State::Next, State::Sizing});
+    const State next = static_cast<State>(static_cast<size_t>(s) + 1);
+    if (!screen.key_bar_decides) return next;
+    return dispatch(nav, {State::Start, State::OperatingData, next, next});
 }
 
 }  // namespace
@@ -110,29 +127,13 @@ State step(State s, Design& d, Session& session, Console& con) {
             return dispatch(nav, {Start, OperatingData, Geometry, Geometry});
         }
 
-        case Geometry: {
-            // Whichever key ends this key bar, the dimensions follow; only the
-            // key bar after them decides where to go.
-            bar(session, con, show_geometry_summary(d, con));
-            return Dimensions;
-        }
-
+        case Geometry:
         case Dimensions:
-            return result(session, con, show_geometry_dimensions(d, con), Energetics);
-
         case Energetics:
-            return result(session, con, show_energetics(d, con), Lubrication);
-
         case Lubrication:
-            return result(session, con, show_lubrication(d, con), LoadCapacity);
-
         case LoadCapacity:
-            return result(session, con, show_load_capacity(d, con), Loads);
-
-        case Loads: {
-            const Nav nav = bar(session, con, show_loads(d, con));
-            return dispatch(nav, {Start, OperatingData, Next, Sizing});
-        }
+        case Loads:
+            return result_screen(s, d, session, con);
 
         case Next:
             return d.task == 1 ? TaskBranch : SolutionList;

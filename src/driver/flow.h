@@ -20,6 +20,8 @@ enum class State {
     GearData,
     RatioTest,
     CheckSummary,
+    // The result screens, one state each in the order of kResultScreens
+    // (src/screens/screens.h), Geometry the first and Loads the last.
     Geometry,    // geometry, page 1
     Dimensions,  // geometry, page 2
     Energetics,

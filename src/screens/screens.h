@@ -35,4 +35,18 @@ Page show_load_capacity(const Design& d, Console& con);
 // report.  Last row 19.
 Page show_loads(const Design& d, Console& con);
 
+// A result screen as the flow and the command line show it.
+struct ResultScreen {
+    Page (*show)(const Design& d, Console& con);
+    // False when the screen's key bar decides nothing: whichever key ends
+    // it, the next screen follows (the geometry's first page).
+    bool key_bar_decides;
+};
+
+// The result screens in the order they are shown; the last ends a report.
+inline constexpr ResultScreen kResultScreens[] = {
+    {show_geometry_summary, false}, {show_geometry_dimensions, true}, {show_energetics, true},
+    {show_lubrication, true},       {show_load_capacity, true},       {show_loads, true},
+};
+
 }  // namespace teklor

@@ -1,16 +1,16 @@
-#include "cli/cli_screens.h"
+#include "screens/page_rows.h"
 
 #include <cstdint>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
+#include "console/offscreen.h"
 #include "frame/frame.h"
 #include "frame/report_format.h"
 #include "screens/check_screens.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
 
-namespace teklor::cli {
+namespace teklor {
 
 namespace {
 
@@ -27,7 +27,7 @@ Rows work_rows(const Console& con, int last) {
 // A screen drawn on a console nobody sees.
 template <class Draw>
 Rows drawn(Draw draw) {
-    ScriptedConsole con;
+    OffscreenConsole con;
     const Page page = draw(con);
     return work_rows(con, page.last_row);
 }
@@ -53,12 +53,10 @@ Rows check_summary_rows(const Design& d) {
     return framed([&](Console& con) { return show_check_summary(d, con); });
 }
 
-std::vector<Rows> result_screens(const Design& d) {
+std::vector<Rows> result_pages(const Design& d) {
     std::vector<Rows> pages;
-    for (Page (*show)(const Design&, Console&) :
-         {show_geometry_summary, show_geometry_dimensions, show_energetics, show_lubrication,
-          show_load_capacity, show_loads}) {
-        pages.push_back(drawn([&](Console& con) { return show(d, con); }));
+    for (const ResultScreen& screen : kResultScreens) {
+        pages.push_back(drawn([&](Console& con) { return screen.show(d, con); }));
     }
     return pages;
 }
@@ -69,7 +67,7 @@ Rows solution_head_rows(const Design& d) {
         [&](Console& con) { return Page{static_cast<int16_t>(solution_list_header(d, con) - 1)}; });
 }
 
-std::string solution_row(const Design& d, int k) {
+std::string solution_row_utf8(const Design& d, int k) {
     Design row = d;
     load_solution(row, static_cast<int16_t>(k));
     std::string text = solution_row_text(row, static_cast<int16_t>(k));
@@ -78,4 +76,4 @@ std::string solution_row(const Design& d, int k) {
     return cp_to_utf8(text);
 }
 
-}  // namespace teklor::cli
+}  // namespace teklor
