@@ -19,6 +19,7 @@
 #include "rating/rating.h"
 #include "screens/check_screens.h"
 #include "screens/sizing_screens.h"
+#include "search/preparation.h"
 #include "search/search.h"
 
 #ifndef TEKLOR_VERSION
@@ -102,16 +103,10 @@ class TerminalProgress : public SearchListener {
     bool shown_ = false;
 };
 
-// The limits form's own settings from the limits, then the search.  A
+// The search prepared from the limits as the limits form prepares it.  A
 // smallest centre distance above the standard series allows no search.
 void search(Design& d, const Streams& io) {
-    d.q = d.q_min;
-    snap_std_q(d);
-    d.a = d.a_min;
-    d.sol_count = 0;
-    d.sol_chosen = 0;
-    if (d.a > input_range::a_min().max) return;
-    snap_std_a(d);
+    if (!prepare_search(d)) return;
     if (io.progress) {
         TerminalProgress progress(io);
         search_standard_series(d, &progress);

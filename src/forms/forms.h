@@ -24,19 +24,12 @@ Page materials_form(Design& d, Console& con);
 Page gear_data_form(Design& d, Console& con);
 
 // The sizing limits z2_max, z2_min, z1_max, z1_min, q_min and a_min, edited
-// in that order; raises the quotient and the centre distance to standard
-// values (q, q_first, a, a_first) and clears sol_count and sol_chosen.
+// in that order, then the search prepared from them (prepare_search: the
+// quotient and the centre distance raised to standard values, the solution
+// table cleared).
 // Returns nothing, without showing a standard centre distance, when a_min
 // lies above the largest standard centre distance: no search is possible
 // and no key bar follows.  Otherwise last row 16.
 std::optional<Page> sizing_limits_form(Design& d, Console& con);
-
-// q_first := position of the first standard quotient not below q (the
-// largest, 25, when none reaches q); q := that standard value.
-void snap_std_q(Design& d);
-
-// a_first := position of the first standard centre distance not below a;
-// a := that value.  a must not lie above the largest one.
-void snap_std_a(Design& d);
 
 }  // namespace teklor

@@ -10,6 +10,7 @@
 #include "forms/ranges.h"
 #include "frame/frame.h"
 #include "model/reference.h"
+#include "search/preparation.h"
 
 namespace teklor {
 
@@ -53,23 +54,8 @@ std::string hint_number(int16_t v) {
 
 }  // namespace
 
-void snap_std_q(Design& d) {
-    const ReferenceData& ref = reference_data();
-    const int first = first_not_below(ref.std_q, ref.std_q_n, d.q);
-    d.q_first = static_cast<float>(first);
-    d.q = ref.std_q[static_cast<size_t>(first)];
-}
-
-void snap_std_a(Design& d) {
-    const ReferenceData& ref = reference_data();
-    const int first = first_not_below(ref.std_a, ref.std_a_n, d.a);
-    d.a_first = static_cast<float>(first);
-    d.a = ref.std_a[static_cast<size_t>(first)];
-}
-
 std::optional<Page> sizing_limits_form(Design& d, Console& con) {
     const ReferenceData& ref = reference_data();
-    const float a_largest = input_range::a_min().max;
 
     d.z1_max = limit_start::kZ1Max;
     draw_title(con);
@@ -108,14 +94,8 @@ std::optional<Page> sizing_limits_form(Design& d, Console& con) {
     number_field(con, 13, "Minimális tengelytáv   [mm] =", d.a_min, limit_start::kAMin,
                  input_range::a_min());
     a_panel.hide(con);
-    d.a = d.a_min;
 
-    d.sol_count = 0;
-    d.sol_chosen = 0;
-    d.tally = SearchTally{};
-    if (d.a > a_largest) return std::nullopt;
-
-    snap_std_a(d);
+    if (!prepare_search(d)) return std::nullopt;
     con.print_at(13, kStdColumn,
                  cp("Szabványos tengelytávolság [mm] =") + format_number(d.a, "#####"));
     return Page{16};

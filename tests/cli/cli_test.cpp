@@ -22,6 +22,7 @@
 #include "rating/rating.h"
 #include "screens/check_screens.h"
 #include "screens/screens.h"
+#include "search/preparation.h"
 #include "search/search.h"
 #include "support/case_name.h"
 

@@ -334,23 +334,6 @@ const Snap kSnaps[] = {
 
 INSTANTIATE_TEST_SUITE_P(Limits, StandardValue, ::testing::ValuesIn(kSnaps), CaseName());
 
-// Values only Esc lets into the fields.
-TEST(StandardValueSnap, BeyondTheSeries) {
-    Design d;
-    d.q = 30;
-    snap_std_q(d);
-    EXPECT_EQ(d.q, 25.0f);
-    EXPECT_EQ(d.q_first, 13.0f);
-    d.q = 1;
-    snap_std_q(d);
-    EXPECT_EQ(d.q, 6.3f);
-    EXPECT_EQ(d.q_first, 1.0f);
-    d.a = -5;
-    snap_std_a(d);
-    EXPECT_EQ(d.a, 40.0f);
-    EXPECT_EQ(d.a_first, 1.0f);
-}
-
 // A smallest centre distance above 500, let through with Esc, ends the form
 // at once: no standard value, no key bar.
 TEST_F(LimitsForm, CentreDistanceAbove500EndsWithoutKeyBar) {
