@@ -31,6 +31,7 @@
 #include "rating/rating.h"
 #include "rating/rating_cache.h"
 #include "screens/sizing_screens.h"
+#include "search/preparation.h"
 #include "search/search.h"
 
 namespace teklor {
