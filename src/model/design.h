@@ -129,6 +129,7 @@ struct Design {
     float b1 = 0;       // minimum worm length [mm]
     float l_span = 0;   // minimum bearing span of the worm shaft [mm]
     float rk2 = 0;      // outer radius of curvature of the wheel rim [mm]
+    float px1 = 0;      // axial pitch of the worm [mm]
     float h_chord = 0;  // chordal height of the worm thread [mm]
     float s_chord = 0;  // chordal thickness of the worm thread [mm]
 
@@ -169,6 +170,15 @@ struct Design {
     // S_T is rated and the strength ratings have a load.
     BalanceEnd balance = BalanceEnd::Settled;
     bool thermal_valid = true;
+
+    // ---- self-locking and back-driving --------------------------------------
+    float rho_z = 0;       // friction angle of the mesh at v_s [rad]
+    float rho_0 = 0;       // friction angle at standstill [rad]
+    float eta_z_back = 0;  // tooth efficiency with the wheel driving the worm [-]
+    // The wheel cannot start the worm from rest (gamma <= rho_0), or cannot
+    // keep it turning once it runs (gamma <= rho_z).
+    bool self_locking_static = false;
+    bool self_locking_dynamic = false;
 
     // ---- forces and surface load capacity ---------------------------------
     float n2 = 0;       // wheel speed [1/s]

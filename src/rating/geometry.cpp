@@ -71,6 +71,8 @@ void calc_geometry(Design& d, const GeometryTerms& t) {
     // z2/2 + x is (a - d1/2)/m: the input check keeps it from going negative.
     d.l_span = store(std::sqrt(ext(d.z2) / 2 + ext(d.x)) * 4 * ext(d.m) + ext(d.da1));
     d.rk2 = store(ext(d.a) - ext(d.da2) / 2);
+    // Axial pitch: the lead of a single thread.
+    d.px1 = store(ext(d.m) * kPi);
 }
 
 }  // namespace rating_terms

@@ -139,6 +139,7 @@ void rate_drive(Design& d) {
     calc_chord(d);
     calc_friction(d);
     rate_thermal(d);
+    rate_self_locking(d);
     rate_surface(d);
     rate_root(d);
     rate_deflection(d);

@@ -29,6 +29,10 @@ void calc_friction(Design& d);
 // to 0, and restarts the carried oil temperature from 75 °C.
 void rate_thermal(Design& d);
 
+// Friction angles at standstill and at v_s, the tooth efficiency with the
+// wheel driving and whether the mesh locks itself (after calc_friction).
+void rate_self_locking(Design& d);
+
 // Wheel speed, torque, tangential force and surface safety S_f.
 void rate_surface(Design& d);
 // Tooth root stress and root safety S_b (after rate_surface).
@@ -68,8 +72,8 @@ enum class CheckStop {
 CheckStop check_stop(Design& d);
 
 // Ratio deviation, geometry with the chordal dimensions, friction, heat
-// balance, surface, root and deflection in that order, for data the input
-// check has passed.
+// balance, self-locking, surface, root and deflection in that order, for
+// data the input check has passed.
 void rate_drive(Design& d);
 
 // rate_drive after the input check.  False when the inputs are faulty (then
