@@ -130,6 +130,7 @@ struct Design {
     float l_span = 0;   // minimum bearing span of the worm shaft [mm]
     float rk2 = 0;      // outer radius of curvature of the wheel rim [mm]
     float px1 = 0;      // axial pitch of the worm [mm]
+    float i_act = 0;    // ratio of the gear data, z2 / z1 [-]
     float h_chord = 0;  // chordal height of the worm thread [mm]
     float s_chord = 0;  // chordal thickness of the worm thread [mm]
 

@@ -73,6 +73,7 @@ void calc_geometry(Design& d, const GeometryTerms& t) {
     d.rk2 = store(ext(d.a) - ext(d.da2) / 2);
     // Axial pitch: the lead of a single thread.
     d.px1 = store(ext(d.m) * kPi);
+    d.i_act = store(ext(d.z2) / ext(d.z1));
 }
 
 }  // namespace rating_terms

@@ -15,7 +15,7 @@ inline constexpr Field kGeometry[] = {
     &Design::gamma, &Design::alpha_n, &Design::a0,  &Design::x,    &Design::d1,
     &Design::dw1,   &Design::da1,     &Design::df1, &Design::pz1,  &Design::d2,
     &Design::dw2,   &Design::da2,     &Design::df2, &Design::dae2, &Design::b2,
-    &Design::b1,    &Design::l_span,  &Design::rk2, &Design::px1,
+    &Design::b1,    &Design::l_span,  &Design::rk2, &Design::px1,  &Design::i_act,
 };
 
 inline constexpr Field kFriction[] = {
