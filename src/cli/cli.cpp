@@ -12,6 +12,7 @@
 
 #include "cli/cli_inputs.h"
 #include "cli/cli_writers.h"
+#include "cli/drawing_svg.h"
 #include "console/console.h"
 #include "forms/forms.h"
 #include "frame/report_format.h"
@@ -50,6 +51,7 @@ struct Options {
     bool chose = false;  // --choose was given, with whatever value
     std::string file = "teklor.txt";
     bool why = false;  // size: the counts per centre distance as a table
+    std::string svg;   // the drawing of the drive to this file, when not empty
 };
 
 bool is_fault(CheckStop stop) {
@@ -63,6 +65,14 @@ std::optional<std::string> set_inputs(Design& d, Task task, const Options& o) {
     return apply_inputs(d, task, o.assignments, o.unchecked);
 }
 
+// The drawing of the drive in d to the file --svg names, if it names one.
+std::optional<Refusal> write_drawing(const Options& o, const Design& d) {
+    if (o.svg.empty()) return std::nullopt;
+    const std::string fault = write_file_replacing(o.svg, drive_drawing_svg(d));
+    if (fault.empty()) return std::nullopt;
+    return Refusal{o.svg + ": a rajz nem írható (" + fault + ")"};
+}
+
 // ---- check ------------------------------------------------------------------
 
 Outcome check(const Options& o) {
@@ -72,9 +82,12 @@ Outcome check(const Options& o) {
 
     out.stop = check_stop(d);
     if (is_fault(out.stop)) return Refusal{check_stop_text(d, out.stop)};
-    if (out.stop == CheckStop::Ratio) return out;  // rated nothing
-    rate_drive(d);
-    out.rated = d.thermal_valid ? Rated::All : Rated::Thermal;
+    if (out.stop != CheckStop::Ratio) {
+        rate_drive(d);
+        out.rated = d.thermal_valid ? Rated::All : Rated::Thermal;
+    }
+    // The geometry stands even where the ratio test stops the check.
+    if (auto refusal = write_drawing(o, d)) return *refusal;
     return out;
 }
 
@@ -129,6 +142,9 @@ Outcome size(const Options& o, const Streams& io) {
     Design& d = out.design;
     if (auto fault = set_inputs(d, Task::Size, o)) return Refusal{*fault};
     std::optional<int> chosen;
+    if (!o.svg.empty() && !o.chose) {
+        return Refusal{"--svg " + o.svg + ": a rajzhoz válasszon megoldást (--choose K)"};
+    }
     if (o.chose) {
         chosen = parse_choice(o.choose);
         if (!chosen || *chosen < 1) {
@@ -157,6 +173,7 @@ Outcome size(const Options& o, const Streams& io) {
     d.sol_chosen = static_cast<float>(*chosen);
     load_solution(d, static_cast<int16_t>(*chosen));
     rate_drive(d);
+    if (auto refusal = write_drawing(o, d)) return *refusal;
     return out;
 }
 
@@ -339,6 +356,11 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         }
         sub->add_flag("--unchecked", o.unchecked,
                       "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
+        sub->add_option("--svg", o.svg,
+                        sub == check_cmd
+                            ? "a hajtás méretezett rajza SVG-ben (A4, szabványos méretarány)"
+                            : "a K. megoldás méretezett rajza SVG-ben (--choose K mellett)")
+            ->type_name("FÁJL");
     }
     size_cmd->add_flag("--why", o.why,
                        "a szöveg után: mi vetette el a változatokat, tengelytávonként");
@@ -373,8 +395,11 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     } catch (const CLI::CallForVersion&) {
         io.out << "teklor " << TEKLOR_VERSION << '\n';
         return kPass;
-    } catch (const CLI::ArgumentMismatch&) {
-        // --choose is the one option that takes a value.
+    } catch (const CLI::ArgumentMismatch& e) {
+        // --choose and --svg are the options that take a value.
+        if (std::string(e.what()).find("--svg") != std::string::npos) {
+            return refuse(io, "hiányzik a kapcsoló értéke: --svg FÁJL (lásd: teklor --help)");
+        }
         return refuse(io, "hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)");
     } catch (const CLI::ParseError&) {
         return refuse(io, "hibás parancssor (lásd: teklor --help)");

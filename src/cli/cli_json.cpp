@@ -31,6 +31,7 @@ constexpr ResultField kGeometry[] = {
     {"b2", &Design::b2, "mm"},           {"b1", &Design::b1, "mm"},
     {"l_span", &Design::l_span, "mm"},   {"rk2", &Design::rk2, "mm"},
     {"h_chord", &Design::h_chord, "mm"}, {"s_chord", &Design::s_chord, "mm"},
+    {"px1", &Design::px1, "mm"},         {"i_act", &Design::i_act, "-"},
 };
 
 constexpr ResultField kThermal[] = {
@@ -63,6 +64,12 @@ constexpr ResultField kThermal[] = {
     {"theta_oil", &Design::theta_oil, "°C"},
     {"theta_oil_prev", &Design::theta_oil_prev, "°C"},
     {"S_T", &Design::S_T, "-"},
+};
+
+constexpr ResultField kSelfLocking[] = {
+    {"rho_z", &Design::rho_z, "rad"},
+    {"rho_0", &Design::rho_0, "rad"},
+    {"eta_z_back", &Design::eta_z_back, "-"},
 };
 
 constexpr ResultField kStrength[] = {
@@ -131,6 +138,11 @@ void add_ratings(Json& out, const Design& d, Rated rated, Json& units) {
     Json results = Json::object();
     add_fields(results, d, kGeometry, units);
     add_fields(results, d, kThermal, units);
+    add_fields(results, d, kSelfLocking, units);
+    results["self_locking_static"] = d.self_locking_static;
+    results["self_locking_dynamic"] = d.self_locking_dynamic;
+    units["self_locking_static"] = "-";
+    units["self_locking_dynamic"] = "-";
     if (rated == Rated::All) add_fields(results, d, kStrength, units);
     out["thermal_valid"] = d.thermal_valid;
     out["results"] = std::move(results);

@@ -1,5 +1,6 @@
 // The text writer: the screens' rows as P copies them to the report file,
 // and the lines of the solution list and of its empty page.
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,46 @@ void print_governing(std::ostream& out, const Design& d) {
     name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
     out << "\nMértékadó: " << name << "; a = " << plain_number(below.a) << " mm-nél "
         << below.counts[*v] << " változatot vetett el.\n";
+}
+
+// Text padded with blanks to the width of a screen's row.
+std::string row_of(std::string s) {
+    size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    if (chars < 78) s.append(78 - chars, ' ');
+    return s;
+}
+
+std::string figure_row(const char* label, double value) {
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%7.3f", value);
+    return row_of(std::string(" ") + label + "=" + figure);
+}
+
+// Whether the wheel can drive the worm: after the energetics rows, in their
+// layout.
+Rows self_locking_rows(const Design& d) {
+    constexpr double kDegree = 0.017453292222222222;
+    const auto yes_no = [](bool v) { return v ? "igen" : "nem"; };
+    return {
+        row_of(""),
+        row_of(" ÖNZÁRÁS ÉS VISSZAHAJTÁS"),
+        row_of(""),
+        figure_row("Súrlódási szög álló helyzetben  [°] ", d.rho_0 / kDegree),
+        figure_row("Súrlódási szög mozgás közben    [°] ", d.rho_z / kDegree),
+        figure_row("Visszahajtási fogazati hatásfok [%] ", 100.0 * d.eta_z_back),
+        row_of(""),
+        row_of(std::string(" Önzáró álló helyzetben: ") + yes_no(d.self_locking_static)),
+        row_of(std::string(" Önzáró mozgás közben:   ") + yes_no(d.self_locking_dynamic)),
+    };
+}
+
+// The result screens, the self-locking block after the energetics rows.
+std::vector<Rows> result_pages(const Design& d) {
+    std::vector<Rows> pages = result_screens(d);
+    Rows& energetics = pages.at(kEnergeticsPage);
+    for (std::string& r : self_locking_rows(d)) energetics.push_back(std::move(r));
+    return pages;
 }
 
 }  // namespace

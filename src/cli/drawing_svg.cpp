@@ -594,31 +594,26 @@ std::string drive_drawing_svg(const Design& d) {
 }
 
 std::string write_file_replacing(const std::string& path, const std::string& text) {
-    const auto reason = [](const char* what) {
-        return std::string(what) + ": " + std::strerror(errno);
-    };
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
-    if (fd < 0) return reason("nem hozható létre");
+    if (fd < 0) return std::strerror(errno);
     const mode_t mask = umask(0);
     umask(mask);
-    std::string fault;
-    if (fchmod(fd, 0666 & ~mask) != 0) fault = reason("nem írható");
-    for (size_t done = 0; fault.empty() && done < text.size();) {
+    int fault = fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    for (size_t done = 0; fault == 0 && done < text.size();) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            fault = reason("nem írható");
+            fault = n < 0 ? errno : EIO;
         } else {
             done += static_cast<size_t>(n);
         }
     }
-    if (close(fd) != 0 && fault.empty()) fault = reason("nem írható");
-    if (fault.empty() && std::rename(temp.c_str(), path.c_str()) != 0) {
-        fault = reason("nem hozható létre");
-    }
-    if (!fault.empty()) unlink(temp.c_str());
-    return fault;
+    if (close(fd) != 0 && fault == 0) fault = errno;
+    if (fault == 0 && std::rename(temp.c_str(), path.c_str()) != 0) fault = errno;
+    if (fault == 0) return {};
+    unlink(temp.c_str());
+    return std::strerror(fault);
 }
 
 }  // namespace teklor::cli

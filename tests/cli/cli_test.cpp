@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -440,6 +441,59 @@ TEST(CommandLineJson, ChosenSolutionIsRatedAfresh) {
     EXPECT_TRUE(j["all_pass"].get<bool>());
 }
 
+// Self-locking in the JSON and in the text after the energetics rows: the
+// default drive runs back, one thread on a thick worm holds at rest, and
+// turning slowly it holds in motion too.
+TEST(CommandLineSelfLocking, VerdictsAndValuesInJsonAndText) {
+    struct Case {
+        const char* args;
+        bool locks_static, locks_dynamic;
+        const char* eta_back_row;
+    };
+    const Case cases[] = {
+        {"", false, false, " Visszahajtási fogazati hatásfok [%] = 75.535"},
+        {"a=112 z1=1 q=16 i_nom=40", true, false, " Visszahajtási fogazati hatásfok [%] = 45.106"},
+        {"a=130 z1=1 q=25 i_nom=40 n1=1", true, true,
+         " Visszahajtási fogazati hatásfok [%] =  0.000"},
+    };
+    const auto yes_no = [](bool v) { return std::string(v ? "igen" : "nem"); };
+    for (const Case& c : cases) {
+        const Outcome json = run(std::string("check --json ") + c.args);
+        ASSERT_LE(json.status, 1) << c.args << json.err;
+        const cli::Json results = parse(json.out)["results"];
+        EXPECT_EQ(results["self_locking_static"].get<bool>(), c.locks_static) << c.args;
+        EXPECT_EQ(results["self_locking_dynamic"].get<bool>(), c.locks_dynamic) << c.args;
+        EXPECT_EQ(results["eta_z_back"].get<float>() == 0.0f, c.locks_dynamic) << c.args;
+        for (const char* key : {"rho_z", "rho_0", "eta_z_back"}) {
+            EXPECT_TRUE(parse(json.out)["units"].contains(key)) << key;
+        }
+
+        const std::string text = run(std::string("check ") + c.args).out;
+        const std::vector<std::string> rows = lines_of(text);
+        const auto has = [&](const std::string& start) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [&](const std::string& l) { return l.starts_with(start); });
+        };
+        EXPECT_TRUE(has(" Önzáró álló helyzetben: " + yes_no(c.locks_static) + " ")) << c.args;
+        EXPECT_TRUE(has(" Önzáró mozgás közben:   " + yes_no(c.locks_dynamic) + " ")) << c.args;
+        EXPECT_TRUE(has(c.eta_back_row)) << c.args;
+    }
+    // The default drive's friction angles, as the rating stores them.
+    const cli::Json j = parse(run("check --json").out);
+    EXPECT_EQ(j["results"]["rho_z"].get<float>(), 0.04337083f);
+    EXPECT_EQ(j["units"]["rho_z"], "rad");
+    const std::string text = run("check").out;
+    EXPECT_NE(text.find(" Súrlódási szög álló helyzetben  [°] =  6.086"), std::string::npos);
+    EXPECT_NE(text.find(" Súrlódási szög mozgás közben    [°] =  2.485"), std::string::npos);
+    // A chosen solution of a sizing shows the block too, after its energetics.
+    const std::string chosen = run("size --choose 1").out;
+    const size_t energetics = chosen.find(" ENERGETIKAI JELLEMZÖK");
+    const size_t block = chosen.find(" ÖNZÁRÁS ÉS VISSZAHAJTÁS");
+    const size_t lubrication = chosen.find(" KENÉS");
+    EXPECT_LT(energetics, block);
+    EXPECT_LT(block, lubrication);
+}
+
 // ---- text ----------------------------------------------------------------------------
 
 TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
@@ -530,6 +584,16 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
         }
     }
     ASSERT_EQ(screens.size(), 7u);  // summary, two geometry pages, four more
+    // The energetics page ends with the self-locking block, which no screen
+    // shows: a blank row, its heading and seven rows.
+    std::vector<std::string>& energetics = screens[3];
+    const auto heading = std::find_if(energetics.begin(), energetics.end(), [](const auto& l) {
+        return l.starts_with(" ÖNZÁRÁS ÉS VISSZAHAJTÁS");
+    });
+    ASSERT_NE(heading, energetics.end());
+    ASSERT_EQ(energetics.end() - heading, 8);
+    EXPECT_EQ((heading - 1)->find_first_not_of(' '), std::string::npos);
+    energetics.erase(heading - 1, energetics.end());
     size_t at = 0;
     for (size_t s = 0; s < screens.size(); ++s) {
         for (const std::string& l : screens[s]) {

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The drawing of --svg read back for a table of drives: well-formed XML, an
+# A4 sheet in millimetres, every element inside the frame, every dimension
+# figure equal to the JSON's value and its dimension line as long as that
+# value at the scale the title block states; the picture in doc/ the
+# program's own for the default drive.
+set -u
+teklor=$(realpath "$1")
+doc=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+
+drives=(
+    "default|"
+    "worm above|layout=2"
+    "self-locking z1=1 q=16|a=112 z1=1 q=16 i_nom=40"
+    "smallest|a=40 z1=1 z2=29 q=10 m=2 i_nom=29"
+    "large|a=500 z1=1 z2=40 q=25 m=20 i_nom=40 P1=20 --unchecked"
+    "slim worm, many threads|a=125 z1=4 z2=41 q=8 m=5 i_nom=10.25"
+)
+for entry in "${drives[@]}"; do
+    name=${entry%%|*}
+    args=${entry#*|}
+    # shellcheck disable=SC2086
+    "$teklor" check $args --json --svg "$work/d.svg" >"$work/d.json" 2>"$work/err"
+    status=$?
+    if [ "$status" -gt 1 ]; then
+        echo "FAIL: $name: status $status"; cat "$work/err"; fail=1; continue
+    fi
+    python3 - "$name" "$work/d.svg" "$work/d.json" <<'PY' || fail=1
+import json, math, re, sys
+import xml.etree.ElementTree as ET
+
+name, svg_path, json_path = sys.argv[1:]
+ok = True
+def check(what, cond):
+    global ok
+    if not cond:
+        print(f"FAIL: {name}: {what}")
+        ok = False
+
+ns = "{http://www.w3.org/2000/svg}"
+root = ET.parse(svg_path).getroot()          # raises on malformed XML
+answer = json.load(open(json_path))
+results = answer["results"]
+check("A4 landscape in mm", (root.get("width"), root.get("height"), root.get("viewBox")) ==
+      ("297mm", "210mm", "0 0 297 210"))
+
+title = "".join(root.itertext())
+m = re.search(r"Méretarány: (\d+):(\d+(?:\.\d+)?)", title)
+check("scale in the title block", m is not None)
+k = int(m.group(1)) / float(m.group(2)) if m else 1
+
+# Every element but the white sheet itself inside the frame (20..287 x 10..200).
+def points(e):
+    tag = e.tag.replace(ns, "")
+    f = lambda a: float(e.get(a))
+    if tag == "line":
+        return [(f("x1"), f("y1")), (f("x2"), f("y2"))]
+    if tag in ("polyline", "polygon"):
+        return [tuple(map(float, p.split(","))) for p in e.get("points").split()]
+    if tag == "circle":
+        x, y, r = f("cx"), f("cy"), f("r")
+        return [(x - r, y - r), (x + r, y + r)]
+    if tag == "rect":
+        x, y = f("x"), f("y")
+        return [(x, y), (x + f("width"), y + f("height"))]
+    if tag == "text":
+        x, y, h = f("x"), f("y"), f("font-size")
+        w = 0.6 * h * len(e.text or "")
+        anchor = e.get("text-anchor")
+        lo = {"start": 0, "middle": -w / 2, "end": -w}[anchor]
+        if e.get("transform"):   # rotated a quarter turn about (x, y)
+            return [(x - h, y - lo), (x, y - lo - w)]
+        return [(x + lo, y - h), (x + lo + w, y)]
+    return []
+for e in root.iter():
+    if e.get("width") == "297":
+        continue
+    for x, y in points(e):
+        if not (20 - 1e-6 <= x <= 287 + 1e-6 and 10 - 1e-6 <= y <= 200 + 1e-6):
+            check(f"{e.tag.replace(ns, '')} at ({x:.2f}, {y:.2f}) inside the frame", False)
+            break
+
+# Every dimension: its figure the JSON's value, its arrows that value apart
+# at the scale (the throat radius is a leader with one arrow).
+wanted = {"a", "da1", "d1", "df1", "b1", "da2", "d2", "df2", "dae2", "b2", "rk2", "px1"}
+found = set()
+for g in root.iter(ns + "g"):
+    key = g.get("data-key")
+    if key is None:
+        continue
+    found.add(key)
+    text = "".join(t.text for t in g.iter(ns + "text"))
+    figure = float(re.sub(r"^[^\d-]+", "", text))
+    value = results[key] if key in results else answer["inputs"][key]
+    check(f"{key}: figure {text} for {value}", abs(figure - value) <= 0.0005 + 1e-9)
+    tips = [tuple(map(float, p.get("points").split()[0].split(",")))
+            for p in g.iter(ns + "polygon")]
+    if key != "rk2":
+        check(f"{key}: two arrows", len(tips) == 2)
+        if len(tips) == 2:
+            length = math.dist(*tips)
+            check(f"{key}: {length:.3f} mm on paper for {value} at {k}",
+                  abs(length - value * k) < 0.002)
+check(f"dimensions {sorted(wanted - found)} missing", wanted <= found)
+
+# The wheel's outer diameter as a thick circle at the scale.
+radii = [float(c.get("r")) for c in root.iter(ns + "circle") if c.get("stroke-width") == "0.5"]
+check("outer diameter of the wheel at the scale",
+      any(abs(r - results["dae2"] / 2 * k) < 0.002 for r in radii))
+sys.exit(0 if ok else 1)
+PY
+done
+
+# The picture in doc/ is the default drive's drawing as the program makes it.
+"$teklor" check --svg "$work/default.svg" >/dev/null
+cmp -s "$work/default.svg" "$doc/drawing.svg" ||
+    { echo "FAIL: doc/drawing.svg is not the default drive's drawing (teklor check --svg doc/drawing.svg)"; fail=1; }
+
+# A file that cannot be written is trouble, reported; nothing is printed and
+# nothing is left behind.
+mkdir "$work/dir"
+"$teklor" check --svg "$work/dir" >"$work/out" 2>"$work/err"
+[ $? -eq 2 ] || { echo "FAIL: a folder as the drawing: not status 2"; fail=1; }
+[ -s "$work/out" ] && { echo "FAIL: a drawing not written, yet results printed"; fail=1; }
+grep -q "^teklor: $work/dir: a rajz nem írható" "$work/err" ||
+    { echo "FAIL: no message for the drawing not written"; cat "$work/err"; fail=1; }
+[ -z "$(ls -A "$work/dir")" ] || { echo "FAIL: a temporary file left behind"; ls "$work/dir"; fail=1; }
+"$teklor" check --svg "$work/none/d.svg" >/dev/null 2>&1
+[ $? -eq 2 ] || { echo "FAIL: a missing folder: not status 2"; fail=1; }
+
+# A link at the name is replaced by the drawing, never written through.
+echo keep >"$work/target"
+ln -s "$work/target" "$work/link.svg"
+"$teklor" check --svg "$work/link.svg" >/dev/null
+[ "$(cat "$work/target")" = keep ] || { echo "FAIL: the drawing went through a link"; fail=1; }
+[ -L "$work/link.svg" ] && { echo "FAIL: the link is still there"; fail=1; }
+
+# The sizing draws the chosen solution only.
+"$teklor" size --svg "$work/s.svg" >/dev/null 2>"$work/err"
+[ $? -eq 2 ] || { echo "FAIL: size --svg without --choose: not status 2"; fail=1; }
+"$teklor" size --choose 1 --svg "$work/s.svg" --json >"$work/s.json"
+python3 - "$work/s.svg" "$work/s.json" <<'PY' || fail=1
+import json, sys
+import xml.etree.ElementTree as ET
+svg = ET.parse(sys.argv[1]).getroot()
+j = json.load(open(sys.argv[2]))
+text = "".join(svg.itertext())
+want = "z2 = " + format(j["solutions"][0]["z2"], "g")
+if want not in text:
+    print("FAIL: the sizing's drawing is not of solution 1:", want)
+    sys.exit(1)
+PY
+
+exit $fail
