@@ -8,6 +8,7 @@
 #include "cli/cli_inputs.h"
 #include "cli/cli_writers.h"
 #include "screens/page_rows.h"
+#include "screens/screens.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 
@@ -110,10 +111,12 @@ Rows self_locking_rows(const Design& d) {
 }
 
 // The result screens, the self-locking block after the energetics rows.
-std::vector<Rows> result_pages(const Design& d) {
-    std::vector<Rows> pages = result_screens(d);
-    Rows& energetics = pages.at(kEnergeticsPage);
-    for (std::string& r : self_locking_rows(d)) energetics.push_back(std::move(r));
+std::vector<Rows> result_pages_with_self_locking(const Design& d) {
+    std::vector<Rows> pages = result_pages(d);
+    for (size_t k = 0; k < pages.size(); ++k) {
+        if (kResultScreens[k].show != show_energetics) continue;
+        for (std::string& r : self_locking_rows(d)) pages[k].push_back(std::move(r));
+    }
     return pages;
 }
 
@@ -130,7 +133,7 @@ void write_check_text(std::ostream& out, const CheckOutcome& o) {
             return;
         case Rated::All: {
             std::vector<Rows> pages{check_summary_rows(d)};
-            for (Rows& p : result_pages(d)) pages.push_back(std::move(p));
+            for (Rows& p : result_pages_with_self_locking(d)) pages.push_back(std::move(p));
             print_pages(out, pages);
             return;
         }
@@ -148,7 +151,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
         print_rows(out, rows);
         print_governing(out, d);
     } else {
-        print_pages(out, result_pages(d));
+        print_pages(out, result_pages_with_self_locking(d));
     }
     if (o.why) print_why(out, d.tally);
 }

@@ -2,7 +2,6 @@
 // the report file: how a front end without a terminal shows a page as text.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,6 @@ Rows check_summary_rows(const Design& d);
 // The result screens of a rated drive in the order the program shows them
 // (kResultScreens), the geometry as its two pages.
 std::vector<Rows> result_pages(const Design& d);
-
-// The energetics and thermal screen among them.
-inline constexpr std::size_t kEnergeticsPage = 2;
 
 // The page head of the solution list (rows 5 to 8).
 Rows solution_head_rows(const Design& d);
