@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +40,7 @@ void use_utf8_locale() {
 
 int main(int argc, char** argv) {
     if (argc > 1) {
-        const std::vector<std::string> args(argv + 1, argv + argc);
-        const teklor::cli::Streams io{std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
-        return teklor::cli::run_command_line(args, io);
+        return teklor::cli::run_on_standard_streams({argv + 1, argv + argc});
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs(

@@ -1,9 +1,16 @@
 #include "cli/cli.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <type_traits>
@@ -11,6 +18,7 @@
 #include <variant>
 
 #include "cli/cli_inputs.h"
+#include "cli/cli_output.h"
 #include "cli/cli_writers.h"
 #include "cli/drawing_svg.h"
 #include "console/console.h"
@@ -128,12 +136,17 @@ void search(Design& d, const Streams& io) {
     }
 }
 
-std::optional<int> parse_choice(const std::string& text) {
-    if (text.empty() || text.size() > 3 ||
+// A solution's number: digits only, 1 or more.  A number too large for an
+// int is still a number, larger than any solution count.
+std::optional<long> parse_choice(const std::string& text) {
+    if (text.empty() ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
-    return std::stoi(text);
+    const size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    if (text.size() - first > 9) return 1000000000L;
+    return std::stol(text.substr(first));
 }
 
 Outcome size(const Options& o, const Streams& io) {
@@ -141,7 +154,7 @@ Outcome size(const Options& o, const Streams& io) {
     out.why = o.why;
     Design& d = out.design;
     if (auto fault = set_inputs(d, Task::Size, o)) return Refusal{*fault};
-    std::optional<int> chosen;
+    std::optional<long> chosen;
     if (!o.svg.empty() && !o.chose) {
         return Refusal{"--svg " + o.svg + ": a rajzhoz válasszon megoldást (--choose K)"};
     }
@@ -165,8 +178,8 @@ Outcome size(const Options& o, const Streams& io) {
     out.solutions = static_cast<int>(d.sol_count);
     if (out.solutions == 0 || !chosen) return out;
     if (*chosen > out.solutions) {
-        return Refusal{"--choose " + std::to_string(*chosen) + ": csak " +
-                       std::to_string(out.solutions) + " megoldás van"};
+        return Refusal{"--choose " + o.choose + ": csak " + std::to_string(out.solutions) +
+                       " megoldás van"};
     }
     // The chosen solution, rated afresh as the solution list rates it.
     out.chosen = *chosen;
@@ -183,17 +196,94 @@ int status_of(const SizeOutcome& o) {
 
 // ---- report -----------------------------------------------------------------
 
-Outcome report(const Options& o) {
-    const std::string& path = o.file;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        return Refusal{path + ": könyvtár, nem jelentésfájl"};
+// The file a report is read from; closed with the last reader that uses it.
+struct InputFile {
+    int fd = -1;
+    bool owned = false;  // standard input stays open
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    InputFile(int f, bool o) : fd(f), owned(o) {}
+    ~InputFile() {
+        if (owned) ::close(fd);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Refusal{path + ": a fájl nem nyitható meg"};
+};
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens the report: "-" and a name of standard input itself mean standard
+// input, whatever it is; any other name must be a regular file.  Nothing
+// else is opened (a pipe without a writer or a device could wait for ever).
+std::variant<Refusal, std::shared_ptr<InputFile>> open_report(const std::string& path) {
+    struct stat in {};
+    const bool have_stdin = fstat(STDIN_FILENO, &in) == 0;
+    if (path == "-") return std::make_shared<InputFile>(STDIN_FILENO, false);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Refusal{path + ": a fájl nem nyitható meg"};
+    if (S_ISDIR(st.st_mode)) return Refusal{path + ": könyvtár, nem jelentésfájl"};
+    if (!S_ISREG(st.st_mode)) {
+        if (have_stdin && same_file(st, in)) {
+            return std::make_shared<InputFile>(STDIN_FILENO, false);
+        }
+        return Refusal{path + ": nem közönséges fájl, nem jelentésfájl"};
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Refusal{path + ": a fájl nem nyitható meg"};
+    auto file = std::make_shared<InputFile>(fd, true);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced meanwhile
+        return Refusal{path + ": nem közönséges fájl, nem jelentésfájl"};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+// Reads from the file, at most limit bytes in all.
+report_format::ReportReader::Source reading(std::shared_ptr<InputFile> file, off_t limit) {
+    return [file, limit, done = off_t{0}](char* buf, size_t n) mutable -> ssize_t {
+        if (limit >= 0)
+            n = static_cast<size_t>(std::min<off_t>(static_cast<off_t>(n), limit - done));
+        if (n == 0) return 0;
+        const ssize_t got = ::read(file->fd, buf, n);
+        if (got > 0) done += got;
+        return got;
+    };
+}
+
+// A regular file is read through once to see that it is a report to its
+// end, so that nothing is printed of one that is not; then it is read again
+// for the writer, as far as the first reading went.  Standard input that is
+// a pipe or a terminal can be read once only: the writer prints the lines
+// as they come, and a fault found later ends the output there.
+Outcome report(const Options& o) {
+    auto opened = open_report(o.file);
+    if (auto* refusal = std::get_if<Refusal>(&opened)) return *refusal;
+    const auto file = std::get<std::shared_ptr<InputFile>>(opened);
     ReportOutcome out;
-    if (auto fault = report_format::read_report(in, out.lines)) {
-        return Refusal{path + ": nem teklor jelentésfájl (" + *fault + ")"};
+    out.path = o.file;
+    struct stat st {};
+    const off_t start = fstat(file->fd, &st) == 0 && S_ISREG(st.st_mode)
+                            ? ::lseek(file->fd, 0, SEEK_CUR)
+                            : off_t{-1};
+    if (start >= 0) {
+        off_t length = 0;
+        report_format::ReportReader check(
+            [&, inner = reading(file, -1)](char* buf, size_t n) mutable {
+                const ssize_t got = inner(buf, n);
+                if (got > 0) length += got;
+                return got;
+            });
+        for (std::string line; check.next(line);) {
+        }
+        if (const auto& fault = check.fault()) {
+            return Refusal{o.file + ": nem teklor jelentésfájl (" + *fault + ")"};
+        }
+        if (::lseek(file->fd, start, SEEK_SET) != start) {
+            return Refusal{o.file + ": a fájl nem olvasható újra"};
+        }
+        out.reader = std::make_shared<report_format::ReportReader>(reading(file, length));
+    } else {
+        out.reader = std::make_shared<report_format::ReportReader>(reading(file, -1));
     }
     return out;
 }
@@ -202,9 +292,68 @@ int status_of(const ReportOutcome&) {
     return kPass;
 }
 
+// Text shown safely on a terminal: every control character (C0, DEL and
+// the C1 range) and every byte that is not part of valid UTF-8 written as
+// \xNN, a backslash doubled, so that a message stays one line of plain
+// text whatever the user typed or a file was named.
+std::string escaped(std::string_view text) {
+    std::string out;
+    const auto hex = [&](unsigned char b) {
+        static const char digits[] = "0123456789abcdef";
+        out += "\\x";
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '\\') {
+            out += "\\\\";
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            if (b < 0x20 || b == 0x7F) {
+                hex(b);
+            } else {
+                out += static_cast<char>(b);
+            }
+            ++i;
+            continue;
+        }
+        // The length of a valid sequence and the range of its second byte.
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        }
+        bool valid = len > 0 && i + len <= text.size();
+        for (size_t k = 1; valid && k < len; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            valid = k == 1 ? c >= lo && c <= hi : (c & 0xC0) == 0x80;
+        }
+        const bool c1 = valid && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (!valid || c1) {
+            for (size_t k = 0; k < (c1 ? 2 : 1); ++k) hex(static_cast<unsigned char>(text[i + k]));
+            i += c1 ? 2 : 1;
+            continue;
+        }
+        out.append(text.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
 // The one place where a message gets the program's name.
 int refuse(const Streams& io, const std::string& message) {
-    io.err << "teklor: " << message << '\n';
+    io.err << "teklor: " << escaped(message) << '\n';
     return kUsage;
 }
 
@@ -219,7 +368,12 @@ int finish(const Outcome& outcome, const Writer& writer, const Streams& io) {
             } else {
                 if constexpr (std::is_same_v<T, CheckOutcome>) writer.check(io.out, o);
                 if constexpr (std::is_same_v<T, SizeOutcome>) writer.size(io.out, o);
-                if constexpr (std::is_same_v<T, ReportOutcome>) writer.report(io.out, o);
+                if constexpr (std::is_same_v<T, ReportOutcome>) {
+                    writer.report(io.out, o);
+                    if (const auto& fault = o.reader->fault()) {
+                        return refuse(io, o.path + ": nem teklor jelentésfájl (" + *fault + ")");
+                    }
+                }
                 return status_of(o);
             }
         },
@@ -380,7 +534,9 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     }
     report_cmd->allow_extras();
     add_formats(report_cmd, &Writer::report);
-    report_cmd->add_option("fájl", o.file, "a jelentésfájl (alapértelmezés: teklor.txt)")
+    report_cmd
+        ->add_option("fájl", o.file,
+                     "a jelentésfájl (alapértelmezés: teklor.txt; - a szabványos bemenet)")
         ->type_name("FÁJL");
     report_cmd->footer(
         "\nA nyomtatóvezérlő kódok elmaradnak, a lapdobás üres sor.\nKilépési kód: 0 rendben, "
@@ -396,9 +552,14 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         io.out << "teklor " << TEKLOR_VERSION << '\n';
         return kPass;
     } catch (const CLI::ArgumentMismatch& e) {
-        // --choose and --svg are the options that take a value.
+        // --choose and --svg are the options that take a value: given
+        // without one, or --choose given twice.
         if (std::string(e.what()).find("--svg") != std::string::npos) {
             return refuse(io, "hiányzik a kapcsoló értéke: --svg FÁJL (lásd: teklor --help)");
+        }
+        if (choose->count() > 1) {
+            return refuse(io,
+                          "a --choose kapcsoló csak egyszer adható meg (lásd: teklor size --help)");
         }
         return refuse(io, "hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)");
     } catch (const CLI::ParseError&) {
@@ -429,6 +590,20 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         // Trouble, not a verdict on the drive.
         return refuse(io, std::string("hiba: ") + e.what());
     }
+}
+
+int run_on_standard_streams(const std::vector<std::string>& args) {
+    CheckedOutput buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    const Streams io{out, std::cerr, isatty(STDERR_FILENO) == 1};
+    int status = run_command_line(args, io);
+    out.flush();
+    if (const int error = buffer.close()) {
+        status = refuse(io, std::string("a kimenet nem írható: ") + std::strerror(error));
+    }
+    // A message that could not be written leaves only the status to tell.
+    if (!std::cerr.flush()) status = kUsage;
+    return status;
 }
 
 }  // namespace teklor::cli

@@ -21,4 +21,9 @@ struct Streams {
 // error (its message on err) or an exception (caught here, its text on err).
 int run_command_line(const std::vector<std::string>& args, const Streams& io);
 
+// The same on the process's standard output and error.  Standard output is
+// flushed and closed before this returns; a write or the close that fails
+// gives one line on standard error with the system's reason, and status 2.
+int run_on_standard_streams(const std::vector<std::string>& args);
+
 }  // namespace teklor::cli

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <string>
 
 #include "cli/cli_inputs.h"
 #include "cli/cli_outcome.h"
@@ -17,6 +18,9 @@ namespace teklor::cli {
 // same single.
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int64_t, std::uint64_t, float>;
+
+// A single as the JSON shows it: the fewest digits that read back to it.
+std::string json_number(float v);
 
 // The inputs of a task by name, and their units into units.
 Json inputs_json(const Design& d, Task task, Json& units);

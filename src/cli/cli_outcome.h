@@ -3,9 +3,11 @@
 // decides everything of engineering; a writer only formats its outcome.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/report_format.h"
 #include "model/design.h"
 #include "rating/rating.h"
 
@@ -35,9 +37,12 @@ struct SizeOutcome {
     bool why = false;   // the rejections per centre distance were asked for
 };
 
-// A report file read back: its text as UTF-8 lines.
+// A report file being read back: the writer takes its text line by line
+// from the reader, which tells afterwards whether the bytes were a report
+// to their end.
 struct ReportOutcome {
-    std::vector<std::string> lines;
+    std::string path;  // as given, for messages
+    std::shared_ptr<report_format::ReportReader> reader;
 };
 
 }  // namespace teklor::cli

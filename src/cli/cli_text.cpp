@@ -157,7 +157,8 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
 }
 
 void write_report_text(std::ostream& out, const ReportOutcome& o) {
-    for (const std::string& l : o.lines) out << l << '\n';
+    // Nothing more is read once the output has failed.
+    for (std::string line; out && o.reader->next(line);) out << line << '\n';
 }
 
 }  // namespace teklor::cli

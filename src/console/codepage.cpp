@@ -131,4 +131,16 @@ std::string cp_to_utf8(std::string_view bytes) {
     return out;
 }
 
+char32_t shown_unicode(uint8_t byte) {
+    const char32_t g = kGlyphs[byte];
+    return g == 0 ? U' ' : g;
+}
+
+std::string cp_to_shown_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char ch : bytes) append_utf8(out, shown_unicode(static_cast<unsigned char>(ch)));
+    return out;
+}
+
 }  // namespace teklor

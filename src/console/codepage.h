@@ -28,6 +28,14 @@ std::string cp(std::string_view utf8);
 // Converts code-page bytes to UTF-8 (for the terminal and for tests).
 std::string cp_to_utf8(std::string_view bytes);
 
+// The glyph the screen shows for a byte: the code page's, and a blank for
+// NUL, the one byte without a glyph of its own.
+char32_t shown_unicode(uint8_t byte);
+
+// Code-page bytes as UTF-8 text the way the screen shows them: no control
+// character, NUL included, reaches the output raw.
+std::string cp_to_shown_utf8(std::string_view bytes);
+
 // Appends one code point as UTF-8.
 void append_utf8(std::string& out, char32_t c);
 

@@ -4,7 +4,10 @@
 // every printer page.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -33,10 +36,42 @@ inline constexpr int kPageLines = 60;
 // The bytes of a screen row as the report file holds them.
 std::string row_bytes(const Console& con, int row);
 
-// The text of a report as UTF-8 lines without line ends: the four lines of
-// the title box and every screen row, a page break as an empty line; the
-// printer codes are left out.  Returns the reason when the bytes are not a
-// report.
+// Reads a report back as a stream, through a small fixed buffer, so that
+// neither a large file nor an endless input is ever held whole.
+class ReportReader {
+  public:
+    // Fills buf with up to n bytes: the number read, 0 at the end, -1 on an
+    // error (errno tells).
+    using Source = std::function<ssize_t(char* buf, size_t n)>;
+
+    explicit ReportReader(Source source) : source_(std::move(source)) {}
+
+    // The next line of the report's text as UTF-8 without a line end: the
+    // four lines of the title box, then every screen row, a page break as an
+    // empty line; the printer codes are left out, and every byte is shown
+    // as the screen shows it.  False at the end of the input, and at bytes
+    // that are no report, whose reason fault() then gives.
+    bool next(std::string& line);
+    const std::optional<std::string>& fault() const { return fault_; }
+
+  private:
+    bool fill();
+    int peek();
+    bool read_bytes(size_t n, std::string& out);
+    bool read_line(size_t width, std::string& line);
+    bool fail(std::string reason);
+
+    Source source_;
+    char buf_[4096];
+    size_t pos_ = 0, end_ = 0;
+    bool at_end_ = false;
+    bool started_ = false;  // the printer set-up has been read
+    size_t number_ = 2;     // lines read so far, the set-up's two included
+    std::optional<std::string> fault_;
+};
+
+// The whole text of a report at once, as ReportReader gives it line by
+// line; the reason when the bytes are not a report.
 std::optional<std::string> read_report(std::istream& in, std::vector<std::string>& lines);
 
 }  // namespace teklor::report_format

@@ -1,5 +1,7 @@
 // Reading back the report file that P writes: the printer set-up, the title
-// box, screen rows and page breaks.
+// box, screen rows and page breaks, as a stream through a fixed buffer.
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "console/codepage.h"
@@ -9,18 +11,7 @@ namespace teklor::report_format {
 
 namespace {
 
-// Reads exactly n bytes; false at the end of the input or on an error.
-bool read_bytes(std::istream& in, size_t n, std::string& out) {
-    out.assign(n, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(n));
-    return static_cast<size_t>(in.gcount()) == n;
-}
-
-// One line of the given width followed by CR LF.
-bool read_line(std::istream& in, size_t width, std::string& line) {
-    std::string end;
-    return read_bytes(in, width, line) && read_bytes(in, kLineEnd.size(), end) && end == kLineEnd;
-}
+constexpr size_t kTitleLines = 4;
 
 std::string at_line(size_t n) {
     return "a(z) " + std::to_string(n) + ". sor ";
@@ -32,40 +23,102 @@ std::string row_bytes(const Console& con, int row) {
     return con.row_bytes(row).substr(1, kRowWidth);
 }
 
+bool ReportReader::fill() {
+    if (at_end_) return false;
+    for (;;) {
+        const ssize_t n = source_(buf_, sizeof buf_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fail(std::string("olvasási hiba: ") + std::strerror(errno));
+            at_end_ = true;
+            return false;
+        }
+        pos_ = 0;
+        end_ = static_cast<size_t>(n);
+        at_end_ = n == 0;
+        return n > 0;
+    }
+}
+
+int ReportReader::peek() {
+    if (pos_ == end_ && !fill()) return -1;
+    return static_cast<unsigned char>(buf_[pos_]);
+}
+
+// Exactly n bytes; false at the end of the input.
+bool ReportReader::read_bytes(size_t n, std::string& out) {
+    out.clear();
+    while (out.size() < n) {
+        if (pos_ == end_ && !fill()) return false;
+        const size_t take = std::min(n - out.size(), end_ - pos_);
+        out.append(buf_ + pos_, take);
+        pos_ += take;
+    }
+    return true;
+}
+
+// One line of the given width followed by CR LF.  A line that runs on past
+// it is told apart from one that ends too soon or wrongly.
+bool ReportReader::read_line(size_t width, std::string& line) {
+    std::string end;
+    if (read_bytes(width, line) && read_bytes(kLineEnd.size(), end) && end == kLineEnd) {
+        return true;
+    }
+    const std::string all = line + end;
+    if (all.size() == width + kLineEnd.size() && all.find_first_of("\r\n") == std::string::npos) {
+        return fail(at_line(number_) + "hosszabb " + std::to_string(width) + " karakternél");
+    }
+    return false;
+}
+
+bool ReportReader::fail(std::string reason) {
+    if (!fault_) fault_ = std::move(reason);
+    return false;
+}
+
+bool ReportReader::next(std::string& line) {
+    if (fault_) return false;
+    std::string bytes;
+    if (!started_) {
+        started_ = true;
+        if (!read_bytes(kSetUp.size(), bytes) || bytes != kSetUp) {
+            return fail("nem a nyomtató beállításával kezdődik");
+        }
+    }
+    if (number_ < 2 + kTitleLines) {
+        ++number_;
+        if (!read_line(kTitleWidth, bytes)) {
+            return fail(at_line(number_) + "nem a fejléc " + std::to_string(kTitleWidth) +
+                        " karakteres sora");
+        }
+        line = cp_to_shown_utf8(bytes);
+        return true;
+    }
+    if (peek() < 0) return false;  // the end (or a read error, in fault())
+    ++number_;
+    if (buf_[pos_] == '\f') {
+        if (!read_bytes(kPageBreak.size(), bytes) || bytes != kPageBreak) {
+            return fail(at_line(number_) + "hibás lapdobás");
+        }
+        line.clear();
+        return true;
+    }
+    if (!read_line(kRowWidth, bytes)) {
+        return fail(at_line(number_) + "nem " + std::to_string(kRowWidth) +
+                    " karakteres képernyősor");
+    }
+    line = cp_to_shown_utf8(bytes);
+    return true;
+}
+
 std::optional<std::string> read_report(std::istream& in, std::vector<std::string>& lines) {
     lines.clear();
-    std::string bytes;
-    if (!read_bytes(in, kSetUp.size(), bytes) || bytes != kSetUp) {
-        return "nem a nyomtató beállításával kezdődik";
-    }
-    size_t number = 2;  // lines read so far
-    std::string line;
-    for (int i = 0; i < 4; ++i) {
-        ++number;
-        if (!read_line(in, kTitleWidth, line)) {
-            return at_line(number) + "nem a fejléc " + std::to_string(kTitleWidth) +
-                   " karakteres sora";
-        }
-        lines.push_back(cp_to_utf8(line));
-    }
-    for (;;) {
-        const int next = in.peek();
-        if (next == std::char_traits<char>::eof()) break;
-        ++number;
-        if (next == '\f') {
-            if (!read_bytes(in, kPageBreak.size(), bytes) || bytes != kPageBreak) {
-                return at_line(number) + "hibás lapdobás";
-            }
-            lines.emplace_back();
-            continue;
-        }
-        if (!read_line(in, kRowWidth, line)) {
-            return at_line(number) + "nem " + std::to_string(kRowWidth) + " karakteres képernyősor";
-        }
-        lines.push_back(cp_to_utf8(line));
-    }
-    if (in.bad()) return "olvasási hiba";
-    return std::nullopt;
+    ReportReader reader([&](char* buf, size_t n) -> ssize_t {
+        in.read(buf, static_cast<std::streamsize>(n));
+        return in.bad() ? -1 : static_cast<ssize_t>(in.gcount());
+    });
+    for (std::string line; reader.next(line);) lines.push_back(line);
+    return reader.fault();
 }
 
 }  // namespace teklor::report_format

@@ -37,8 +37,7 @@ CellStyle border_style(int border, int colours) {
 }
 
 char32_t shown_glyph(uint8_t byte) {
-    const char32_t g = cp_to_unicode(byte);
-    return g == 0 ? U' ' : g;
+    return shown_unicode(byte);
 }
 
 namespace {

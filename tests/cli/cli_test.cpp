@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,6 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor: z1_min = 3 nincs a megengedett tartományban: 1 … 2\n"},
         CommandCase{"choose_beyond_the_list", "size --choose 13", 2, "",
                     "teklor: --choose 13: csak 12 megoldás van\n"},
+        // A number too large for the list, however many digits it has.
+        CommandCase{"choose_far_beyond_the_list", "size --choose 1000", 2, "",
+                    "teklor: --choose 1000: csak 12 megoldás van\n"},
+        CommandCase{"choose_beyond_any_number", "size --choose 000099999999999999999999", 2, "",
+                    "teklor: --choose 000099999999999999999999: csak 12 megoldás van\n"},
+        CommandCase{"choose_twice", "size --choose 1 --choose 2", 2, "",
+                    "teklor: a --choose kapcsoló csak egyszer adható meg (lásd: teklor size "
+                    "--help)\n"},
         CommandCase{"choose_zero", "size --choose 0", 2, "",
                     "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám\n"},
         CommandCase{"choose_empty", "size --choose=", 2, "",
@@ -606,6 +615,69 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
     std::remove(path.c_str());
 }
 
+// A message that echoes what the user gave (an argument, a value, a file
+// name) shows every control character and every byte that is not valid
+// UTF-8 as \xNN, on one line: nothing of it reaches the terminal raw.
+TEST(CommandLineMessages, UserTextIsShownEscaped) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a terminal title sequence",
+         {"check", "P1=\x1b]0;PWNED\x07"},
+         "teklor: P1=\\x1b]0;PWNED\\x07: nem szám\n"},
+        {"a line feed and a tab",
+         {"bogus\nx\ty"},
+         "teklor: ismeretlen parancs: bogus\\x0ax\\x09y" + std::string(kUsage)},
+        {"invalid UTF-8, a C1 control, DEL",
+         {"check", "P1=\xff\xc3(\xc2\x9b\x7f"},
+         "teklor: P1=\\xff\\xc3(\\xc2\\x9b\\x7f: nem szám\n"},
+        {"a surrogate and a cut-off sequence",
+         {"check", "P1=\xed\xa0\x80\xe2\x82"},
+         "teklor: P1=\\xed\\xa0\\x80\\xe2\\x82: nem szám\n"},
+        {"valid text stays, a backslash doubled",
+         {"check", "P1=ő\\x1b"},
+         "teklor: P1=ő\\\\x1b: nem szám\n"},
+        {"a file name",
+         {"report", "no\x1b[2Jsuch"},
+         "teklor: no\\x1b[2Jsuch: a fájl nem nyitható meg\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::run_command_line(c.args, {out, err, false}), 2) << c.what;
+        EXPECT_EQ(err.str(), c.err) << c.what;
+    }
+}
+
+// Numbers in the JSON: the fewest digits that read back to the same
+// single (a value halfway between two singles counts where it reads back
+// to this one), in the JSON library's layout.
+TEST(CommandLineJson, NumbersAreTheShortestThatReadBack) {
+    struct Case {
+        float v;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.14990144e8f, "1.1499014e+08"},  // 114990140 is halfway, and reads back
+        {2.2065f, "2.2065"},
+        {90.0f, "90.0"},
+        {0.0f, "0.0"},
+        {-0.5f, "-0.5"},
+        {0.1f, "0.1"},
+        {1.0e-5f, "1e-05"},
+        {0.0001f, "0.0001"},
+        {1234567.0f, "1.234567e+06"},
+        {123456.0f, "123456.0"},
+        {68739.086f, "68739.086"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::json_number(c.v), c.text);
+        EXPECT_EQ(std::strtof(c.text, nullptr), c.v) << c.text;
+    }
+}
+
 // ---- report ------------------------------------------------------------------------
 
 std::string write_file(const std::string& name, const std::string& bytes) {
@@ -669,6 +741,38 @@ TEST(CommandLineReport, RefusesWhatIsNoReport) {
     const Outcome dir = run("report " + ::testing::TempDir());
     EXPECT_EQ(dir.status, 2);
     EXPECT_EQ(dir.err, "teklor: " + ::testing::TempDir() + ": könyvtár, nem jelentésfájl\n");
+}
+
+// Every byte of a row comes out as the screen shows it, NUL (a blank there)
+// included: no control character reaches the output raw.
+TEST(CommandLineReport, ControlBytesComeOutAsTheScreenShowsThem) {
+    const std::string row = std::string("a\0b\x01\x1b\x7f", 6) + std::string(72, ' ');
+    const Outcome r =
+        run("report " + write_file("cli_report_nul.txt", kSetUp + title_bytes() + row + "\r\n"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "a b☺←⌂" + std::string(72, ' '));
+}
+
+// A line that runs on is stopped at the row's width and said to be too
+// long; a pipe is refused at once, not waited on for a writer.
+TEST(CommandLineReport, StopsALineThatRunsOnAndRefusesAPipe) {
+    const std::string path =
+        write_file("cli_report_long.txt", kSetUp + title_bytes() + std::string(100000, 'x'));
+    const Outcome r = run("report " + path);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "teklor: " + path +
+                         ": nem teklor jelentésfájl (a(z) 7. sor hosszabb 78 karakternél)\n");
+
+    const std::string fifo = ::testing::TempDir() + "cli_report_fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Outcome p = run("report " + fifo);
+    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(p.err, "teklor: " + fifo + ": nem közönséges fájl, nem jelentésfájl\n");
+    std::remove(fifo.c_str());
 }
 
 // Without a file name the report of the current directory is read.

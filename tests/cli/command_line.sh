@@ -62,4 +62,66 @@ first_line "sizing without solution" "$work/out" "A megadott határok között n
 (cd "$work" && "$teklor" report >/dev/null 2>&1)
 [ $? -eq 2 ] || { echo "FAIL: a missing teklor.txt is not refused"; fail=1; }
 
+# Standard output that cannot be written: a full disk (/dev/full) and a pipe
+# whose reader has gone, with SIGPIPE ignored, for every command.  Each is
+# one line on standard error with the system's reason, and status 2.
+python3 - "$teklor" "$work" <<'PY' || fail=1
+import os, subprocess, sys
+teklor, work = sys.argv[1], sys.argv[2]
+report = os.path.join(work, "report.txt")
+with open(report, "wb") as f:
+    f.write(b"\x1b@\r\n\x1b6\r\n" + (b"=" * 80 + b"\r\n") * 4 + (b"x" * 78 + b"\r\n") * 3000)
+commands = [["--help"], ["--version"], ["check"], ["check", "--json"], ["check", "--help"],
+            ["size"], ["size", "--json"], ["size", "--why"], ["size", "--choose", "1"],
+            ["size", "--json", "--choose", "1"], ["size", "--help"], ["report", report],
+            ["report", "--help"]]
+ok = True
+for args in commands:
+    for how, reason in (("/dev/full", "No space left on device"), ("a closed pipe", "Broken pipe")):
+        if how == "/dev/full":
+            out = os.open("/dev/full", os.O_WRONLY)
+        else:
+            r, out = os.pipe()
+            os.close(r)
+        # Python ignores SIGPIPE; the program inherits that.
+        p = subprocess.run([teklor] + args, stdin=subprocess.DEVNULL, stdout=out,
+                           stderr=subprocess.PIPE, restore_signals=False, timeout=60)
+        os.close(out)
+        err = p.stderr.decode()
+        if p.returncode != 2 or err.count("\n") != 1 or not err.startswith("teklor: ") \
+                or reason not in err:
+            print("FAIL: teklor %s to %s: status %d, %r" % (" ".join(args), how, p.returncode, err))
+            ok = False
+sys.exit(0 if ok else 1)
+PY
+
+# The report from standard input, "-" or its own name, a file or a pipe;
+# a device refused at once; a pipe that ends in the middle of a row.
+printf '\033@\r\n\0336\r\n' >"$work/r.txt"
+for i in 1 2 3 4; do printf '%080d\r\n' 0 >>"$work/r.txt"; done
+printf '%078d\r\n' 0 >>"$work/r.txt"
+"$teklor" report "$work/r.txt" >"$work/want" || { echo "FAIL: report of a file"; fail=1; }
+for how in "- <" "/dev/stdin <" "- pipe" "/dev/stdin pipe"; do
+    set -- $how
+    if [ "$2" = "<" ]; then
+        "$teklor" report "$1" <"$work/r.txt" >"$work/out" 2>"$work/err"
+    else
+        cat "$work/r.txt" | "$teklor" report "$1" >"$work/out" 2>"$work/err"
+    fi
+    st=$?
+    if [ $st -ne 0 ] || ! cmp -s "$work/want" "$work/out"; then
+        echo "FAIL: report $how: status $st"; cat "$work/err"; fail=1
+    fi
+done
+timeout 10 "$teklor" report /dev/zero </dev/null >"$work/out" 2>"$work/err"
+st=$?
+[ $st -eq 2 ] || { echo "FAIL: report /dev/zero: status $st"; fail=1; }
+first_line "report /dev/zero" "$work/err" "teklor: /dev/zero: nem közönséges fájl, nem jelentésfájl"
+{ cat "$work/r.txt"; printf 'cut off'; } | "$teklor" report - >"$work/out" 2>"$work/err"
+st=$?
+[ $st -eq 2 ] || { echo "FAIL: report of a cut-off pipe: status $st"; fail=1; }
+first_line "report of a cut-off pipe" "$work/err" \
+    "teklor: -: nem teklor jelentésfájl (a(z) 8. sor nem 78 karakteres képernyősor)"
+cmp -s "$work/want" "$work/out" || { echo "FAIL: the rows before the cut are not printed"; fail=1; }
+
 exit $fail
