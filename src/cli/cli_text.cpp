@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_inputs.h"
 #include "cli/cli_writers.h"
+#include "console/number_form.h"
 #include "screens/page_rows.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"

@@ -112,4 +112,13 @@ std::string overflow_form(double value, int digits) {
     return std::string("%") + (value < 0 ? "-" : "") + exponent_form(d, 'E');
 }
 
+std::string plain_number(float v) {
+    std::string s = general_form(v);
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    // People read .1 better as 0.1.
+    const size_t digits = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (s.size() > digits && s[digits] == '.') s.insert(digits, "0");
+    return s;
+}
+
 }  // namespace teklor

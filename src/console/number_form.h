@@ -17,6 +17,11 @@ std::string general_form(float value);
 // The same for a double-precision value: 16 significant digits, "D" exponent.
 std::string general_form(double value);
 
+// The general form without the blank that stands for the sign of a value
+// of 0 or more, and with a 0 before a leading point: how a range is written
+// in a hint or a message.
+std::string plain_number(float v);
+
 // A value in a format of "#" digit positions and an optional ".":
 // right-aligned in exactly the format's width; a value too large is written
 // whole behind "%", in exponent form when it would need more than four extra

@@ -11,7 +11,7 @@ namespace teklor {
 namespace {
 
 constexpr int16_t kColumn = 3;  // prompts; values follow from column 23
-constexpr int16_t kWidth = 10;
+constexpr int16_t kWidth = field_width::kField;
 
 void number(Console& con, int16_t row, const char* prompt, float& value, float min, float max) {
     int16_t column = kColumn;
@@ -26,9 +26,10 @@ void with_panel(Console& con, int16_t row, const char* title, std::span<const fl
     panel.hide(con);
 }
 
-void with_hint(Console& con, int16_t row, const char* hint, const char* prompt, float& value,
+// A field with the hint that restates its range.
+void with_hint(Console& con, int16_t row, const char* name, const char* prompt, float& value,
                Range range) {
-    HintLine line(hint);
+    HintLine line(range_hint(range, name));
     line.show(con);
     number(con, row, prompt, value, range.min, range.max);
     line.hide(con);
@@ -45,10 +46,9 @@ Page gear_data_form(Design& d, Console& con) {
     with_panel(con, row, "Szabványos tengelytáv:", ref.std_a, "Tengelytáv    [mm] =", d.a,
                input_range::a());
     row = static_cast<int16_t>(row + 2);
-    with_hint(con, row, "1 ≤ csiga fogszám ≤ 10", "Csiga fogszám      =", d.z1, input_range::kZ1);
+    with_hint(con, row, "csiga fogszám", "Csiga fogszám      =", d.z1, input_range::kZ1);
     row = static_cast<int16_t>(row + 2);
-    with_hint(con, row, "29 ≤ csigakerék fogszám ≤ 200", "Csigakerék fogszám =", d.z2,
-              input_range::kZ2);
+    with_hint(con, row, "csigakerék fogszám", "Csigakerék fogszám =", d.z2, input_range::kZ2);
     row = static_cast<int16_t>(row + 2);
     with_panel(con, row, "Szabványos átmérőhányadosok:", ref.std_q, "Átmérőhányados     =", d.q,
                input_range::kQ);

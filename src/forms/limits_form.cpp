@@ -18,8 +18,8 @@ namespace {
 
 constexpr int16_t kColumn = 3;      // prompts; values follow from column 32
 constexpr int16_t kStdColumn = 40;  // the standard value beside its field
-constexpr int16_t kCountWidth = 4;
-constexpr int16_t kNumberWidth = 10;
+constexpr int16_t kCountWidth = field_width::kCount;
+constexpr int16_t kNumberWidth = field_width::kField;
 
 // A count limit opens with its stored whole value, or with the default while
 // nothing has been entered (0).
@@ -65,10 +65,10 @@ std::optional<Page> sizing_limits_form(Design& d, Console& con) {
     const CountRange z2_max = input_range::z2_max(d);
     count_field(con, 5, "Csigakerék fogszám maximuma =", d.z2_max,
                 start_count(d.z2_max, limit_start::kZ2Max), z2_max,
-                hint_number(z2_max.max) + "≥ Csigakerék fogszám ≥ 70");
+                hint_number(z2_max.max) + "≥ Csigakerék fogszám ≥ " + plain_number(z2_max.min));
     count_field(con, 6, "Csigakerék fogszám minimuma =", d.z2_min,
                 start_count(d.z2_min, limit_start::kZ2Min), input_range::kZ2Min,
-                "29 ≤ Csigakerék fogszám ≤ 40");
+                range_hint(as_range(input_range::kZ2Min), "Csigakerék fogszám"));
 
     // Worm threads: the counts whose ratio the wheel limits can still meet.
     const CountRange z1_max = input_range::z1_max(d);
@@ -77,7 +77,7 @@ std::optional<Page> sizing_limits_form(Design& d, Console& con) {
     const CountRange z1_min = input_range::z1_min(d);
     count_field(con, 9, "Csigafogszám minimuma       =", d.z1_min,
                 start_count(d.z1_min, limit_start::kZ1Min), z1_min,
-                "1 ≤ Csigafogszám ≤ " + hint_number(z1_min.max));
+                plain_number(z1_min.min) + " ≤ Csigafogszám ≤ " + hint_number(z1_min.max));
 
     ValuePanel q_panel("Szabványos átmérőhányadosok:", ref.std_q);
     q_panel.show(con);

@@ -12,7 +12,7 @@ namespace teklor {
 namespace {
 
 constexpr int16_t kColumn = 3;
-constexpr int16_t kWidth = 10;
+constexpr int16_t kWidth = field_width::kField;
 // Lines the option names up under the captions, from column 25.
 constexpr const char* kIndent = "                      ";
 

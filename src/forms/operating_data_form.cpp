@@ -10,28 +10,32 @@ namespace teklor {
 namespace {
 
 constexpr int16_t kColumn = 3;  // prompts; values follow from column 37
-constexpr int16_t kWidth = 10;
+constexpr int16_t kWidth = field_width::kField;
 
 struct NumberField {
     const char* prompt;
     float Design::*field;
     Range range;
-    const char* hint;
+    // The hint restating the range: what is limited, its unit, and the gap
+    // before the first "≤".
+    const char* name;
+    const char* unit;
+    const char* gap;
 };
 
 // The ambient temperature's upper limit and hint come from the maximum oil
 // temperature entered just before it, so it is handled apart.
 constexpr NumberField kNumbers[] = {
-    {"Bemenő teljesítmény         [kW] =", &Design::P1, input_range::kP1,
-     "0.1 kW  ≤ bemenő teljesítmény ≤ 500 kW"},
-    {"Bemenő fordulatszám         [/s] =", &Design::n1, input_range::kN1,
-     "0.1 /s  ≤ bemenő fordulatszám ≤ 200 /s"},
-    {"Névleges áttétel                 =", &Design::i_nom, input_range::kINom,
-     "7  ≤ névleges áttétel ≤ 100"},
+    {"Bemenő teljesítmény         [kW] =", &Design::P1, input_range::kP1, "bemenő teljesítmény",
+     "kW", "  "},
+    {"Bemenő fordulatszám         [/s] =", &Design::n1, input_range::kN1, "bemenő fordulatszám",
+     "/s", "  "},
+    {"Névleges áttétel                 =", &Design::i_nom, input_range::kINom, "névleges áttétel",
+     "", "  "},
     {"Névleges élettartam          [h] =", &Design::life_h, input_range::kLifeH,
-     "100 h ≤ névleges élettartam ≤ 500000 h"},
+     "névleges élettartam", "h", " "},
     {"Olajfürdő max. hőmérséklete [°C] =", &Design::theta_max, input_range::kThetaMax,
-     "20 °C ≤ olajfürdő maximális hőmérséklete ≤ 95 °C"},
+     "olajfürdő maximális hőmérséklete", "°C", " "},
 };
 
 void number_with_hint(Console& con, int16_t row, std::string_view prompt, float& value, Range range,
@@ -62,13 +66,16 @@ Page operating_data_form(Design& d, Console& con) {
     int16_t row = 5;
 
     for (const NumberField& f : kNumbers) {
-        number_with_hint(con, row, f.prompt, d.*f.field, f.range, f.hint);
+        number_with_hint(con, row, f.prompt, d.*f.field, f.range,
+                         range_hint(f.range, f.name, f.unit, f.gap));
         ++row;
     }
-    const std::string ambient_hint =
-        "-20 °C ≤ környezet hőmérséklete ≤" + general_form(d.theta_max) + " °C";
-    number_with_hint(con, row, "Környezet hőmérséklete      [°C] =", d.theta_amb,
-                     input_range::theta_amb(d), ambient_hint);
+    // The upper bound as the general form writes it, behind its sign position.
+    const Range ambient = input_range::theta_amb(d);
+    const std::string ambient_hint = plain_number(ambient.min) + " °C ≤ környezet hőmérséklete ≤" +
+                                     general_form(ambient.max) + " °C";
+    number_with_hint(con, row, "Környezet hőmérséklete      [°C] =", d.theta_amb, ambient,
+                     ambient_hint);
 
     two_line_choice(con, row, "Elrendezés:       alsócsigás /1/",
                     "                 felsőcsigás /2/ :", d.layout, input_range::kLayout);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "console/number_form.h"
 #include "model/arith.h"
 #include "model/reference.h"
 
@@ -25,6 +26,14 @@ int16_t whole_count(long double v) {
     if (f < INT16_MIN) return INT16_MIN;
     if (f > INT16_MAX) return INT16_MAX;
     return static_cast<int16_t>(f);
+}
+
+std::string range_hint(Range r, std::string_view name, std::string_view unit,
+                       std::string_view gap) {
+    std::string u;
+    if (!unit.empty()) u = " " + std::string(unit);
+    return plain_number(r.min) + u + std::string(gap) + "≤ " + std::string(name) + " ≤ " +
+           plain_number(r.max) + u;
 }
 
 float cooling_factor(int16_t cooling) {

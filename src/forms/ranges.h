@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "model/design.h"
 
@@ -18,6 +20,12 @@ struct Range {
 struct CountRange {
     int16_t min, max;
 };
+
+// Characters a form's field holds.
+namespace field_width {
+inline constexpr int16_t kField = 10;  // every numeric field and every choice
+inline constexpr int16_t kCount = 4;   // the counts of the sizing limits
+}  // namespace field_width
 
 namespace input_range {
 
@@ -71,6 +79,17 @@ inline constexpr int16_t kZ1Min = 1;
 inline constexpr float kQMin = 6.3f;
 inline constexpr float kAMin = 40.0f;
 }  // namespace limit_start
+
+// A hint line that restates a range, its bounds written from the range:
+// "min unit≤ name ≤ max unit" with gap between the lower bound (and its
+// unit) and the "≤"; unit may be empty.
+std::string range_hint(Range r, std::string_view name, std::string_view unit = "",
+                       std::string_view gap = " ");
+
+// A count range as a range of numbers.
+constexpr Range as_range(CountRange r) {
+    return {static_cast<float>(r.min), static_cast<float>(r.max)};
+}
 
 // The cooling factor that goes with a cooling choice: 0.14 for natural
 // cooling (1), 0.8 for a housing with fan.

@@ -36,6 +36,20 @@ TEST(GeneralForm, SinglePrecision) {
     for (const Case& c : cases) EXPECT_EQ(general_form(c.value), c.text) << c.value;
 }
 
+// How a range is written in a hint or a message: no sign blank, a 0 before
+// a leading point, the exponent form kept.
+TEST(PlainNumber, GeneralFormWithoutTheSignBlank) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1f, "0.1"},         {-0.5f, "-0.5"},        {90.0f, "90"}, {-20.0f, "-20"},
+        {500000.0f, "500000"}, {10000000.0f, "1E+07"}, {0.0f, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plain_number(c.value), c.text) << c.value;
+}
+
 TEST(GeneralForm, DoublePrecision) {
     EXPECT_EQ(general_form(0.1), " .1");
     EXPECT_EQ(general_form(1.0 / 3.0), " .3333333333333333");

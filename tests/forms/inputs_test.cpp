@@ -1,0 +1,44 @@
+#include "forms/inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "forms/ranges.h"
+#include "model/design.h"
+#include "model/reference.h"
+
+namespace teklor {
+namespace {
+
+// A hint that restates a range writes the range's own bounds.
+TEST(RangeHint, WritesTheBoundsOfTheRange) {
+    EXPECT_EQ(range_hint({0.5f, 250.0f}, "bemenő teljesítmény", "kW", "  "),
+              "0.5 kW  ≤ bemenő teljesítmény ≤ 250 kW");
+    EXPECT_EQ(range_hint({-20.0f, 1e7f}, "x"), "-20 ≤ x ≤ 1E+07");
+    EXPECT_EQ(range_hint(as_range(CountRange{29, 40}), "Csigakerék fogszám"),
+              "29 ≤ Csigakerék fogszám ≤ 40");
+}
+
+// Every input of a task has a name of its own and one record member, and
+// its start value lies within its range as the start values put it.
+TEST(InputCatalogue, NamesAreUniqueAndStartValuesInRange) {
+    reference_data();
+    for (Task task : {Task::Check, Task::Size}) {
+        Design d;
+        start_values(d, task);
+        std::set<std::string> names;
+        for (const InputField& input : inputs_of(task)) {
+            SCOPED_TRACE(input.name);
+            EXPECT_TRUE(names.insert(input.name).second);
+            EXPECT_NE(input.number == nullptr, input.choice == nullptr);
+            const Range r = input.range(d);
+            EXPECT_LE(r.min, input.value(d));
+            EXPECT_LE(input.value(d), r.max);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace teklor
