@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
-.PHONY: all build run test sanitize bench install format clean
+.PHONY: all build run test sanitize bench proof install format clean
 
 all: build
 
@@ -54,6 +54,12 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target teklor_bench teklor
 	./$(BUILD)/tests/bench/teklor_bench
 	bash tests/bench/processes.sh ./$(BUILD)/teklor
+
+# Checks the viscosity law's faster power against powl at every positive
+# single-precision temperature for both oils (some minutes on 8 threads).
+proof: $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target viscosity_proof
+	./$(BUILD)/viscosity_proof
 
 # Installs the program, optimised and stripped of its debugging information,
 # and its manual page under PREFIX.

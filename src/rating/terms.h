@@ -71,6 +71,17 @@ struct GeometryTerms {
 GeometryTerms geometry_terms(const Design& d);
 void calc_geometry(Design& d, const GeometryTerms& t);
 
+// The viscosity law (40 / theta)^visc_exp 1.12 nu40 for theta > 0, with the
+// power as powl computes it, and with the power as exp2 of visc_exp log2,
+// which takes a fraction of the time and gives the same float for both oils
+// the ratings choose at every positive single-precision temperature
+// (tools/viscosity_proof.cpp checks every one of them).
+float viscosity_by_pow(float theta, float nu40, float visc_exp);
+float viscosity_by_exp2(float theta, float nu40, float visc_exp);
+// Whether the faster power is proven for an oil: 150 mm²/s with 2.75, or 68
+// with 2.47.
+bool exp2_proven(float nu40, float visc_exp);
+
 // The viscosity of the chosen oil at an oil temperature.  A memo keeps the
 // last value of each oil, so that a temperature the previous balance has
 // just reached is not raised to its power again.

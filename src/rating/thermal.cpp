@@ -33,7 +33,7 @@ constexpr int32_t kPassGuard = 4'000'000;
 // Viscosity of the chosen oil at the oil-bath temperature theta [mm²/s];
 // the law holds for theta above 0 °C.
 float oil_viscosity(float theta, float nu40, float visc_exp) {
-    return store(std::pow(40 / ext(theta), ext(visc_exp)) * ext(1.12f) * ext(nu40));
+    return rating_terms::viscosity_by_pow(theta, nu40, visc_exp);
 }
 
 bool in_viscosity_range(float theta) {
@@ -128,6 +128,18 @@ BalanceEnd run_balance(Design& d, rating_terms::ViscosityMemo* memo) {
 
 namespace rating_terms {
 
+float viscosity_by_pow(float theta, float nu40, float visc_exp) {
+    return store(std::pow(40 / ext(theta), ext(visc_exp)) * ext(1.12f) * ext(nu40));
+}
+
+float viscosity_by_exp2(float theta, float nu40, float visc_exp) {
+    return store(std::exp2(ext(visc_exp) * std::log2(40 / ext(theta))) * ext(1.12f) * ext(nu40));
+}
+
+bool exp2_proven(float nu40, float visc_exp) {
+    return (nu40 == 150 && visc_exp == 2.75f) || (nu40 == 68 && visc_exp == 2.47f);
+}
+
 float ViscosityMemo::at(float theta, float nu40, float visc_exp) {
     // One slot for each of the two oils.
     Slot& s = slots_[nu40 == 150 ? 0 : 1];
@@ -137,7 +149,12 @@ float ViscosityMemo::at(float theta, float nu40, float visc_exp) {
     if (s.used && same(s.theta, theta) && same(s.nu40, nu40) && same(s.visc_exp, visc_exp)) {
         return s.nu;
     }
-    s = Slot{true, theta, nu40, visc_exp, oil_viscosity(theta, nu40, visc_exp)};
+    // The faster power where it is proven to give the same float: the two
+    // oils, in the law's range.
+    const bool proven = exp2_proven(nu40, visc_exp) && in_viscosity_range(theta);
+    const float nu =
+        proven ? viscosity_by_exp2(theta, nu40, visc_exp) : viscosity_by_pow(theta, nu40, visc_exp);
+    s = Slot{true, theta, nu40, visc_exp, nu};
     return s.nu;
 }
 

@@ -146,13 +146,15 @@ void evaluate_with(Design& d, Rating& r) {
     if (d.verdict == Verdict::Stored) store_solution(d);
 }
 
-// A window of whole tooth counts that a float counts through exactly, with
-// a shift-free count t where the float arithmetic of the profile shift test
-// is exact enough to tell which counts are near it.
-bool whole_window(float lo, float hi, float t) {
-    constexpr float kExact = 1 << 22;
-    const auto whole = [&](float v) { return std::fabs(v) < kExact && v == std::floor(v); };
-    return whole(lo) && whole(hi) && std::fabs(t) < kExact;
+// Values up to this magnitude are counted through exactly by a float, and
+// t - z2 is near enough to the exact difference to tell which whole tooth
+// counts are near t.
+constexpr float kExact = 1 << 22;
+
+// A window of whole tooth counts that a float counts through exactly.
+bool whole_window(float lo, float hi) {
+    const auto whole = [](float v) { return std::fabs(v) < kExact && v == std::floor(v); };
+    return whole(lo) && whole(hi);
 }
 
 // One centre distance's walk: the tooth counts of every module in turn.
@@ -177,13 +179,14 @@ class CentreDistanceWalk {
             if (w.lo > d_.z2_max || w.hi < d_.z2_min) continue;
             const float z2_lo = w.lo < d_.z2_min ? d_.z2_min : w.lo;
             const float z2_hi = w.hi > d_.z2_max ? d_.z2_max : w.hi;
+            const bool whole = near_only && whole_window(z2_lo, z2_hi);
 
             for (int kq = first_position(d_.q_first); kq <= static_cast<int>(ref.std_q_n); ++kq) {
                 const float q = ref.std_q[static_cast<size_t>(kq)];
                 for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
                     const float m = ref.std_m[static_cast<size_t>(km)];
                     const float t = shift_free_teeth(two_a, m, q);
-                    const bool more = near_only && whole_window(z2_lo, z2_hi, t)
+                    const bool more = whole && std::fabs(t) < kExact
                                           ? teeth_near(z1, q, m, t, z2_lo, z2_hi)
                                           : teeth(z1, q, m, t, z2_lo, z2_hi);
                     if (!more) return;
