@@ -57,7 +57,9 @@ bench:
 
 # Checks the viscosity law's faster power against powl at every positive
 # single-precision temperature for both oils (some minutes on 8 threads).
-proof: $(BUILD)/Makefile
+proof:
+	@$(PACKAGES) run
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target viscosity_proof
 	./$(BUILD)/viscosity_proof
 
