@@ -60,8 +60,8 @@ struct Options {
     std::string choose;
     bool chose = false;  // --choose was given, with whatever value
     std::string file = "teklor.txt";
-    bool why = false;  // size: the counts per centre distance as a table
-    std::string svg;   // the drawing of the drive to this file, when not empty
+    bool why = false;                // size: the counts per centre distance as a table
+    std::optional<std::string> svg;  // the file for the drawing of the drive, if asked for
 };
 
 bool is_fault(CheckStop stop) {
@@ -75,12 +75,12 @@ std::optional<std::string> set_inputs(Design& d, Task task, const Options& o) {
     return apply_inputs(d, task, o.assignments, o.unchecked);
 }
 
-// The drawing of the drive in d to the file --svg names, if it names one.
+// The drawing of the drive in d to the file --svg names, if it was given.
 std::optional<Refusal> write_drawing(const Options& o, const Design& d) {
-    if (o.svg.empty()) return std::nullopt;
-    const std::string fault = write_file_replacing(o.svg, drive_drawing_svg(d));
+    if (!o.svg) return std::nullopt;
+    const std::string fault = write_file_replacing(*o.svg, drive_drawing_svg(d));
     if (fault.empty()) return std::nullopt;
-    return Refusal{o.svg + ": a rajz nem írható (" + fault + ")"};
+    return Refusal{*o.svg + ": a rajz nem írható (" + fault + ")"};
 }
 
 // ---- check ------------------------------------------------------------------
@@ -157,8 +157,8 @@ Outcome size(const Options& o, const Streams& io) {
     Design& d = out.design;
     if (auto fault = set_inputs(d, Task::Size, o)) return Refusal{*fault};
     std::optional<long> chosen;
-    if (!o.svg.empty() && !o.chose) {
-        return Refusal{"--svg " + o.svg + ": a rajzhoz válasszon megoldást (--choose K)"};
+    if (o.svg && !o.chose) {
+        return Refusal{"--svg " + *o.svg + ": a rajzhoz válasszon megoldást (--choose K)"};
     }
     if (o.chose) {
         chosen = parse_choice(o.choose);
@@ -493,6 +493,9 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     CLI::App* report_cmd =
         app.add_subcommand("report", "a jelentésfájl (teklor.txt) kiírása UTF-8 szövegként");
 
+    // --svg of the check and of the sizing, and the file either names.
+    std::vector<CLI::Option*> svg_options;
+    std::string svg;
     // The option of each output format a command can be written in.
     std::vector<std::pair<const Writer*, CLI::Option*>> formats;
     const auto add_formats = [&](CLI::App* sub, auto Writer::*write) {
@@ -512,11 +515,11 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         }
         sub->add_flag("--unchecked", o.unchecked,
                       "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
-        sub->add_option("--svg", o.svg,
-                        sub == check_cmd
-                            ? "a hajtás méretezett rajza SVG-ben (A4, szabványos méretarány)"
-                            : "a K. megoldás méretezett rajza SVG-ben (--choose K mellett)")
-            ->type_name("FÁJL");
+        svg_options.push_back(sub->add_option(
+            "--svg", svg,
+            sub == check_cmd ? "a hajtás méretezett rajza SVG-ben (A4, szabványos méretarány)"
+                             : "a K. megoldás méretezett rajza SVG-ben (--choose K mellett)"));
+        svg_options.back()->type_name("FÁJL");
     }
     size_cmd->add_flag("--why", o.why,
                        "a szöveg után: mi vetette el a változatokat, tengelytávonként");
@@ -569,6 +572,9 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     }
     if (auto l = leftover(app)) return refuse(io, *l + " (lásd: teklor --help)");
     o.chose = choose->count() > 0;
+    for (const CLI::Option* option : svg_options) {
+        if (option->count() > 0) o.svg = svg;  // an empty name too: refused when written
+    }
     for (const auto& [writer, option] : formats) {
         if (option->count() == 0) continue;
         if (o.writer != &kWriters[0] && o.writer != writer) {

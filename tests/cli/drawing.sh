@@ -128,8 +128,10 @@ mkdir "$work/dir"
 grep -q "^teklor: $work/dir: a rajz nem írható" "$work/err" ||
     { echo "FAIL: no message for the drawing not written"; cat "$work/err"; fail=1; }
 [ -z "$(ls -A "$work/dir")" ] || { echo "FAIL: a temporary file left behind"; ls "$work/dir"; fail=1; }
-"$teklor" check --svg "$work/none/d.svg" >/dev/null 2>&1
-[ $? -eq 2 ] || { echo "FAIL: a missing folder: not status 2"; fail=1; }
+for bad in "$work/none/d.svg" ""; do
+    "$teklor" check --svg "$bad" >/dev/null 2>&1
+    [ $? -eq 2 ] || { echo "FAIL: the drawing to '$bad': not status 2"; fail=1; }
+done
 
 # A link at the name is replaced by the drawing, never written through.
 echo keep >"$work/target"
