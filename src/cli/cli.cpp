@@ -558,8 +558,15 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         return kPass;
     } catch (const CLI::ArgumentMismatch& e) {
         // --choose and --svg are the options that take a value: given
-        // without one, or --choose given twice.
+        // without one, or given twice.
         if (std::string(e.what()).find("--svg") != std::string::npos) {
+            for (const CLI::Option* option : svg_options) {
+                if (option->count() > 1) {
+                    return refuse(io,
+                                  "a --svg kapcsoló csak egyszer adható meg (lásd: teklor "
+                                  "--help)");
+                }
+            }
             return refuse(io, "hiányzik a kapcsoló értéke: --svg FÁJL (lásd: teklor --help)");
         }
         if (choose->count() > 1) {

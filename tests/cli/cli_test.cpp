@@ -165,6 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"choose_twice", "size --choose 1 --choose 2", 2, "",
                     "teklor: a --choose kapcsoló csak egyszer adható meg (lásd: teklor size "
                     "--help)\n"},
+        // The drawing's file is named once; a sizing draws its chosen solution.
+        CommandCase{"svg_without_file", "check --svg", 2, "",
+                    "teklor: hiányzik a kapcsoló értéke: --svg FÁJL (lásd: teklor --help)\n"},
+        CommandCase{"svg_twice", "check --svg a.svg --svg b.svg", 2, "",
+                    "teklor: a --svg kapcsoló csak egyszer adható meg (lásd: teklor --help)\n"},
+        CommandCase{"svg_of_the_list", "size --svg a.svg", 2, "",
+                    "teklor: --svg a.svg: a rajzhoz válasszon megoldást (--choose K)\n"},
         CommandCase{"choose_zero", "size --choose 0", 2, "",
                     "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám\n"},
         CommandCase{"choose_empty", "size --choose=", 2, "",
