@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -646,6 +647,82 @@ const FaultCase kFaultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Report, ReportFaults, ::testing::ValuesIn(kFaultCases), test::CaseName{});
+
+// Runs in processes of their own, as runs of the program are, all making
+// their first copy at the same moment in a directory that holds an earlier
+// report, then each a second one while all of them still live: one takes
+// teklor.txt (after keeping the earlier file), every other one a name of
+// its own, none fails, and each file holds both copies of one run.
+TEST(ReportRuns, RunsStartingAtOnceEachGetAReportOfTheirOwn) {
+    TempDir dir;
+    const std::string path = (dir.path / "teklor.txt").string();
+    std::ofstream(path) << "earlier";
+    constexpr int kRuns = 6;
+    int start[2], ready[2], hold[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    std::vector<pid_t> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(start[1]);
+            ::close(hold[1]);
+            char c;
+            (void)::read(start[0], &c, 1);  // until the test lets all go at once
+            ReportState rs;
+            rs.path = path;
+            ScriptedConsole con;
+            draw_title(con);
+            draw_work_frame(con);
+            con.print_at(5, 2, "R" + std::to_string(i));
+            Page first{5};
+            bool ok = print_screen(rs, con, first).written;
+            (void)::write(ready[1], "r", 1);
+            (void)::read(hold[0], &c, 1);  // until every run has its report
+            Page second{5};
+            ok = print_screen(rs, con, second).written && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        runs.push_back(pid);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (int i = 0; i < kRuns; ++i) {
+        char c;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    }
+    ::close(hold[1]);
+    for (pid_t pid : runs) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int fd : {ready[0], ready[1], hold[0], start[0]}) ::close(fd);
+
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> runs_seen;
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+        const std::string name = e.path().filename().string();
+        const std::string bytes = read_file(e.path());
+        if (name == "teklor.txt.~1~") {
+            EXPECT_EQ(bytes, "earlier");
+            continue;
+        }
+        const std::vector<std::string> lines = crlf_lines(bytes);
+        ASSERT_EQ(lines.size(), 8u) << name;
+        const std::string mark = lines[6].substr(0, lines[6].find(' '));
+        EXPECT_EQ(lines[7], lines[6]) << name;  // both copies of one run
+        ++runs_seen[mark];
+        files[name] = mark;
+    }
+    EXPECT_EQ(files.size(), static_cast<size_t>(kRuns));
+    EXPECT_TRUE(files.count("teklor.txt"));
+    for (int n = 2; n <= kRuns; ++n)
+        EXPECT_TRUE(files.count("teklor" + std::to_string(n) + ".txt"));
+    for (int i = 0; i < kRuns; ++i) EXPECT_EQ(runs_seen["R" + std::to_string(i)], 1) << i;
+}
 
 }  // namespace
 }  // namespace teklor
