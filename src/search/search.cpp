@@ -210,9 +210,10 @@ class CentreDistanceWalk {
         return true;
     }
 
-    // The same for whole counts, testing only those within 2 of t: for a
-    // count 3 or more away, t - z2 rounds to 3 or more, beyond the bound.
-    // The others are shift rejections, counted where they stand.
+    // The same for whole counts, testing only floor(t) - 2 .. floor(t) + 2:
+    // every other count lies more than 2 from t, so t - z2 rounds to 2 or
+    // more in magnitude, beyond the bound.  Those are shift rejections,
+    // counted where they stand.
     bool teeth_near(float z1, float q, float m, float t, float lo, float hi) {
         const float base = std::floor(t);
         const float near_lo = base - 2 > lo ? base - 2 : lo;
