@@ -103,8 +103,7 @@ Outcome check(const Options& o) {
 
 int status_of(const CheckOutcome& o) {
     const Design& d = o.design;
-    const bool all_pass = d.S_T >= 1 && d.S_f >= 1 && d.S_b >= 1 && d.S_d >= 1;
-    return o.rated == Rated::All && all_pass ? kPass : kFail;
+    return o.rated == Rated::All && all_factors_pass(d) ? kPass : kFail;
 }
 
 // ---- size -------------------------------------------------------------------

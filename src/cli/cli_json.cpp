@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "cli/cli_writers.h"
+#include "rating/safety_factors.h"
 #include "search/search.h"
 
 namespace teklor::cli {
@@ -192,20 +193,19 @@ void add_ratings(Json& out, const Design& d, Rated rated, Json& units) {
     out["thermal_valid"] = d.thermal_valid;
     out["results"] = std::move(results);
 
-    // The safety factors and whether each passes (1 or more).
+    // The safety factors and whether each passes.
     Json factors = Json::object();
     Json passes = Json::object();
     bool all = true;
-    const auto verdict = [&](const char* name, float v) {
-        factors[name] = v;
-        passes[name] = v >= 1;
-        all = all && v >= 1;
-    };
-    verdict("S_T", d.thermal_valid ? d.S_T : 0.0f);
-    if (rated == Rated::All) {
-        verdict("S_f", d.S_f);
-        verdict("S_b", d.S_b);
-        verdict("S_d", d.S_d);
+    // Without a valid heat balance only the balance's own factor, the first,
+    // is reported, as 0.
+    for (const SafetyFactor& f : kSafetyFactors) {
+        const bool first = &f == &kSafetyFactors[0];
+        if (rated != Rated::All && !first) break;
+        const float v = d.thermal_valid || !first ? d.*f.member : 0.0f;
+        factors[f.key] = v;
+        passes[f.key] = teklor::passes(f, v);
+        all = all && teklor::passes(f, v);
     }
     out["safety_factors"] = std::move(factors);
     out["passes"] = std::move(passes);
@@ -226,27 +226,26 @@ Json check_json(const Design& d, Rated rated) {
 
 namespace {
 
-// The key of each verdict that rejects a candidate, in the search's order.
+// The key of each verdict that rejects a candidate and of no safety factor,
+// in the search's order; the safety factors' verdicts follow them.
 constexpr std::pair<Verdict, const char*> kRejections[] = {
     {Verdict::Shift, "shift"},
     {Verdict::Undefined, "undefined"},
     {Verdict::Unsettled, "unsettled"},
     {Verdict::NoOutputPower, "no_power"},
-    {Verdict::S_T, "S_T"},
-    {Verdict::S_f, "S_f"},
-    {Verdict::S_b, "S_b"},
-    {Verdict::S_d, "S_d"},
 };
 
 const char* rejection_key(Verdict v) {
     for (const auto& [verdict, key] : kRejections) {
         if (verdict == v) return key;
     }
+    if (const SafetyFactor* f = safety_factor_of(v)) return f->key;
     return "stored";
 }
 
 void add_counts(Json& out, const VerdictCounts& counts) {
     for (const auto& [verdict, key] : kRejections) out[key] = counts[verdict];
+    for (const SafetyFactor& f : kSafetyFactors) out[f.key] = counts[f.verdict];
 }
 
 Json rejected_json(const SearchTally& t) {
@@ -277,8 +276,8 @@ Json nearest_miss_json(const NearestMiss& miss) {
     out["q"] = miss.q;
     out["m"] = miss.m;
     out["failed"] = rejection_key(miss.failed);
-    for (int16_t k = 0; k < miss.rated && k < 4; ++k) {
-        out[rejection_key(kRejections[4 + k].first)] = miss.factor[static_cast<size_t>(k)];
+    for (size_t k = 0; k < kSafetyFactorCount && k < static_cast<size_t>(miss.rated); ++k) {
+        out[kSafetyFactors[k].key] = miss.factor[k];
     }
     return out;
 }
@@ -314,8 +313,9 @@ Json size_json(const Design& d) {
     const std::optional<Verdict> governing = governing_rating(d);
     out["governing"] = governing ? Json(rejection_key(*governing)) : Json(nullptr);
     units["rejected"] = "-";
-    units["nearest_miss"] = {{"a", "mm"},  {"z1", "-"},  {"z2", "-"},  {"q", "-"},  {"m", "mm"},
-                             {"S_T", "-"}, {"S_f", "-"}, {"S_b", "-"}, {"S_d", "-"}};
+    Json miss_units = {{"a", "mm"}, {"z1", "-"}, {"z2", "-"}, {"q", "-"}, {"m", "mm"}};
+    for (const SafetyFactor& f : kSafetyFactors) miss_units[f.key] = "-";
+    units["nearest_miss"] = std::move(miss_units);
     units["solutions"] = {{"z1", "-"},  {"z2", "-"},  {"q", "-"},   {"m", "mm"},  {"x", "-"},
                           {"eta", "-"}, {"S_T", "-"}, {"S_f", "-"}, {"S_b", "-"}, {"dev", "%"}};
     out["units"] = std::move(units);

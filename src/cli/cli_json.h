@@ -25,7 +25,7 @@ std::string json_number(float v);
 // The inputs of a task by name, and their units into units.
 Json inputs_json(const Design& d, Task task, Json& units);
 
-// The results of the ratings run (with their units into units), the four
+// The results of the ratings run (with their units into units), the
 // safety factors' verdicts and the validity of the heat balance.
 void add_ratings(Json& out, const Design& d, Rated rated, Json& units);
 

@@ -7,6 +7,7 @@
 
 #include "cli/cli_writers.h"
 #include "console/number_form.h"
+#include "rating/safety_factors.h"
 #include "screens/page_rows.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
@@ -42,22 +43,23 @@ void print_why(std::ostream& out, const SearchTally& t) {
         Verdict verdict;
         size_t width;
     };
-    constexpr Column kColumns[] = {
-        {"eltolás", Verdict::Shift, 9},    {"nem szám.", Verdict::Undefined, 11},
-        {"hőegy.", Verdict::Unsettled, 8}, {"P2≤0", Verdict::NoOutputPower, 6},
-        {"St", Verdict::S_T, 7},           {"Sf", Verdict::S_f, 7},
-        {"Sb", Verdict::S_b, 7},           {"S", Verdict::S_d, 7},
-        {"megoldás", Verdict::Stored, 10},
+    std::vector<Column> columns = {
+        {"eltolás", Verdict::Shift, 9},
+        {"nem szám.", Verdict::Undefined, 11},
+        {"hőegy.", Verdict::Unsettled, 8},
+        {"P2≤0", Verdict::NoOutputPower, 6},
     };
+    for (const SafetyFactor& f : kSafetyFactors) columns.push_back({f.symbol, f.verdict, 7});
+    columns.push_back({"megoldás", Verdict::Passed, 10});
     const auto row = [&](const std::string& a, const VerdictCounts& c) {
         std::string line = right(a, 6);
-        for (const Column& col : kColumns) line += right(std::to_string(c[col.verdict]), col.width);
+        for (const Column& col : columns) line += right(std::to_string(c[col.verdict]), col.width);
         out << line << '\n';
     };
     out << "\nElvetett változatok tengelytávonként (eltolás: profileltolás, nem szám.: nem\n"
            "számítható, hőegy.: a hőegyensúly nem áll be, P2≤0: nincs leadott teljesítmény):\n";
     std::string head = right("a", 6);
-    for (const Column& col : kColumns) head += right(col.head, col.width);
+    for (const Column& col : columns) head += right(col.head, col.width);
     out << head << '\n';
     for (int16_t k = 0; k < t.searched; ++k) {
         const SearchTally::CentreDistance& at = t.by_a[static_cast<size_t>(k)];

@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/verdicts.h"
+
 namespace teklor {
 
-// Solution table column: entries 1 to 100 (element 0 is unused).
-using SolutionColumn = std::array<float, 101>;
+// Solution table column: entries 1 to kSolutionTableSize (element 0 is
+// unused).
+using SolutionColumn = std::array<float, kSolutionTableSize + 1>;
 
 // How the last heat balance ended.
 enum class BalanceEnd : int16_t {
@@ -20,66 +23,6 @@ enum class BalanceEnd : int16_t {
     NoOutputPower,  // settled, but the idle loss takes all of the input power
     Unsettled,      // revisits an oil temperature it had and so cycles for ever
     OutOfRange,     // oil at or below 0 °C, or a result beyond single precision
-};
-
-// What ended the sizing search's judgement of a wheel tooth count: the
-// first test it failed, in the order the search applies them, or Stored.
-enum class Verdict : int16_t {
-    Shift,          // profile shift of 0.505 or more: not rated
-    Undefined,      // data no rating is defined for: not rated
-    Unsettled,      // heat balance that cycles or leaves the viscosity law's range
-    NoOutputPower,  // heat balance settled, but the drive delivers nothing
-    S_T,            // the first safety factor below 1: thermal,
-    S_f,            //   surface,
-    S_b,            //   tooth root,
-    S_d,            //   shaft deflection
-    Stored,         // passed every rating: a solution
-};
-
-inline constexpr std::size_t kVerdicts = 9;
-
-// Wheel tooth counts of a sizing search by verdict.
-struct VerdictCounts {
-    std::array<int32_t, kVerdicts> n{};
-
-    int32_t& operator[](Verdict v) { return n[static_cast<std::size_t>(v)]; }
-    int32_t operator[](Verdict v) const { return n[static_cast<std::size_t>(v)]; }
-    // Every tooth count judged, stored ones included.
-    int32_t judged() const {
-        int32_t sum = 0;
-        for (int32_t k : n) sum += k;
-        return sum;
-    }
-    VerdictCounts& operator+=(const VerdictCounts& o) {
-        for (std::size_t k = 0; k < kVerdicts; ++k) n[k] += o.n[k];
-        return *this;
-    }
-    friend bool operator==(const VerdictCounts&, const VerdictCounts&) = default;
-};
-
-// The rejected candidate that came nearest to passing: the most safety
-// factors passed in the search's order, and among those the failing factor
-// closest to 1; the first such in the search's order.
-struct NearestMiss {
-    bool found = false;
-    float a = 0, z1 = 0, z2 = 0, q = 0, m = 0;  // its gear data
-    Verdict failed = Verdict::S_T;              // S_T, S_f, S_b or S_d
-    // S_T, S_f, S_b, S_d as far as they were rated: entries up to and
-    // including the failing one.
-    std::array<float, 4> factor{};
-    int16_t rated = 0;  // 1 to 4
-};
-
-// What a sizing search judged, per centre distance and in total.
-struct SearchTally {
-    struct CentreDistance {
-        float a = 0;
-        VerdictCounts counts;
-    };
-    std::array<CentreDistance, 23> by_a{};  // in the order searched
-    int16_t searched = 0;                   // entries of by_a used
-    VerdictCounts total;
-    NearestMiss nearest;
 };
 
 struct Design {

@@ -29,8 +29,8 @@ const char* const kNames[9] = {
 
 ReferenceData load_reference_data() {
     ReferenceData r;
-    for (int i = 0; i < 23; ++i) r.std_a[i + 1] = kStdA[i];
-    r.std_a_n = 23;
+    for (std::size_t i = 0; i < kStdCentreDistances; ++i) r.std_a[i + 1] = kStdA[i];
+    r.std_a_n = kStdCentreDistances;
     for (int i = 0; i < 21; ++i) r.std_m[i + 1] = kStdM[i];
     r.std_m_n = 21;
     for (int i = 0; i < 13; ++i) r.std_q[i + 1] = kStdQ[i];

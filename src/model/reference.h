@@ -8,9 +8,12 @@
 
 namespace teklor {
 
+// Values of the standard series of centre distances.
+inline constexpr std::size_t kStdCentreDistances = 23;
+
 struct ReferenceData {
     // Standard series, indexed from 1 (element 0 unused).
-    std::array<float, 24> std_a{};  // centre distances [mm]
+    std::array<float, kStdCentreDistances + 1> std_a{};  // centre distances [mm]
     float std_a_n = 0;
     std::array<float, 22> std_m{};  // modules [mm]
     float std_m_n = 0;

@@ -34,9 +34,6 @@ using namespace rating_arith;
 
 namespace {
 
-// The largest ratio deviation a check accepts.
-constexpr float kRatioLimit = 0.05f;
-
 bool positive(float v) {
     return std::isfinite(v) && v > 0;
 }
@@ -111,44 +108,6 @@ InputFault find_input_fault(const Design& d) {
     const long double friction =
         positive(d.a) ? rating_terms::largest_friction(rating_terms::friction_factor(d), d.a) : 0;
     return rating_terms::find_input_fault(d, inputs, friction);
-}
-
-void calc_ratio_deviation(Design& d) {
-    d.ratio_dev = store(ext(d.z2) / (ext(d.z1) * ext(d.i_nom)) - 1);
-}
-
-CheckStop check_stop(Design& d) {
-    switch (find_input_fault(d)) {
-        case InputFault::OperatingData:
-            return CheckStop::OperatingData;
-        case InputFault::Materials:
-            return CheckStop::Materials;
-        case InputFault::GearData:
-            return CheckStop::GearData;
-        case InputFault::None:
-            break;
-    }
-    calc_ratio_deviation(d);
-    calc_geometry(d);
-    return std::fabs(d.ratio_dev) > kRatioLimit ? CheckStop::Ratio : CheckStop::None;
-}
-
-void rate_drive(Design& d) {
-    calc_ratio_deviation(d);
-    calc_geometry(d);
-    calc_chord(d);
-    calc_friction(d);
-    rate_thermal(d);
-    rate_self_locking(d);
-    rate_surface(d);
-    rate_root(d);
-    rate_deflection(d);
-}
-
-bool rate_all(Design& d) {
-    if (find_input_fault(d) != InputFault::None) return false;
-    rate_drive(d);
-    return d.thermal_valid;
 }
 
 }  // namespace teklor

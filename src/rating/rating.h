@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "rating/safety_factors.h"
 
 namespace teklor {
 
@@ -18,31 +19,9 @@ void calc_chord(Design& d);
 // Sliding velocity, oil grade, viscosity at the carried oil temperature and
 // friction coefficient (after calc_geometry).
 void calc_friction(Design& d);
-// Losses, efficiency, output power and the oil-bath heat balance, which sets
-// S_T (right after calc_friction).  The settled oil temperature carries over
-// to the next balance; balance tells how it ended.  A balance that settles
-// but leaves no output power (idle loss at or above the input power) keeps
-// its temperature and sets thermal_valid = false and S_T = 0.  One that
-// cycles without settling, leaves the range of the viscosity law (oil at or
-// below 0 °C) or turns non-finite (its inputs from geometry and friction
-// included) sets thermal_valid = false, S_T = 0 and every non-finite result
-// to 0, and restarts the carried oil temperature from 75 °C.
-void rate_thermal(Design& d);
-
 // Friction angles at standstill and at v_s, the tooth efficiency with the
 // wheel driving and whether the mesh locks itself (after calc_friction).
 void rate_self_locking(Design& d);
-
-// Wheel speed, torque, tangential force and surface safety S_f.
-void rate_surface(Design& d);
-// Tooth root stress and root safety S_b (after rate_surface).
-void rate_root(Design& d);
-// Worm torque and forces, admissible bearing spans and deflection safety S_d
-// (after rate_surface).
-void rate_deflection(Design& d);
-// The three strength ratings need a valid heat balance (a positive output
-// power); after an invalid one, or when a result overflows single precision,
-// they set their results, safety factor included, to 0.
 
 // The form holding a value for which the ratings are undefined.
 enum class InputFault { None, OperatingData, Materials, GearData };

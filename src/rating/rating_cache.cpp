@@ -329,4 +329,28 @@ void RatingCache::rate_deflection(Design& d) {
         d, {i.T1, w.F_t1, l.tan_alpha_n, w.I_root, w.stiffness, w.end_stiffness, w.f_perm});
 }
 
+namespace {
+
+// The cached form of each plain rating that has one.
+struct CachedRating {
+    void (*plain)(Design&);
+    void (RatingCache::*cached)(Design&);
+};
+
+constexpr CachedRating kCachedRatings[] = {
+    {rate_thermal, &RatingCache::rate_thermal},
+    {rate_surface, &RatingCache::rate_surface},
+    {rate_root, &RatingCache::rate_root},
+    {rate_deflection, &RatingCache::rate_deflection},
+};
+
+}  // namespace
+
+void RatingCache::rate(const SafetyFactor& f, Design& d) {
+    for (const CachedRating& c : kCachedRatings) {
+        if (c.plain == f.rate) return (this->*c.cached)(d);
+    }
+    f.rate(d);
+}
+
 }  // namespace teklor

@@ -31,6 +31,9 @@ class RatingCache {
     void rate_surface(Design& d);
     void rate_root(Design& d);
     void rate_deflection(Design& d);
+    // The rating of a safety factor: the cached one of the four above, or
+    // the factor's own plain rating.
+    void rate(const SafetyFactor& f, Design& d);
 
   private:
     struct Tables;

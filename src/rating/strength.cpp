@@ -16,6 +16,20 @@ using namespace rating_results;
 
 namespace {
 
+// The result fields of each strength rating.
+constexpr Field kSurface[] = {
+    &Design::n2,   &Design::T2,  &Design::F_t2,   &Design::f_q,    &Design::f_gamma,
+    &Design::p_eq, &Design::f_v, &Design::f_life, &Design::p_perm, &Design::S_f,
+};
+
+constexpr Field kRoot[] = {&Design::sigma_b, &Design::S_b};
+
+constexpr Field kDeflection[] = {
+    &Design::T1,    &Design::F_t1,      &Design::F_r,    &Design::I_root,  &Design::E_shaft,
+    &Design::F_res, &Design::defl_coef, &Design::f_perm, &Design::l_max,   &Design::f_max,
+    &Design::M_end, &Design::f_end,     &Design::f_d,    &Design::S_d_max, &Design::S_d,
+};
+
 // Modulus of elasticity of the worm shaft, the same for every worm material.
 constexpr float kShaftModulus = 206010;
 

@@ -12,25 +12,11 @@ namespace teklor {
 
 namespace {
 
-struct SummaryLabels {
-    const char* warning;
-    const char* normal;
-};
-
-constexpr SummaryLabels kThermal{"A hajtómü túlmelegszik!          St=",
-                                 "Termikus biztonsági tényező      St="};
-constexpr SummaryLabels kSurface{"A felületi teherbírás kicsi!     Sf=",
-                                 "Felületi teherbírás biztonsága   Sf="};
-constexpr SummaryLabels kRoot{"A fogtő teherbírás kicsi!        Sb=",
-                              "Fogtő teherbírás biztonsága      Sb="};
-constexpr SummaryLabels kDeflection{"A csigatengely deformáció nagy!  S=",
-                                    "Csigatengely def. biztonsága     S="};
-
-void summary_line(Console& con, int16_t row, const SummaryLabels& labels, float factor) {
-    const bool fails = factor < 1;
+// A factor's line: its label, warning when it fails, and its value.
+void summary_line(Console& con, int16_t row, const SafetyFactor& f, const Design& d) {
+    const bool fails = !passes(f, d);
     use_role(con, fails ? Role::Warning : Role::Normal);
-    con.print_at(row, 3,
-                 cp(fails ? labels.warning : labels.normal) + format_number(factor, "##.###"));
+    con.print_at(row, 3, cp(fails ? f.warning : f.label) + format_number(d.*f.member, "##.###"));
     con.print_line();
     use_role(con, Role::Normal);
 }
@@ -76,11 +62,13 @@ Page show_check_summary(const Design& d, Console& con) {
         con.print_line();
         return Page{7};
     }
-    summary_line(con, 5, kThermal, d.S_T);
-    summary_line(con, 7, kSurface, d.S_f);
-    summary_line(con, 9, kRoot, d.S_b);
-    summary_line(con, 11, kDeflection, d.S_d);
-    return Page{13};
+    // One factor every other row from row 5.
+    int16_t row = 5;
+    for (const SafetyFactor& f : kSafetyFactors) {
+        summary_line(con, row, f, d);
+        row = static_cast<int16_t>(row + 2);
+    }
+    return Page{row};
 }
 
 }  // namespace teklor

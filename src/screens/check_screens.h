@@ -1,6 +1,6 @@
 // The screens of the check task before the results: the ratio test, which
 // refuses gear data far from the nominal ratio (and data no rating can be
-// computed for), and the check summary of the four safety factors.
+// computed for), and the check summary of the safety factors.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "frame/frame.h"
 #include "frame/work_line.h"
 #include "model/arith.h"
+#include "rating/safety_factors.h"
 #include "screens/sizing_screens.h"
 
 namespace teklor {
@@ -19,7 +20,7 @@ using rating_arith::ext;
 namespace {
 
 constexpr int16_t kPageRows = 12;
-constexpr int16_t kTableSize = 100;
+constexpr int16_t kTableSize = kSolutionTableSize;
 constexpr int16_t kColumn = 3;
 constexpr int16_t kNumberWidth = 4;
 constexpr const char* kRepeatHint = "0 beírásával ismételheti meg a listát ";
@@ -70,33 +71,33 @@ std::string count_of(const VerdictCounts& c, Verdict v) {
 
 namespace {
 
-// Each verdict's safety factor symbol (none for the others) and what it
-// rejects for, in the order of the verdicts.
+// What the verdicts of no safety factor reject for.
 struct VerdictName {
-    const char* symbol;
+    Verdict verdict;
     const char* rating;
 };
 
-constexpr VerdictName kVerdictNames[kVerdicts] = {
-    {"", "profileltolás"},
-    {"", "nem számítható"},
-    {"", "a hőegyensúly nem áll be"},
-    {"", "nincs leadott teljesítmény"},
-    {"St", "melegedés"},
-    {"Sf", "felületi teherbírás"},
-    {"Sb", "fogtő teherbírás"},
-    {"S", "csigatengely deformáció"},
-    {"", "megoldás"},
+constexpr VerdictName kVerdictNames[] = {
+    {Verdict::Shift, "profileltolás"},
+    {Verdict::Undefined, "nem számítható"},
+    {Verdict::Unsettled, "a hőegyensúly nem áll be"},
+    {Verdict::NoOutputPower, "nincs leadott teljesítmény"},
+    {Verdict::Passed, "megoldás"},
 };
 
 }  // namespace
 
 const char* verdict_symbol(Verdict v) {
-    return kVerdictNames[static_cast<size_t>(v)].symbol;
+    const SafetyFactor* f = safety_factor_of(v);
+    return f != nullptr ? f->symbol : "";
 }
 
 const char* verdict_rating(Verdict v) {
-    return kVerdictNames[static_cast<size_t>(v)].rating;
+    if (const SafetyFactor* f = safety_factor_of(v)) return f->rating;
+    for (const VerdictName& n : kVerdictNames) {
+        if (n.verdict == v) return n.rating;
+    }
+    return "";
 }
 
 std::vector<std::string> no_solution_lines(const SearchTally& tally) {
@@ -117,9 +118,11 @@ std::vector<std::string> no_solution_lines(const SearchTally& tally) {
     lines.push_back("Elvetve: profileltolás " + count_of(c, Verdict::Shift) + "  nem számítható " +
                     count_of(c, Verdict::Undefined) + "  hőegyensúly " +
                     count_of(c, Verdict::Unsettled));
-    lines.push_back("         nincs teljesítmény " + count_of(c, Verdict::NoOutputPower) + "  St " +
-                    count_of(c, Verdict::S_T) + "  Sf " + count_of(c, Verdict::S_f) + "  Sb " +
-                    count_of(c, Verdict::S_b) + "  S " + count_of(c, Verdict::S_d));
+    std::string factors = "         nincs teljesítmény " + count_of(c, Verdict::NoOutputPower);
+    for (const SafetyFactor& f : kSafetyFactors) {
+        factors += std::string("  ") + f.symbol + " " + count_of(c, f.verdict);
+    }
+    lines.push_back(factors);
     return lines;
 }
 

@@ -15,12 +15,7 @@ using rating_arith::store;
 
 namespace {
 
-constexpr float kTableSize = 100;  // entries of the solution table
-
-// A safety factor passes at 1 or more; NaN never does.
-bool passes(float factor) {
-    return factor >= 1;
-}
+constexpr float kTableSize = kSolutionTableSize;
 
 size_t index(float position) {
     return static_cast<size_t>(position);
@@ -68,29 +63,21 @@ class ShiftRejections {
     int count_ = 0;
 };
 
-// The safety factors in the order the search rates them.
-constexpr Verdict kFactorOrder[] = {Verdict::S_T, Verdict::S_f, Verdict::S_b, Verdict::S_d};
-
+// The k-th safety factor in the search's order.
 float factor_of(const Design& d, int k) {
-    switch (k) {
-        case 0:
-            return d.S_T;
-        case 1:
-            return d.S_f;
-        case 2:
-            return d.S_b;
-        default:
-            return d.S_d;
-    }
+    return d.*kSafetyFactors[static_cast<size_t>(k)].member;
 }
+
+constexpr int kFactors = static_cast<int>(kSafetyFactorCount);
 
 // Keeps the candidate just judged when it came nearer to passing than the
 // nearest miss so far: more factors passed, or as many and a failing factor
 // closer to 1 (strictly, so the first of equals stays).
 void note_miss(const Design& d, NearestMiss& best) {
     int failed = 0;
-    while (failed < 4 && kFactorOrder[failed] != d.verdict) ++failed;
-    if (failed == 4) return;  // not ended by a safety factor
+    while (failed < kFactors && kSafetyFactors[static_cast<size_t>(failed)].verdict != d.verdict)
+        ++failed;
+    if (failed == kFactors) return;  // not ended by a safety factor
     const float value = factor_of(d, failed);
     if (best.found) {
         const int best_failed = best.rated - 1;
@@ -114,10 +101,7 @@ struct PlainRating {
     static InputFault find_input_fault(const Design& d) { return teklor::find_input_fault(d); }
     static void calc_geometry(Design& d) { teklor::calc_geometry(d); }
     static void calc_friction(Design& d) { teklor::calc_friction(d); }
-    static void rate_thermal(Design& d) { teklor::rate_thermal(d); }
-    static void rate_surface(Design& d) { teklor::rate_surface(d); }
-    static void rate_root(Design& d) { teklor::rate_root(d); }
-    static void rate_deflection(Design& d) { teklor::rate_deflection(d); }
+    static void rate(const SafetyFactor& f, Design& d) { f.rate(d); }
 };
 
 // The ratings in the order of the search; the first test failed ends it.
@@ -126,24 +110,21 @@ Verdict judge_candidate(Design& d, Rating& r) {
     if (r.find_input_fault(d) != InputFault::None) return Verdict::Undefined;
     r.calc_geometry(d);
     r.calc_friction(d);
-    r.rate_thermal(d);
-    if (d.balance == BalanceEnd::NoOutputPower) return Verdict::NoOutputPower;
-    if (!d.thermal_valid) return Verdict::Unsettled;
-    if (!passes(d.S_T)) return Verdict::S_T;
-    r.rate_surface(d);
-    if (!passes(d.S_f)) return Verdict::S_f;
-    r.rate_root(d);
-    if (!passes(d.S_b)) return Verdict::S_b;
-    r.rate_deflection(d);
-    if (!passes(d.S_d)) return Verdict::S_d;
-    return Verdict::Stored;
+    for (const SafetyFactor& f : kSafetyFactors) {
+        r.rate(f, d);
+        // Only the heat balance ends without a valid oil temperature.
+        if (d.balance == BalanceEnd::NoOutputPower) return Verdict::NoOutputPower;
+        if (!d.thermal_valid) return Verdict::Unsettled;
+        if (!passes(f, d)) return f.verdict;
+    }
+    return Verdict::Passed;
 }
 
 template <class Rating>
 void evaluate_with(Design& d, Rating& r) {
     if (d.sol_count >= kTableSize) return;
     d.verdict = judge_candidate(d, r);
-    if (d.verdict == Verdict::Stored) store_solution(d);
+    if (d.verdict == Verdict::Passed) store_solution(d);
 }
 
 // Values up to this magnitude are counted through exactly by a float, and
@@ -313,13 +294,15 @@ std::optional<Verdict> governing_rating(const Design& d) {
     const VerdictCounts& below = t.by_a[static_cast<size_t>(t.searched - 2)].counts;
     std::optional<Verdict> most;
     int32_t most_count = 0;
-    for (Verdict v : {Verdict::Unsettled, Verdict::NoOutputPower, Verdict::S_T, Verdict::S_f,
-                      Verdict::S_b, Verdict::S_d}) {
+    const auto consider = [&](Verdict v) {
         if (below[v] > most_count) {
             most = v;
             most_count = below[v];
         }
-    }
+    };
+    consider(Verdict::Unsettled);
+    consider(Verdict::NoOutputPower);
+    for (const SafetyFactor& f : kSafetyFactors) consider(f.verdict);
     return most;
 }
 

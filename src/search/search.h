@@ -48,7 +48,7 @@ enum class SearchMethod { Plain, Cached };
 // left: each standard centre distance from a_first upwards, every candidate
 // within the limits.  Solutions are stored on from entry sol_count + 1; the
 // search ends after the first centre distance with a solution, after the
-// largest one, or as soon as entry 100 is stored.  d.tally counts every
+// largest one, or as soon as the table's last entry is stored.  d.tally counts every
 // wheel tooth count judged by its verdict, per centre distance and in total,
 // and keeps the nearest miss; counting rates nothing and changes nothing of
 // the search.  listener may be null.
@@ -58,7 +58,7 @@ void search_standard_series(Design& d, SearchListener* listener = nullptr,
 // For a search that found solutions: the rating that rejected the most
 // rated candidates at the centre distance searched just below the one found
 // (what kept the drive from being smaller): an unsettled balance, no output
-// power or one of the four safety factors, the first in the search's order
+// power or one of the safety factors, the first in the search's order
 // on a tie.  None when the search found nothing, began at the centre
 // distance it found, or rated nothing below it.
 std::optional<Verdict> governing_rating(const Design& d);
@@ -84,10 +84,10 @@ float shift_free_teeth(float two_a, float m, float q);
 bool shift_admissible(float t, float z2);
 
 // Rates the candidate held in a, z1, z2, m and q and appends it to the
-// solution table when all four safety factors reach 1.  Stops at the first
-// factor below 1; data no rating is defined for, a heat balance that did not
+// solution table when every safety factor passes.  Stops at the first
+// factor that fails; data no rating is defined for, a heat balance that did not
 // settle and one that leaves no output power reject the candidate as well.
-// verdict says which.  Never writes beyond entry 100 (with a full table it
+// verdict says which.  Never writes beyond the table's last entry (with a full table it
 // does nothing).
 void evaluate_candidate(Design& d);
 

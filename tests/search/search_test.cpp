@@ -165,7 +165,7 @@ TEST_F(EvaluateCandidate, PassingCandidateAppendsItsRow) {
     rate_all(expected);
     evaluate_candidate(d);
     ASSERT_EQ(d.sol_count, 4.0f);
-    EXPECT_EQ(d.verdict, Verdict::Stored);
+    EXPECT_EQ(d.verdict, Verdict::Passed);
     EXPECT_EQ(d.sol_z1[4], 2.0f);
     EXPECT_EQ(d.sol_z2[4], 40.0f);
     EXPECT_EQ(d.sol_m[4], 4.0f);
@@ -389,7 +389,7 @@ class Recount : public SearchListener {
         if (d.S_b < 1) return Verdict::S_b;
         if (d.S_d < 1) return Verdict::S_d;
         EXPECT_EQ(d.sol_count, solutions_ + 1) << "a passing candidate not stored";
-        return Verdict::Stored;
+        return Verdict::Passed;
     }
     float solutions_ = 0;
 };
@@ -427,7 +427,7 @@ TEST_P(SearchTallies, CountEveryToothCountByWhatEndedIt) {
     }
     EXPECT_EQ(d.tally.total, total);
     EXPECT_EQ(d.tally.total.judged(), c.judged);
-    EXPECT_EQ(d.tally.total[Verdict::Stored], c.stored);
+    EXPECT_EQ(d.tally.total[Verdict::Passed], c.stored);
     EXPECT_EQ(static_cast<float>(c.stored), d.sol_count);
 
     // The listener changes nothing: the same search without one leaves the

@@ -1,0 +1,56 @@
+// A drive as a check takes it: the input check and the ratio test first,
+// then every rating in the order of the safety factors.
+
+#include <cmath>
+
+#include "model/arith.h"
+#include "rating/rating.h"
+
+namespace teklor {
+
+using namespace rating_arith;
+
+namespace {
+
+// The largest ratio deviation a check accepts.
+constexpr float kRatioLimit = 0.05f;
+
+}  // namespace
+
+void calc_ratio_deviation(Design& d) {
+    d.ratio_dev = store(ext(d.z2) / (ext(d.z1) * ext(d.i_nom)) - 1);
+}
+
+CheckStop check_stop(Design& d) {
+    switch (find_input_fault(d)) {
+        case InputFault::OperatingData:
+            return CheckStop::OperatingData;
+        case InputFault::Materials:
+            return CheckStop::Materials;
+        case InputFault::GearData:
+            return CheckStop::GearData;
+        case InputFault::None:
+            break;
+    }
+    calc_ratio_deviation(d);
+    calc_geometry(d);
+    return std::fabs(d.ratio_dev) > kRatioLimit ? CheckStop::Ratio : CheckStop::None;
+}
+
+void rate_drive(Design& d) {
+    calc_ratio_deviation(d);
+    calc_geometry(d);
+    calc_chord(d);
+    calc_friction(d);
+    for (const SafetyFactor& f : kSafetyFactors) f.rate(d);
+    // It reads the friction alone, which the ratings leave as it is.
+    rate_self_locking(d);
+}
+
+bool rate_all(Design& d) {
+    if (find_input_fault(d) != InputFault::None) return false;
+    rate_drive(d);
+    return d.thermal_valid;
+}
+
+}  // namespace teklor
