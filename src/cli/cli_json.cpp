@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "cli/cli_writers.h"
+#include "model/result_fields.h"
 #include "rating/safety_factors.h"
 #include "search/search.h"
 
@@ -58,104 +60,43 @@ std::string json_number(float v) {
 
 namespace {
 
-struct ResultField {
-    const char* name;
-    float Design::*field;
-    const char* unit;
-};
+// The strength ratings' groups: written only when every rating has run.
+bool strength_group(FieldGroup g) {
+    return g == FieldGroup::Surface || g == FieldGroup::Root || g == FieldGroup::Deflection ||
+           g == FieldGroup::Loads;
+}
 
-// Every result of the record, grouped by the rating that writes it, in the
-// order the ratings run.
-constexpr ResultField kGeometry[] = {
-    {"gamma", &Design::gamma, "rad"},    {"alpha_n", &Design::alpha_n, "rad"},
-    {"a0", &Design::a0, "mm"},           {"x", &Design::x, "-"},
-    {"d1", &Design::d1, "mm"},           {"dw1", &Design::dw1, "mm"},
-    {"da1", &Design::da1, "mm"},         {"df1", &Design::df1, "mm"},
-    {"pz1", &Design::pz1, "mm"},         {"d2", &Design::d2, "mm"},
-    {"dw2", &Design::dw2, "mm"},         {"da2", &Design::da2, "mm"},
-    {"df2", &Design::df2, "mm"},         {"dae2", &Design::dae2, "mm"},
-    {"b2", &Design::b2, "mm"},           {"b1", &Design::b1, "mm"},
-    {"l_span", &Design::l_span, "mm"},   {"rk2", &Design::rk2, "mm"},
-    {"h_chord", &Design::h_chord, "mm"}, {"s_chord", &Design::s_chord, "mm"},
-    {"px1", &Design::px1, "mm"},         {"i_act", &Design::i_act, "-"},
-};
-
-constexpr ResultField kThermal[] = {
-    {"v_s", &Design::v_s, "m/s"},
-    {"nu40", &Design::nu40, "mm²/s"},
-    {"visc_exp", &Design::visc_exp, "-"},
-    {"nu_oil", &Design::nu_oil, "mm²/s"},
-    {"f_mu_gamma", &Design::f_mu_gamma, "-"},
-    {"mu_inf", &Design::mu_inf, "-"},
-    {"mu_exp", &Design::mu_exp, "-"},
-    {"mu_0", &Design::mu_0, "-"},
-    {"mu", &Design::mu, "-"},
-    {"f_cool", &Design::f_cool, "-"},
-    {"k_heat", &Design::k_heat, "kW/°C"},
-    {"tan_gamma", &Design::tan_gamma, "-"},
-    {"eta_z", &Design::eta_z, "-"},
-    {"r_tooth", &Design::r_tooth, "-"},
-    {"r_bearing", &Design::r_bearing, "-"},
-    {"eta_zb", &Design::eta_zb, "-"},
-    {"c_idle", &Design::c_idle, "kW s/mm²"},
-    {"f_temp", &Design::f_temp, "-"},
-    {"P_idle", &Design::P_idle, "kW"},
-    {"eta_idle", &Design::eta_idle, "-"},
-    {"eta", &Design::eta, "-"},
-    {"P2", &Design::P2, "kW"},
-    {"P_tooth", &Design::P_tooth, "kW"},
-    {"P_bearing", &Design::P_bearing, "kW"},
-    {"P_loss", &Design::P_loss, "kW"},
-    {"dtheta", &Design::dtheta, "°C"},
-    {"theta_oil", &Design::theta_oil, "°C"},
-    {"theta_oil_prev", &Design::theta_oil_prev, "°C"},
-    {"S_T", &Design::S_T, "-"},
-};
-
-constexpr ResultField kSelfLocking[] = {
-    {"rho_z", &Design::rho_z, "rad"},
-    {"rho_0", &Design::rho_0, "rad"},
-    {"eta_z_back", &Design::eta_z_back, "-"},
-};
-
-constexpr ResultField kStrength[] = {
-    // surface load capacity
-    {"n2", &Design::n2, "1/s"},
-    {"T2", &Design::T2, "N m"},
-    {"F_t2", &Design::F_t2, "N"},
-    {"f_q", &Design::f_q, "-"},
-    {"f_gamma", &Design::f_gamma, "-"},
-    {"p_eq", &Design::p_eq, "MPa"},
-    {"f_v", &Design::f_v, "-"},
-    {"f_life", &Design::f_life, "-"},
-    {"p_perm", &Design::p_perm, "MPa"},
-    {"S_f", &Design::S_f, "-"},
-    // tooth root
-    {"sigma_b", &Design::sigma_b, "MPa"},
-    {"S_b", &Design::S_b, "-"},
-    // worm shaft deflection
-    {"T1", &Design::T1, "N m"},
-    {"F_t1", &Design::F_t1, "N"},
-    {"F_r", &Design::F_r, "N"},
-    {"I_root", &Design::I_root, "mm^4"},
-    {"E_shaft", &Design::E_shaft, "N/mm²"},
-    {"F_res", &Design::F_res, "N"},
-    {"defl_coef", &Design::defl_coef, "1/mm²"},
-    {"f_perm", &Design::f_perm, "mm"},
-    {"l_max", &Design::l_max, "mm"},
-    {"f_max", &Design::f_max, "mm"},
-    {"M_end", &Design::M_end, "N mm"},
-    {"f_end", &Design::f_end, "mm"},
-    {"f_d", &Design::f_d, "mm"},
-    {"S_d_max", &Design::S_d_max, "-"},
-    {"S_d", &Design::S_d, "-"},
-};
-
-void add_fields(Json& out, const Design& d, std::span<const ResultField> fields, Json& units) {
-    for (const ResultField& f : fields) {
-        out[f.name] = d.*f.field;
-        units[f.name] = f.unit;
+// A result field's value as its kind is written.
+Json field_json(const Design& d, const ResultField& f) {
+    switch (f.kind) {
+        case FieldKind::Flag:
+            return f.value(d) != 0;
+        case FieldKind::Whole:
+        case FieldKind::Choice:
+            return static_cast<std::int64_t>(f.value(d));
+        case FieldKind::Real:
+            break;
     }
+    if (const auto* single = std::get_if<float Design::*>(&f.member)) return d.**single;
+    return static_cast<float>(f.value(d));
+}
+
+// The results object: every field the catalogue places there, in its
+// order, as far as the ratings have run.
+void add_results(Json& out, const Design& d, Rated rated, Json& units) {
+    for (const ResultField& f : result_fields()) {
+        if (f.json != JsonPlace::Results) continue;
+        if (rated != Rated::All && strength_group(f.group)) continue;
+        out[std::string(f.name)] = field_json(d, f);
+        units[std::string(f.name)] = f.unit;
+    }
+}
+
+// A field written beside the results object, and its unit.
+void add_top_level(Json& out, const Design& d, std::string_view name, Json& units) {
+    const ResultField* f = find_result_field(name);
+    out[std::string(name)] = field_json(d, *f);
+    units[std::string(name)] = f->unit;
 }
 
 const char* unit_or_dash(const char* unit) {
@@ -182,14 +123,7 @@ Json inputs_json(const Design& d, Task task, Json& units) {
 void add_ratings(Json& out, const Design& d, Rated rated, Json& units) {
     if (rated == Rated::Nothing) return;
     Json results = Json::object();
-    add_fields(results, d, kGeometry, units);
-    add_fields(results, d, kThermal, units);
-    add_fields(results, d, kSelfLocking, units);
-    results["self_locking_static"] = d.self_locking_static;
-    results["self_locking_dynamic"] = d.self_locking_dynamic;
-    units["self_locking_static"] = "-";
-    units["self_locking_dynamic"] = "-";
-    if (rated == Rated::All) add_fields(results, d, kStrength, units);
+    add_results(results, d, rated, units);
     out["thermal_valid"] = d.thermal_valid;
     out["results"] = std::move(results);
 
@@ -216,8 +150,7 @@ Json check_json(const Design& d, Rated rated) {
     Json units = Json::object();
     Json out = Json::object();
     out["inputs"] = inputs_json(d, Task::Check, units);
-    out["ratio_dev"] = d.ratio_dev;
-    units["ratio_dev"] = "-";
+    add_top_level(out, d, "ratio_dev", units);
     out["ratio_ok"] = rated != Rated::Nothing;
     add_ratings(out, d, rated, units);
     out["units"] = std::move(units);

@@ -137,8 +137,12 @@ struct Design {
     float S_f = 0;      // surface safety factor [-]
 
     // ---- tooth root -----------------------------------------------------------
-    float sigma_b = 0;  // equivalent root stress [MPa]
-    float S_b = 0;      // root safety factor [-]
+    float sigma_b = 0;       // equivalent root stress [MPa]
+    float sigma_b_perm = 0;  // permitted root stress the rating takes (ZN/ZI row) [MPa]
+    float S_b = 0;           // root safety factor [-]
+    // Permitted root stress of the chosen flank form's own row, which the
+    // load capacity screen shows: for ZA below sigma_b_perm [MPa].
+    float sigma_b_perm_form = 0;
 
     // ---- worm shaft deflection ----------------------------------------------
     float T1 = 0;         // worm torque [N m]
@@ -156,6 +160,28 @@ struct Design {
     float f_d = 0;        // deflection at l_span [mm]
     float S_d_max = 0;    // deflection safety at l_span [-]
     float S_d = 0;        // deflection safety reported [-]
+
+    // ---- lubrication advice -------------------------------------------------
+    int16_t oil_grades = 0;    // oil grades of nu40: 1 the 80 grades (68 mm²/s), 2 the 90 grades
+    bool forced_lube = false;  // the sliding velocity asks for forced lubrication
+    bool grease_ok = false;    // the sliding velocity is low enough for grease
+    // Oil for dip lubrication, 1.8 to 6 dm³ per kW of total loss [dm³].
+    double oil_min = 0;
+    double oil_max = 0;
+
+    // ---- shown values ---------------------------------------------------------
+    // What the result screens print besides the ratings' own results, in the
+    // precision they print it: doubles where a screen prints a double.  No
+    // rating reads them.
+    double ratio_dev_pct = 0;  // ratio deviation 100 ratio_dev [%]
+    double gamma_deg = 0;      // lead angle [°]
+    double alpha_n_deg = 0;    // profile angle in the main section [°]
+    double h_tooth = 0;        // clearance-free tooth height 2.2 m [mm]
+    float ha_factor = 0;       // addendum factor of the reference profile [-]
+    float c_factor = 0;        // bottom clearance factor of the reference profile [-]
+    float alpha_0 = 0;         // profile angle of the reference profile [°]
+    float eta_pct = 0;         // drive efficiency [%]
+    float eta_z_pct = 0;       // tooth efficiency [%]
 
     // ---- sizing limits and search --------------------------------------------
     float z2_max = 0;      // largest wheel tooth count searched [-]

@@ -19,6 +19,8 @@ constexpr float kRatioLimit = 0.05f;
 
 void calc_ratio_deviation(Design& d) {
     d.ratio_dev = store(ext(d.z2) / (ext(d.z1) * ext(d.i_nom)) - 1);
+    // Exact in double, as the check's stop line has always shown it.
+    d.ratio_dev_pct = 100.0 * static_cast<double>(d.ratio_dev);
 }
 
 CheckStop check_stop(Design& d) {
@@ -45,6 +47,8 @@ void rate_drive(Design& d) {
     for (const SafetyFactor& f : kSafetyFactors) f.rate(d);
     // It reads the friction alone, which the ratings leave as it is.
     rate_self_locking(d);
+    advise_lubrication(d);
+    calc_shown_values(d);
 }
 
 bool rate_all(Design& d) {

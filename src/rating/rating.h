@@ -23,6 +23,16 @@ void calc_friction(Design& d);
 // wheel driving and whether the mesh locks itself (after calc_friction).
 void rate_self_locking(Design& d);
 
+// The lubrication advice: the oil grades of nu40, forced lubrication or the
+// oil quantity of dip lubrication, and whether grease will do, from the
+// sliding velocity, the worm position and the total loss (after
+// rate_thermal).
+void advise_lubrication(Design& d);
+
+// The shown values of the geometry and the efficiencies (after the
+// ratings); the ratio deviation in per cent comes with the deviation.
+void calc_shown_values(Design& d);
+
 // The form holding a value for which the ratings are undefined.
 enum class InputFault { None, OperatingData, Materials, GearData };
 
@@ -33,7 +43,7 @@ enum class InputFault { None, OperatingData, Materials, GearData };
 // order of entry is returned.
 InputFault find_input_fault(const Design& d);
 
-// Ratio deviation z2 / (z1 i_nom) - 1 of the gear data.
+// Ratio deviation z2 / (z1 i_nom) - 1 of the gear data, and in per cent.
 void calc_ratio_deviation(Design& d);
 
 // Why a check stops before its summary.
@@ -50,9 +60,10 @@ enum class CheckStop {
 // passes).  Nothing is computed for faulty inputs.
 CheckStop check_stop(Design& d);
 
-// Ratio deviation, geometry with the chordal dimensions, friction, heat
-// balance, self-locking, surface, root and deflection in that order, for
-// data the input check has passed.
+// Ratio deviation, geometry with the chordal dimensions, friction, then the
+// rating of each safety factor in the catalogue's order (heat balance,
+// surface, root, deflection), self-locking, the lubrication advice and the
+// shown values, for data the input check has passed.
 void rate_drive(Design& d);
 
 // rate_drive after the input check.  False when the inputs are faulty (then

@@ -28,7 +28,8 @@ void rate_thermal(Design& d);
 
 // Wheel speed, torque, tangential force and surface safety S_f.
 void rate_surface(Design& d);
-// Tooth root stress and root safety S_b (after rate_surface).
+// Permitted root stresses (the rating's, and that of the flank form's own
+// row), tooth root stress and root safety S_b (after rate_surface).
 void rate_root(Design& d);
 // Worm torque and forces, admissible bearing spans and deflection safety S_d
 // (after rate_surface).

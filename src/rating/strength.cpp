@@ -171,6 +171,11 @@ void rate_surface(Design& d, const SurfaceTerms& t) {
         d, [&] { compute_surface(d, t); }, kSurface);
 }
 void rate_root(Design& d, const RootTerms& t) {
+    // The permitted stresses are table values, set whatever the load: the
+    // rating's own, and that of the chosen flank form's row, which the load
+    // capacity screen shows.
+    d.sigma_b_perm = root_stress_limit(d);
+    d.sigma_b_perm_form = reference_data().mat_c[d.flank_form][d.wheel_mat];
     rate_guarded(
         d, [&] { compute_root(d, t); }, kRoot);
 }

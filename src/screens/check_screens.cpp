@@ -47,7 +47,7 @@ std::string check_stop_text(const Design& d, CheckStop stop) {
     for (const StopText& t : kStopTexts) {
         if (t.stop == stop) return t.text;
     }
-    return "Áttételeltérés nagy !   δi = " + format_number(100.0 * d.ratio_dev, "###.#") + "%";
+    return "Áttételeltérés nagy !   δi = " + format_number(d.ratio_dev_pct, "###.#") + "%";
 }
 
 Page show_check_stop(const Design& d, Console& con, CheckStop stop) {

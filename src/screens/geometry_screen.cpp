@@ -20,13 +20,6 @@ constexpr int kText = 3;    // column of the labels
 constexpr int kWorm = 34;   // column of the worm values on page 2
 constexpr int kWheel = 50;  // column of the wheel values on page 2
 
-// Radians per degree, from pi written as 3.1415926.
-constexpr double kRadPerDegree = 0.017453292222222222;
-
-double degrees(float rad) {
-    return static_cast<double>(rad) / kRadPerDegree;
-}
-
 // The first word of a flank-form name with the blank after it ("EVOLVENS ").
 std::string first_word(const std::string& name) {
     const auto blank = name.find(' ');
@@ -61,11 +54,10 @@ Page show_geometry_summary(const Design& d, Console& con) {
     labelled(con, 17, kText, "Elemi tengelytáv [mm] =", d.a0, kThree);
     labelled(con, 18, kText, "Átmérőhányados        =", d.q, kThree);
     labelled(con, 19, kText, "Modul            [mm] =", d.m, kThree);
-    // The reference profile: addendum factor, bottom clearance factor and
-    // profile angle.
-    labelled(con, 20, kText, "Fejmagasságtényező    =", 1, "###");
-    labelled(con, 21, kText, "Lábhézagtényező       =", 0.2f, "###.#");
-    labelled(con, 22, kText, "Profilszög        [°] =", 20, "###");
+    // The reference profile.
+    labelled(con, 20, kText, "Fejmagasságtényező    =", d.ha_factor, "###");
+    labelled(con, 21, kText, "Lábhézagtényező       =", d.c_factor, "###.#");
+    labelled(con, 22, kText, "Profilszög        [°] =", d.alpha_0, "###");
     return Page{23};
 }
 
@@ -98,10 +90,9 @@ Page show_geometry_dimensions(const Design& d, Console& con) {
     dimension(con, 10, "Lábkör átmérő           [mm] =", d.df1, d.df2);
     dimension(con, 12, "Minimális hossz         [mm] =", d.b1, none);
     dimension(con, 13, "Emelkedés               [mm] =", d.pz1, none);
-    dimension(con, 14, "Emelkedési szög          [°] =", degrees(d.gamma), none);
-    dimension(con, 15, "Főmetszeti profilszög    [°] =", degrees(d.alpha_n), none);
-    // Clearance-free tooth height, for the screen only.
-    dimension(con, 16, "Hézagmentes fogmagasság [mm] =", 2.2f * static_cast<double>(d.m), none);
+    dimension(con, 14, "Emelkedési szög          [°] =", d.gamma_deg, none);
+    dimension(con, 15, "Főmetszeti profilszög    [°] =", d.alpha_n_deg, none);
+    dimension(con, 16, "Hézagmentes fogmagasság [mm] =", d.h_tooth, none);
     dimension(con, 17, "Foghúrmélység           [mm] =", d.h_chord, none);
     dimension(con, 18, "Foghúrméret             [mm] =", d.s_chord, none);
     dimension(con, 19, "Szélesség               [mm] =", none, d.b2);

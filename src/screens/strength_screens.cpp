@@ -1,7 +1,6 @@
 #include <string_view>
 
 #include "frame/work_line.h"
-#include "model/reference.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
 
@@ -32,8 +31,6 @@ void value_pair(Console& con, int row, int col, std::string_view label, double f
 Page show_load_capacity(const Design& d, Console& con) {
     begin_screen(con);
     constexpr int col = 3;
-    // The permitted root stress of the chosen flank form and wheel material.
-    const float sigma_perm = reference_data().mat_c[d.flank_form][d.wheel_mat];
     int16_t row = 5;
 
     text_line(con, row, col, "FELÜLETI TEHERBIRÁS");
@@ -46,7 +43,10 @@ Page show_load_capacity(const Design& d, Console& con) {
     text_line(con, row, col, "FOGTÖFESZÜLTSÉG");
     row += 2;
     labelled(con, row++, col, "Egyenértékü fogtőfeszültség        [MPa] = ", d.sigma_b, kThree);
-    labelled(con, row++, col, "Megengedett fogtőfeszültség        [MPa] = ", sigma_perm, kThree);
+    // The permitted stress of the flank form's own row (for ZA not the one
+    // S_b is rated with).
+    labelled(con, row++, col, "Megengedett fogtőfeszültség        [MPa] = ", d.sigma_b_perm_form,
+             kThree);
     labelled(con, row, col, "Biztonsági tényező fogtőfeszültségre     = ", d.S_b, kThree);
     row += 2;
 

@@ -13,23 +13,6 @@ using namespace result_lines;
 constexpr std::string_view kThree = "###.###";
 constexpr int kText = 3;
 
-// An efficiency in per cent, rounded to single precision as it is shown.
-float percent(float fraction) {
-    return static_cast<float>(100.0 * static_cast<double>(fraction));
-}
-
-// Sliding velocities [m/s] above which the drive needs forced lubrication
-// and below which grease will do, by worm position.  Both are strict.
-struct LubricationLimits {
-    float forced_above;
-    float grease_below;
-};
-
-LubricationLimits lubrication_limits(int16_t layout) {
-    if (layout == 1) return {10.0f, 3.0f};  // worm below the wheel
-    return {4.0f, 1.0f};                    // worm above the wheel
-}
-
 }  // namespace
 
 Page show_energetics(const Design& d, Console& con) {
@@ -40,8 +23,8 @@ Page show_energetics(const Design& d, Console& con) {
     labelled(con, 10, kText, "Fogsúrlódási veszteség  [kW] =", d.P_tooth, kThree);
     labelled(con, 11, kText, "Csapágyazási veszteség  [kW] =", d.P_bearing, kThree);
     labelled(con, 12, kText, "Üresjárási veszteség    [kW] =", d.P_idle, kThree);
-    labelled(con, 14, kText, "Hajtómü hatásfok         [%] =", percent(d.eta), kThree);
-    labelled(con, 15, kText, "Fogazati hatásfok        [%] =", percent(d.eta_z), kThree);
+    labelled(con, 14, kText, "Hajtómü hatásfok         [%] =", d.eta_pct, kThree);
+    labelled(con, 15, kText, "Fogazati hatásfok        [%] =", d.eta_z_pct, kThree);
     text_line(con, 17, kText, "TERMIKUS JELLEMZÖK");
     labelled(con, 19, kText, "Környezeti hőmérséklet  [°C] =", d.theta_amb, kThree);
     labelled(con, 20, kText, "Olajfürdő hőmérséklete  [°C] =", d.theta_oil, kThree);
@@ -57,25 +40,24 @@ Page show_lubrication(const Design& d, Console& con) {
     labelled(con, 8, kText, "    40 °C-on             [mm²/s] =", d.nu40, kThree);
     labelled(con, 9, kText, "    üzemi hőmérsékleten  [mm²/s] =", d.nu_oil, kThree);
 
-    // The oil is either of 68 or of 150 mm²/s at 40 °C.
+    // The grade line of each oil.
+    constexpr const char* kGrades[] = {"  C-80       HY-80       HY-K-80",
+                                       "  C-90       HY-90       HY-K-90"};
     text_at(con, 11, kText, "Megfelelő viszkozitású olajok    :");
-    text_end(con, d.nu40 < 100.0f ? "  C-80       HY-80       HY-K-80"
-                                  : "  C-90       HY-90       HY-K-90");
+    text_end(con, kGrades[d.oil_grades == 1 ? 0 : 1]);
 
-    const LubricationLimits limits = lubrication_limits(d.layout);
-    if (d.v_s > limits.forced_above) {
+    if (d.forced_lube) {
         text_line(con, 13, kText, "Használjon kényszerkenést !");
     } else {
-        // Dip lubrication: 1.8 to 6 dm³ of oil per kW of total loss.
         WorkLine()
             .text_utf8("Olajszükséglet merülő kenéshez   =")
-            .number(1.8f * static_cast<double>(d.P_loss), kThree)
+            .number(d.oil_min, kThree)
             .text_utf8(" dm3 -től  ")
-            .number(6.0 * static_cast<double>(d.P_loss), kThree)
+            .number(d.oil_max, kThree)
             .text_utf8(" dm3 -ig")
             .show(con, 13, kText);
     }
-    if (d.v_s < limits.grease_below) {
+    if (d.grease_ok) {
         text_line(con, 15, kText, "Alkalmazhat zsírkenést is ...");
         return Page{16};
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "model/reference.h"
 #include "rating/drives.h"
@@ -116,6 +117,33 @@ TEST(RootRating, SameForEveryFlankForm) {
     }
     EXPECT_EQ(s_b[1], s_b[2]);
     EXPECT_EQ(s_b[2], s_b[3]);
+}
+
+// The rating's permitted stress is the ZN/ZI row for every flank form and
+// S_b is computed from it; the flank form's own row, which the load
+// capacity screen shows, is lower for ZA alone.
+TEST(RootRating, PermittedStressOfTheRatingAndOfTheFlankForm) {
+    const ReferenceData& ref = reference_data();
+    for (int16_t form = 1; form <= 3; ++form) {
+        for (int16_t wheel = 1; wheel <= 3; ++wheel) {
+            Design d = default_drive();
+            d.flank_form = form;
+            d.wheel_mat = wheel;
+            ASSERT_TRUE(rate_all(d));
+            const std::string where =
+                "flank form " + std::to_string(form) + ", wheel " + std::to_string(wheel);
+            EXPECT_EQ(d.sigma_b_perm, ref.mat_c[2][wheel]) << where;
+            EXPECT_EQ(d.S_b, static_cast<float>(static_cast<long double>(d.sigma_b_perm) /
+                                                static_cast<long double>(d.sigma_b)))
+                << where;
+            EXPECT_EQ(d.sigma_b_perm_form, ref.mat_c[form][wheel]) << where;
+            if (form == 1) {
+                EXPECT_LT(d.sigma_b_perm_form, d.sigma_b_perm) << where;
+            } else {
+                EXPECT_EQ(d.sigma_b_perm_form, d.sigma_b_perm) << where;
+            }
+        }
+    }
 }
 
 TEST(Deflection, DefaultDriveFigures) {

@@ -86,6 +86,7 @@ TEST(GeometryScreen, ArchimedeanFlanksKeepTheTwentyDegreeProfile) {
     Design d = rated_default_drive();
     d.flank_form = 1;
     calc_geometry(d);
+    calc_shown_values(d);
     ScriptedConsole con;
     show_first_page(d, con);
     EXPECT_EQ(work_row(con, 14), " ARCHIMEDESZI HAJTOPÁR GEOMETRIAI MÉRETEI");
@@ -102,6 +103,7 @@ TEST(GeometryScreen, AnglesAreShownInDoublePrecision) {
     Design d = rated_default_drive();
     d.gamma = 0x1.706f5p-3f;
     d.alpha_n = d.gamma;
+    calc_shown_values(d);
     ScriptedConsole con;
     con.press(keys::kEnter);
     show_geometry(d, con);

@@ -59,6 +59,7 @@ TEST(LoadCapacityScreen, PermittedRootStressOfFlankFormAndWheel) {
         Design d = rated_default_drive();
         d.flank_form = c.flank_form;
         d.wheel_mat = c.wheel_mat;
+        rate_root(d);
         ScriptedConsole con;
         show_load_capacity(d, con);
         EXPECT_EQ(work_row(con, 14),

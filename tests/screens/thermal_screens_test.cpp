@@ -57,6 +57,7 @@ TEST(EnergeticsScreen, PercentagesAreRoundedToSinglePrecision) {
         Design d = rated_default_drive();
         d.eta = c.eta;
         d.eta_z = c.eta;
+        calc_shown_values(d);
         ScriptedConsole con;
         show_energetics(d, con);
         EXPECT_EQ(work_row(con, 14), std::string(" Hajtómü hatásfok         [%] =") + c.shown);
@@ -107,6 +108,7 @@ TEST(LubricationScreen, ForcedLubricationAndGreaseByWormPosition) {
         Design d = rated_default_drive();
         d.layout = c.layout;
         d.v_s = c.v_s;
+        advise_lubrication(d);
         ScriptedConsole con;
         const Page page = show_lubrication(d, con);
         const std::string where =
@@ -147,6 +149,7 @@ TEST(LubricationScreen, OilGradesByViscosity) {
     for (const Case& c : cases) {
         Design d = rated_default_drive();
         d.nu40 = c.nu40;
+        advise_lubrication(d);
         ScriptedConsole con;
         show_lubrication(d, con);
         EXPECT_EQ(work_row(con, 11), c.line) << c.nu40;

@@ -1,0 +1,278 @@
+#include "model/result_fields.h"
+
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
+
+namespace teklor {
+
+namespace {
+
+constexpr std::string_view kBalanceEnds[] = {"settled", "no_output_power", "unsettled",
+                                             "out_of_range"};
+constexpr std::string_view kOilGrades[] = {"C-80 HY-80 HY-K-80", "C-90 HY-90 HY-K-90"};
+
+template <typename T>
+constexpr ResultField number(std::string_view name, T Design::*member, std::string_view unit,
+                             FieldGroup group, std::string_view meaning, JsonPlace json) {
+    return {name, member, unit, group, FieldKind::Real, meaning, {}, 0, json};
+}
+
+template <typename T>
+constexpr ResultField whole(std::string_view name, T Design::*member, std::string_view unit,
+                            FieldGroup group, std::string_view meaning, JsonPlace json) {
+    return {name, member, unit, group, FieldKind::Whole, meaning, {}, 0, json};
+}
+
+constexpr ResultField flag(std::string_view name, bool Design::*member, FieldGroup group,
+                           std::string_view meaning, JsonPlace json) {
+    return {name, member, "-", group, FieldKind::Flag, meaning, {}, 0, json};
+}
+
+template <typename T, std::size_t N>
+constexpr ResultField choice(std::string_view name, T Design::*member, FieldGroup group,
+                             std::string_view meaning, const std::string_view (&names)[N],
+                             int16_t first, JsonPlace json) {
+    return {name, member, "-", group, FieldKind::Choice, meaning, names, first, json};
+}
+
+// In the order of the record, as the JSON writes them (the pitch and the
+// ratio of the geometry after the chordal dimensions).
+constexpr ResultField kResultFields[] = {
+    number("ratio_dev", &Design::ratio_dev, "-", FieldGroup::Geometry,
+           "ratio deviation z2 / (z1 i_nom) - 1", JsonPlace::TopLevel),
+    number("gamma", &Design::gamma, "rad", FieldGroup::Geometry,
+           "lead angle on the reference cylinder", JsonPlace::Results),
+    number("alpha_n", &Design::alpha_n, "rad", FieldGroup::Geometry,
+           "profile angle in the main section", JsonPlace::Results),
+    number("a0", &Design::a0, "mm", FieldGroup::Geometry, "elementary centre distance",
+           JsonPlace::Results),
+    number("x", &Design::x, "-", FieldGroup::Geometry, "profile shift coefficient",
+           JsonPlace::Results),
+    number("d1", &Design::d1, "mm", FieldGroup::Geometry, "worm reference diameter",
+           JsonPlace::Results),
+    number("dw1", &Design::dw1, "mm", FieldGroup::Geometry, "worm rolling diameter",
+           JsonPlace::Results),
+    number("da1", &Design::da1, "mm", FieldGroup::Geometry, "worm tip diameter",
+           JsonPlace::Results),
+    number("df1", &Design::df1, "mm", FieldGroup::Geometry, "worm root diameter",
+           JsonPlace::Results),
+    number("pz1", &Design::pz1, "mm", FieldGroup::Geometry, "worm lead", JsonPlace::Results),
+    number("d2", &Design::d2, "mm", FieldGroup::Geometry, "wheel reference diameter",
+           JsonPlace::Results),
+    number("dw2", &Design::dw2, "mm", FieldGroup::Geometry, "wheel shifted (rolling) diameter",
+           JsonPlace::Results),
+    number("da2", &Design::da2, "mm", FieldGroup::Geometry, "wheel tip (throat) diameter",
+           JsonPlace::Results),
+    number("df2", &Design::df2, "mm", FieldGroup::Geometry, "wheel root diameter",
+           JsonPlace::Results),
+    number("dae2", &Design::dae2, "mm", FieldGroup::Geometry, "wheel maximum diameter",
+           JsonPlace::Results),
+    number("b2", &Design::b2, "mm", FieldGroup::Geometry, "wheel face width", JsonPlace::Results),
+    number("b1", &Design::b1, "mm", FieldGroup::Geometry, "minimum worm length",
+           JsonPlace::Results),
+    number("l_span", &Design::l_span, "mm", FieldGroup::Geometry,
+           "minimum bearing span of the worm shaft", JsonPlace::Results),
+    number("rk2", &Design::rk2, "mm", FieldGroup::Geometry,
+           "outer radius of curvature of the wheel rim", JsonPlace::Results),
+    number("h_chord", &Design::h_chord, "mm", FieldGroup::Geometry,
+           "chordal height of the worm thread", JsonPlace::Results),
+    number("s_chord", &Design::s_chord, "mm", FieldGroup::Geometry,
+           "chordal thickness of the worm thread", JsonPlace::Results),
+    number("px1", &Design::px1, "mm", FieldGroup::Geometry, "axial pitch of the worm",
+           JsonPlace::Results),
+    number("i_act", &Design::i_act, "-", FieldGroup::Geometry, "ratio of the gear data, z2 / z1",
+           JsonPlace::Results),
+    number("v_s", &Design::v_s, "m/s", FieldGroup::Thermal, "sliding velocity", JsonPlace::Results),
+    number("nu40", &Design::nu40, "mm²/s", FieldGroup::Lubrication, "oil viscosity at 40 °C",
+           JsonPlace::Results),
+    number("visc_exp", &Design::visc_exp, "-", FieldGroup::Lubrication,
+           "exponent of the viscosity-temperature law", JsonPlace::Results),
+    number("nu_oil", &Design::nu_oil, "mm²/s", FieldGroup::Lubrication,
+           "oil viscosity at the oil-bath temperature", JsonPlace::Results),
+    number("f_mu_gamma", &Design::f_mu_gamma, "-", FieldGroup::Thermal,
+           "lead-angle factor of the friction coefficient", JsonPlace::Results),
+    number("mu_inf", &Design::mu_inf, "-", FieldGroup::Thermal,
+           "friction coefficient at high sliding velocity", JsonPlace::Results),
+    number("mu_exp", &Design::mu_exp, "-", FieldGroup::Thermal,
+           "exponent of the velocity law of friction", JsonPlace::Results),
+    number("mu_0", &Design::mu_0, "-", FieldGroup::Thermal, "friction coefficient at standstill",
+           JsonPlace::Results),
+    number("mu", &Design::mu, "-", FieldGroup::Thermal, "friction coefficient at v_s",
+           JsonPlace::Results),
+    number("f_cool", &Design::f_cool, "-", FieldGroup::Thermal,
+           "cooling factor of the housing surface", JsonPlace::Results),
+    number("k_heat", &Design::k_heat, "kW/°C", FieldGroup::Thermal, "heat given off per degree",
+           JsonPlace::Results),
+    number("tan_gamma", &Design::tan_gamma, "-", FieldGroup::Thermal, "tangent of the lead angle",
+           JsonPlace::Results),
+    number("eta_z", &Design::eta_z, "-", FieldGroup::Thermal, "tooth efficiency",
+           JsonPlace::Results),
+    number("r_tooth", &Design::r_tooth, "-", FieldGroup::Thermal,
+           "tooth loss per unit output power", JsonPlace::Results),
+    number("r_bearing", &Design::r_bearing, "-", FieldGroup::Thermal,
+           "bearing loss per unit output power", JsonPlace::Results),
+    number("eta_zb", &Design::eta_zb, "-", FieldGroup::Thermal, "mesh and bearing efficiency",
+           JsonPlace::Results),
+    number("c_idle", &Design::c_idle, "kW s/mm²", FieldGroup::Thermal,
+           "idle loss per unit of (nu_oil + 90)", JsonPlace::Results),
+    number("f_temp", &Design::f_temp, "-", FieldGroup::Thermal,
+           "factor from dtheta to oil overtemperature", JsonPlace::Results),
+    number("P_idle", &Design::P_idle, "kW", FieldGroup::Thermal, "idle (churning) loss",
+           JsonPlace::Results),
+    number("eta_idle", &Design::eta_idle, "-", FieldGroup::Thermal,
+           "efficiency of the idle loss alone", JsonPlace::Results),
+    number("eta", &Design::eta, "-", FieldGroup::Thermal, "drive efficiency", JsonPlace::Results),
+    number("P2", &Design::P2, "kW", FieldGroup::Thermal, "output power", JsonPlace::Results),
+    number("P_tooth", &Design::P_tooth, "kW", FieldGroup::Thermal, "tooth friction loss",
+           JsonPlace::Results),
+    number("P_bearing", &Design::P_bearing, "kW", FieldGroup::Thermal, "bearing loss",
+           JsonPlace::Results),
+    number("P_loss", &Design::P_loss, "kW", FieldGroup::Thermal, "total loss", JsonPlace::Results),
+    number("dtheta", &Design::dtheta, "°C", FieldGroup::Thermal, "housing overtemperature",
+           JsonPlace::Results),
+    number("theta_oil", &Design::theta_oil, "°C", FieldGroup::Thermal, "oil-bath temperature",
+           JsonPlace::Results),
+    number("theta_oil_prev", &Design::theta_oil_prev, "°C", FieldGroup::Thermal,
+           "oil-bath temperature of the pass before", JsonPlace::Results),
+    number("S_T", &Design::S_T, "-", FieldGroup::Thermal, "thermal safety factor",
+           JsonPlace::Results),
+    whole("thermal_passes", &Design::thermal_passes, "-", FieldGroup::Thermal,
+          "passes of the last heat balance", JsonPlace::None),
+    choice("balance", &Design::balance, FieldGroup::Thermal, "how the last heat balance ended",
+           kBalanceEnds, 0, JsonPlace::None),
+    flag("thermal_valid", &Design::thermal_valid, FieldGroup::Thermal,
+         "the heat balance settled with output power", JsonPlace::TopLevel),
+    number("rho_z", &Design::rho_z, "rad", FieldGroup::Thermal, "friction angle of the mesh at v_s",
+           JsonPlace::Results),
+    number("rho_0", &Design::rho_0, "rad", FieldGroup::Thermal, "friction angle at standstill",
+           JsonPlace::Results),
+    number("eta_z_back", &Design::eta_z_back, "-", FieldGroup::Thermal,
+           "tooth efficiency with the wheel driving the worm", JsonPlace::Results),
+    flag("self_locking_static", &Design::self_locking_static, FieldGroup::Thermal,
+         "the wheel cannot start the worm from rest (gamma <= rho_0)", JsonPlace::Results),
+    flag("self_locking_dynamic", &Design::self_locking_dynamic, FieldGroup::Thermal,
+         "the wheel cannot keep the worm turning (gamma <= rho_z)", JsonPlace::Results),
+    number("n2", &Design::n2, "1/s", FieldGroup::Loads, "wheel speed", JsonPlace::Results),
+    number("T2", &Design::T2, "N m", FieldGroup::Loads, "wheel torque", JsonPlace::Results),
+    number("F_t2", &Design::F_t2, "N", FieldGroup::Loads, "tangential force on the wheel",
+           JsonPlace::Results),
+    number("f_q", &Design::f_q, "-", FieldGroup::Surface, "diameter-quotient factor",
+           JsonPlace::Results),
+    number("f_gamma", &Design::f_gamma, "-", FieldGroup::Surface, "lead-angle factor",
+           JsonPlace::Results),
+    number("p_eq", &Design::p_eq, "MPa", FieldGroup::Surface, "equivalent surface pressure",
+           JsonPlace::Results),
+    number("f_v", &Design::f_v, "-", FieldGroup::Surface, "sliding-velocity factor",
+           JsonPlace::Results),
+    number("f_life", &Design::f_life, "-", FieldGroup::Surface, "life factor", JsonPlace::Results),
+    number("p_perm", &Design::p_perm, "MPa", FieldGroup::Surface, "permitted surface pressure",
+           JsonPlace::Results),
+    number("S_f", &Design::S_f, "-", FieldGroup::Surface, "surface safety factor",
+           JsonPlace::Results),
+    number("sigma_b", &Design::sigma_b, "MPa", FieldGroup::Root, "equivalent root stress",
+           JsonPlace::Results),
+    number("sigma_b_perm", &Design::sigma_b_perm, "MPa", FieldGroup::Root,
+           "permitted root stress the rating takes (ZN/ZI row)", JsonPlace::None),
+    number("S_b", &Design::S_b, "-", FieldGroup::Root, "root safety factor", JsonPlace::Results),
+    number("sigma_b_perm_form", &Design::sigma_b_perm_form, "MPa", FieldGroup::Root,
+           "permitted root stress of the flank form's own row (shown)", JsonPlace::None),
+    number("T1", &Design::T1, "N m", FieldGroup::Loads, "worm torque", JsonPlace::Results),
+    number("F_t1", &Design::F_t1, "N", FieldGroup::Loads, "tangential force on the worm",
+           JsonPlace::Results),
+    number("F_r", &Design::F_r, "N", FieldGroup::Loads, "radial force", JsonPlace::Results),
+    number("I_root", &Design::I_root, "mm^4", FieldGroup::Deflection,
+           "second moment of area of the root section", JsonPlace::Results),
+    number("E_shaft", &Design::E_shaft, "N/mm²", FieldGroup::Deflection,
+           "modulus of elasticity of the shaft", JsonPlace::Results),
+    number("F_res", &Design::F_res, "N", FieldGroup::Deflection, "resultant bending force",
+           JsonPlace::Results),
+    number("defl_coef", &Design::defl_coef, "1/mm²", FieldGroup::Deflection,
+           "mid-span deflection per cubed span", JsonPlace::Results),
+    number("f_perm", &Design::f_perm, "mm", FieldGroup::Deflection, "permitted deflection",
+           JsonPlace::Results),
+    number("l_max", &Design::l_max, "mm", FieldGroup::Deflection, "largest admissible bearing span",
+           JsonPlace::Results),
+    number("f_max", &Design::f_max, "mm", FieldGroup::Deflection, "deflection at the largest span",
+           JsonPlace::Results),
+    number("M_end", &Design::M_end, "N mm", FieldGroup::Deflection, "end moment at each bearing",
+           JsonPlace::Results),
+    number("f_end", &Design::f_end, "mm", FieldGroup::Deflection,
+           "deflection taken back by the end moments", JsonPlace::Results),
+    number("f_d", &Design::f_d, "mm", FieldGroup::Deflection, "deflection at l_span",
+           JsonPlace::Results),
+    number("S_d_max", &Design::S_d_max, "-", FieldGroup::Deflection, "deflection safety at l_span",
+           JsonPlace::Results),
+    number("S_d", &Design::S_d, "-", FieldGroup::Deflection, "deflection safety reported",
+           JsonPlace::Results),
+    choice("oil_grades", &Design::oil_grades, FieldGroup::Lubrication,
+           "oil grades of the viscosity at 40 °C", kOilGrades, 1, JsonPlace::None),
+    flag("forced_lube", &Design::forced_lube, FieldGroup::Lubrication,
+         "the sliding velocity asks for forced lubrication", JsonPlace::None),
+    flag("grease_ok", &Design::grease_ok, FieldGroup::Lubrication,
+         "the sliding velocity is low enough for grease", JsonPlace::None),
+    number("oil_min", &Design::oil_min, "dm³", FieldGroup::Lubrication,
+           "least oil for dip lubrication (1.8 dm³ per kW of loss)", JsonPlace::None),
+    number("oil_max", &Design::oil_max, "dm³", FieldGroup::Lubrication,
+           "most oil for dip lubrication (6 dm³ per kW of loss)", JsonPlace::None),
+    number("ratio_dev_pct", &Design::ratio_dev_pct, "%", FieldGroup::Geometry,
+           "ratio deviation in per cent", JsonPlace::None),
+    number("gamma_deg", &Design::gamma_deg, "°", FieldGroup::Geometry, "lead angle in degrees",
+           JsonPlace::None),
+    number("alpha_n_deg", &Design::alpha_n_deg, "°", FieldGroup::Geometry,
+           "profile angle in the main section in degrees", JsonPlace::None),
+    number("h_tooth", &Design::h_tooth, "mm", FieldGroup::Geometry,
+           "clearance-free tooth height 2.2 m", JsonPlace::None),
+    whole("ha_factor", &Design::ha_factor, "-", FieldGroup::Geometry,
+          "addendum factor of the reference profile", JsonPlace::None),
+    number("c_factor", &Design::c_factor, "-", FieldGroup::Geometry,
+           "bottom clearance factor of the reference profile", JsonPlace::None),
+    whole("alpha_0", &Design::alpha_0, "°", FieldGroup::Geometry,
+          "profile angle of the reference profile", JsonPlace::None),
+    number("eta_pct", &Design::eta_pct, "%", FieldGroup::Thermal, "drive efficiency in per cent",
+           JsonPlace::None),
+    number("eta_z_pct", &Design::eta_z_pct, "%", FieldGroup::Thermal,
+           "tooth efficiency in per cent", JsonPlace::None),
+};
+
+constexpr std::string_view kGroupNames[] = {"geometry",   "thermal", "surface",    "root",
+                                            "deflection", "loads",   "lubrication"};
+
+}  // namespace
+
+double ResultField::value(const Design& d) const {
+    return std::visit(
+        [&](auto m) {
+            using V = std::remove_cvref_t<decltype(d.*m)>;
+            if constexpr (std::is_enum_v<V>) {
+                return static_cast<double>(static_cast<std::underlying_type_t<V>>(d.*m));
+            } else {
+                return static_cast<double>(d.*m);
+            }
+        },
+        member);
+}
+
+std::optional<std::string_view> ResultField::choice_name(const Design& d) const {
+    if (kind != FieldKind::Choice) return std::nullopt;
+    const double k = value(d) - first_choice;
+    if (!(k >= 0 && k < static_cast<double>(choices.size()))) return std::nullopt;
+    return choices[static_cast<std::size_t>(k)];
+}
+
+std::span<const ResultField> result_fields() {
+    return kResultFields;
+}
+
+const ResultField* find_result_field(std::string_view name) {
+    for (const ResultField& f : kResultFields) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+std::string_view group_name(FieldGroup g) {
+    return kGroupNames[static_cast<std::size_t>(g)];
+}
+
+}  // namespace teklor

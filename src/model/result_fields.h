@@ -1,0 +1,73 @@
+// The catalogue of the record's results: for each result field its name (the
+// record member's and the JSON key), where the record holds it, its unit,
+// its group, how its value is written and a one-line meaning.  The command
+// line's JSON and the rating tests iterate it; a schema or a listing of the
+// fields can be made from it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "model/design.h"
+
+namespace teklor {
+
+enum class FieldGroup : int16_t {
+    Geometry,     // gear geometry, the ratio test and the reference profile
+    Thermal,      // friction, losses, efficiency and the heat balance
+    Surface,      // surface load capacity
+    Root,         // tooth root strength
+    Deflection,   // worm shaft deflection
+    Loads,        // speeds, torques and forces
+    Lubrication,  // the oil and the lubrication advice
+};
+
+// How a value is written.
+enum class FieldKind : int16_t {
+    Real,    // a number
+    Whole,   // a whole number, written without a decimal point
+    Choice,  // a whole number that names one of the field's choices
+    Flag,    // true or false
+};
+
+// Where the command line's JSON puts a field.
+enum class JsonPlace : int16_t {
+    Results,   // in the results object, once its rating has run
+    TopLevel,  // beside the results object, under its own name
+    None,      // not yet written
+};
+
+using FieldMember = std::variant<float Design::*, double Design::*, int16_t Design::*,
+                                 int32_t Design::*, bool Design::*, BalanceEnd Design::*>;
+
+struct ResultField {
+    std::string_view name;  // the record member's name, the JSON key
+    FieldMember member;
+    std::string_view unit;  // "-" for a pure number
+    FieldGroup group;
+    FieldKind kind;
+    std::string_view meaning;  // one line, in English
+    // A choice's names, for the values first_choice, first_choice + 1, ...
+    std::span<const std::string_view> choices{};
+    int16_t first_choice = 0;
+    JsonPlace json = JsonPlace::Results;
+
+    // The value as a number: a choice, a flag or a count as its number.
+    double value(const Design& d) const;
+    // The name of a choice's value, if it has one.
+    std::optional<std::string_view> choice_name(const Design& d) const;
+};
+
+// Every result field, in the order of the record (as the JSON writes them).
+std::span<const ResultField> result_fields();
+
+// The field of that name, or null.
+const ResultField* find_result_field(std::string_view name);
+
+// A group's name as a listing shows it ("geometry", "thermal", ...).
+std::string_view group_name(FieldGroup g);
+
+}  // namespace teklor
