@@ -22,13 +22,13 @@ namespace {
 // elsewhere; the title block stands in the frame's lower right corner.
 constexpr double kSheetW = 297, kSheetH = 210;
 constexpr double kFrameL = 20, kFrameT = 10, kFrameR = 287, kFrameB = 200;
-constexpr double kTitleW = 130, kTitleRow = 5.5;
+constexpr double kTitleW = 130, kTitleRow = 5;
 constexpr int kTitleRows = 8;
 constexpr double kTitleH = kTitleRow * kTitleRows;
 constexpr double kTitleX = kFrameR - kTitleW, kTitleY = kFrameB - kTitleH;
-constexpr double kMargin = 5;    // between the views and the frame or title block
+constexpr double kMargin = 4;    // between the views and the frame or title block
 constexpr double kViewGap = 25;  // between the two views
-constexpr double kDimStep = 8;   // from an outline to its first dimension line and between lines
+constexpr double kDimStep = 7;   // from an outline to its first dimension line and between lines
 constexpr double kFigure = 3.5;  // height of the dimension figures
 constexpr double kLabel = 2.5;   // height of the title block's texts
 constexpr double kGap = 1;       // between an outline and its extension line
