@@ -241,8 +241,8 @@ Json size_json(const Design& d) {
         solutions.push_back(std::move(s));
     }
     out["solutions"] = std::move(solutions);
-    out["rejected"] = rejected_json(d.tally);
-    out["nearest_miss"] = nearest_miss_json(d.tally.nearest);
+    out["rejected"] = rejected_json(d.search.tally);
+    out["nearest_miss"] = nearest_miss_json(d.search.tally.nearest);
     const std::optional<Verdict> governing = governing_rating(d);
     out["governing"] = governing ? Json(rejection_key(*governing)) : Json(nullptr);
     units["rejected"] = "-";

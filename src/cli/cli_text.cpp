@@ -73,7 +73,7 @@ void print_governing(std::ostream& out, const Design& d) {
     const std::optional<Verdict> v = governing_rating(d);
     if (!v) return;
     const SearchTally::CentreDistance& below =
-        d.tally.by_a[static_cast<size_t>(d.tally.searched - 2)];
+        d.search.tally.by_a[static_cast<size_t>(d.search.tally.searched - 2)];
     std::string name = verdict_symbol(*v);
     name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
     out << "\nMértékadó: " << name << "; a = " << plain_number(below.a) << " mm-nél "
@@ -146,7 +146,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
     const Design& d = o.design;
     if (o.solutions == 0) {
         out << no_solution_text() << '\n';
-        for (const std::string& line : no_solution_lines(d.tally)) out << line << '\n';
+        for (const std::string& line : no_solution_lines(d.search.tally)) out << line << '\n';
     } else if (o.chosen == 0) {
         Rows rows = solution_head_rows(d);
         for (int k = 1; k <= o.solutions; ++k) rows.push_back(solution_row_utf8(d, k));
@@ -155,7 +155,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
     } else {
         print_pages(out, result_pages_with_self_locking(d));
     }
-    if (o.why) print_why(out, d.tally);
+    if (o.why) print_why(out, d.search.tally);
 }
 
 void write_report_text(std::ostream& out, const ReportOutcome& o) {

@@ -59,7 +59,8 @@ State result_screen(State s, Design& d, Session& session, Console& con) {
     const ResultScreen& screen = kResultScreens[k];
     const Nav nav = bar(session, con, screen.show(d, con));
     if (s == kLastResult)
-        return dispatch(nav, {State::Start, State::OperatingData, State::Next, State::Sizing});
+        return dispatch(nav, {State::Start, State::OperatingData, State::GearDataOrSolutionList,
+                              State::Sizing});
     const State next = static_cast<State>(static_cast<size_t>(s) + 1);
     if (!screen.key_bar_decides) return next;
     return dispatch(nav, {State::Start, State::OperatingData, next, next});
@@ -135,20 +136,20 @@ State step(State s, Design& d, Session& session, Console& con) {
         case Loads:
             return result_screen(s, d, session, con);
 
-        case Next:
+        case GearDataOrSolutionList:
             return d.task == 1 ? TaskBranch : SolutionList;
 
         case Sizing: {
             // Space at the limits form shows it again; Home starts again.
             const std::optional<Page> page = sizing_limits_form(d, con);
-            if (!page) return Next;
+            if (!page) return GearDataOrSolutionList;
             return dispatch(bar(session, con, *page), {Start, Sizing, Search, Search});
         }
 
         case Search: {
             SearchProgress progress(con);
             search_standard_series(d, &progress);
-            return Next;
+            return GearDataOrSolutionList;
         }
 
         case SolutionList:

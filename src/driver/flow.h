@@ -28,7 +28,9 @@ enum class State {
     Lubrication,
     LoadCapacity,
     Loads,
-    Next,
+    // After the loads screen or a search: the gear data for the next check,
+    // or the solution list of a sizing.
+    GearDataOrSolutionList,
     Sizing,  // the sizing limits form
     Search,  // the search over the standard series
     SolutionList,

@@ -15,7 +15,7 @@ Key edit_choice(Console& con, int16_t row, int16_t& column, std::string_view pro
     const auto refuse = [&] { field_text::refuse(con, row, column, text.size()); };
     for (;;) {
         text = general_form(static_cast<float>(value));
-        const Key key = edit_line(con, row, column, kModeInteger, text, width);
+        const Key key = edit_line(con, row, column, EditMode::Integer, text, width);
         int16_t n = 0;
         if (!field_text::read_count(text, n)) {
             refuse();

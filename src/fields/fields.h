@@ -17,9 +17,9 @@
 
 namespace teklor {
 
-// Edit modes of the line editor.
-inline constexpr int16_t kModeInteger = 1;
-inline constexpr int16_t kModeReal = 10;
+// Edit modes of the line editor: a whole number, or a real number that may
+// take one "." and one "E".
+enum class EditMode : int16_t { Integer = 1, Real = 10 };
 
 // Append-only editing of text at (row, column): shows the text with the
 // cursor mark "_ ", appends accepted characters (digits, and in real mode one
@@ -30,9 +30,8 @@ inline constexpr int16_t kModeReal = 10;
 // (Enter, Esc, cursor keys, F keys...) ends the edit and is returned.  A
 // paste is typed whole or, when the field cannot take all of it, refused
 // with a beep (field_text::type_paste).
-// text is returned as edited, whatever key ended the edit.  mode is
-// kModeReal for a real number; any other mode edits an integer.
-Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
+// text is returned as edited, whatever key ended the edit.
+Key edit_line(Console& con, int16_t row, int16_t column, EditMode mode, std::string& text,
               int16_t width);
 
 // A real number: prints the prompt at (row, column) once and moves column past

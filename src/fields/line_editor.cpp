@@ -69,7 +69,7 @@ bool type_paste(std::string& text, bool real_mode, std::string_view paste, int16
 
 }  // namespace field_text
 
-Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::string& text,
+Key edit_line(Console& con, int16_t row, int16_t column, EditMode mode, std::string& text,
               int16_t width) {
     std::string work = text;
     Key key;
@@ -79,7 +79,7 @@ Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::stri
 
         const FieldInput in = con.read_field_input();
         if (in.pasted) {
-            if (!field_text::type_paste(work, mode == kModeReal, in.text, width)) con.beep();
+            if (!field_text::type_paste(work, mode == EditMode::Real, in.text, width)) con.beep();
             continue;
         }
         const Key k = in.key;
@@ -94,7 +94,7 @@ Key edit_line(Console& con, int16_t row, int16_t column, int16_t mode, std::stri
             if (!work.empty()) work.pop_back();
             continue;
         }
-        field_text::type_char(work, mode == kModeReal, static_cast<char>(k.code), width);
+        field_text::type_char(work, mode == EditMode::Real, static_cast<char>(k.code), width);
     }
     text = work;
     con.locate(row, column);

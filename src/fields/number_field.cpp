@@ -145,7 +145,7 @@ Key edit_number(Console& con, int16_t row, int16_t& column, std::string_view pro
     const auto refuse = [&] { field_text::refuse(con, row, column, text.size()); };
     for (;;) {
         text = general_form(value);
-        const Key key = edit_line(con, row, column, kModeReal, text, width);
+        const Key key = edit_line(con, row, column, EditMode::Real, text, width);
         const bool esc = key == keys::kEsc;
 
         // A refused exponent and a value beyond the single-precision range

@@ -199,9 +199,7 @@ Nav key_bar(Console& con, ReportState& report, Page page) {
         if (b == nullptr) continue;
         switch (b->action) {
             case Action::Exit: {
-                int16_t answer = 0;
-                confirm_exit(con, answer);
-                if (answer == 1) farewell(con);
+                if (confirm_exit(con)) farewell(con);
                 break;
             }
             case Action::Navigate:
@@ -226,7 +224,7 @@ Nav key_bar(Console& con, ReportState& report, Page page) {
     return nav;
 }
 
-void confirm_exit(Console& con, int16_t& answer) {
+bool confirm_exit(Console& con) {
     std::string saved[4];
     for (int r = 10; r <= 13; ++r) saved[r - 10] = con.row_bytes(r).substr(1, 78);
 
@@ -242,14 +240,10 @@ void confirm_exit(Console& con, int16_t& answer) {
 
     for (;;) {
         const Key k = con.read_key();
-        if (k.code == 'I' || k.code == 'i') {
-            answer = 1;
-            return;
-        }
+        if (k.code == 'I' || k.code == 'i') return true;
         if (k.code == 'N' || k.code == 'n') {
-            answer = 0;
             for (int r = 10; r <= 13; ++r) con.print_at(r, 2, saved[r - 10]);
-            return;
+            return false;
         }
     }
 }

@@ -73,8 +73,9 @@ void close_report(ReportState& report);
 // and every label of the bar come from one table of bindings.
 Nav key_bar(Console& con, ReportState& report, Page page);
 
-// The exit question in rows 10-13; answer 1 leave, 0 stay (screen restored).
-void confirm_exit(Console& con, int16_t& answer);
+// The exit question in rows 10-13: true to leave (I), false to stay (N, the
+// screen restored).
+bool confirm_exit(Console& con);
 
 // Farewell screen; throws ProgramExit.
 [[noreturn]] void farewell(Console& con);

@@ -194,10 +194,8 @@ struct Design {
     float a_first = 0;     // position of the first centre distance searched in std_a [-]
     float sol_count = 0;   // solutions stored (0..100) [-]
     float sol_chosen = 0;  // number of the solution last chosen, 0 for none [-]
-    // What ended the judgement of the wheel tooth count judged last.
-    Verdict verdict = Verdict::Shift;
-    // The counts of the last search, cleared with the solution table.
-    SearchTally tally;
+    // The verdict of the candidate judged last and the counts of the search.
+    SearchState search;
 
     // ---- solution table: entries 1 to sol_count ------------------------------
     SolutionColumn sol_z1{};   // worm thread count [-]

@@ -87,4 +87,12 @@ struct SearchTally {
     NearestMiss nearest;
 };
 
+// The search's working state in the record.
+struct SearchState {
+    // What ended the judgement of the wheel tooth count judged last.
+    Verdict verdict = Verdict::Shift;
+    // The counts of the last search, cleared with the solution table.
+    SearchTally tally;
+};
+
 }  // namespace teklor

@@ -51,10 +51,4 @@ void rate_drive(Design& d) {
     calc_shown_values(d);
 }
 
-bool rate_all(Design& d) {
-    if (find_input_fault(d) != InputFault::None) return false;
-    rate_drive(d);
-    return d.thermal_valid;
-}
-
 }  // namespace teklor

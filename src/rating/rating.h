@@ -66,8 +66,4 @@ CheckStop check_stop(Design& d);
 // shown values, for data the input check has passed.
 void rate_drive(Design& d);
 
-// rate_drive after the input check.  False when the inputs are faulty (then
-// nothing is computed) or the heat balance is invalid.
-bool rate_all(Design& d);
-
 }  // namespace teklor

@@ -148,7 +148,7 @@ Page show_no_solution(const Design& d, Console& con) {
     solution_list_header(d, con);
     con.print_at(10, kColumn, cp(no_solution_text()));
     int16_t row = 12;
-    const std::vector<std::string> why = no_solution_lines(d.tally);
+    const std::vector<std::string> why = no_solution_lines(d.search.tally);
     if (!why.empty()) {
         for (const std::string& line : why) con.print_at(row++, kColumn, cp(line));
         row = static_cast<int16_t>(row + 1);

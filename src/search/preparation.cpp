@@ -27,7 +27,7 @@ bool prepare_search(Design& d) {
     d.a = d.a_min;
     d.sol_count = 0;
     d.sol_chosen = 0;
-    d.tally = SearchTally{};
+    d.search.tally = SearchTally{};
     if (d.a > ref.std_a[static_cast<size_t>(ref.std_a_n)]) return false;
     snap_std_a(d);
     return true;

@@ -51,7 +51,7 @@ class ShiftRejections {
     void add(int count = 1) { count_ += count; }
     void tell(Design& d) {
         if (count_ == 0) return;
-        d.verdict = Verdict::Shift;
+        d.search.verdict = Verdict::Shift;
         counts_[Verdict::Shift] += count_;
         to_.shift_rejected(d, count_);
         count_ = 0;
@@ -75,7 +75,8 @@ constexpr int kFactors = static_cast<int>(kSafetyFactorCount);
 // closer to 1 (strictly, so the first of equals stays).
 void note_miss(const Design& d, NearestMiss& best) {
     int failed = 0;
-    while (failed < kFactors && kSafetyFactors[static_cast<size_t>(failed)].verdict != d.verdict)
+    while (failed < kFactors &&
+           kSafetyFactors[static_cast<size_t>(failed)].verdict != d.search.verdict)
         ++failed;
     if (failed == kFactors) return;  // not ended by a safety factor
     const float value = factor_of(d, failed);
@@ -90,7 +91,7 @@ void note_miss(const Design& d, NearestMiss& best) {
     best.z2 = d.z2;
     best.q = d.q;
     best.m = d.m;
-    best.failed = d.verdict;
+    best.failed = d.search.verdict;
     best.factor = {};
     for (int k = 0; k <= failed; ++k) best.factor[static_cast<size_t>(k)] = factor_of(d, k);
     best.rated = static_cast<int16_t>(failed + 1);
@@ -123,8 +124,8 @@ Verdict judge_candidate(Design& d, Rating& r) {
 template <class Rating>
 void evaluate_with(Design& d, Rating& r) {
     if (d.sol_count >= kTableSize) return;
-    d.verdict = judge_candidate(d, r);
-    if (d.verdict == Verdict::Passed) store_solution(d);
+    d.search.verdict = judge_candidate(d, r);
+    if (d.search.verdict == Verdict::Passed) store_solution(d);
 }
 
 // Values up to this magnitude are counted through exactly by a float, and
@@ -219,8 +220,8 @@ class CentreDistanceWalk {
         d_.m = m;
         d_.q = q;
         evaluate_with(d_, rating_);
-        ++counts_[d_.verdict];
-        note_miss(d_, d_.tally.nearest);
+        ++counts_[d_.search.verdict];
+        note_miss(d_, d_.search.tally.nearest);
         listener_.candidate_judged(d_);
         return d_.sol_count < kTableSize;
     }
@@ -235,15 +236,16 @@ class CentreDistanceWalk {
 template <class Rating>
 void search_series(Design& d, SearchListener& to, Rating& rating, bool near_only) {
     const ReferenceData& ref = reference_data();
-    d.tally = SearchTally{};
+    d.search.tally = SearchTally{};
     for (int ka = first_position(d.a_first); ka <= static_cast<int>(ref.std_a_n); ++ka) {
         d.a = ref.std_a[static_cast<size_t>(ka)];
         to.centre_distance_started(d);
-        SearchTally::CentreDistance& here = d.tally.by_a[static_cast<size_t>(d.tally.searched)];
-        ++d.tally.searched;
+        SearchTally::CentreDistance& here =
+            d.search.tally.by_a[static_cast<size_t>(d.search.tally.searched)];
+        ++d.search.tally.searched;
         here.a = d.a;
         CentreDistanceWalk<Rating>(d, to, here.counts, rating).run(near_only);
-        d.tally.total += here.counts;
+        d.search.tally.total += here.counts;
         to.centre_distance_done(d);
         if (d.sol_count > 0) break;  // a full table has stopped the search as well
     }
@@ -289,7 +291,7 @@ void evaluate_candidate(Design& d) {
 }
 
 std::optional<Verdict> governing_rating(const Design& d) {
-    const SearchTally& t = d.tally;
+    const SearchTally& t = d.search.tally;
     if (!(d.sol_count > 0) || t.searched < 2) return std::nullopt;
     const VerdictCounts& below = t.by_a[static_cast<size_t>(t.searched - 2)].counts;
     std::optional<Verdict> most;

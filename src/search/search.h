@@ -20,10 +20,10 @@ class SearchListener {
     virtual void centre_distance_started(const Design& d) { (void)d; }
     // A wheel tooth count is about to be judged (profile shift test first).
     virtual void candidate_started(const Design& d) { (void)d; }
-    // That wheel tooth count is judged: d.verdict tells what ended it.
+    // That wheel tooth count is judged: d.search.verdict tells what ended it.
     virtual void candidate_judged(const Design& d) { (void)d; }
     // count wheel tooth counts in a row, each rejected by the profile shift
-    // test alone (d.verdict is Shift), told in one call since most tooth
+    // test alone (d.search.verdict is Shift), told in one call since most tooth
     // counts end there.  By default each is started and judged in turn; a
     // listener with cheaper ways of its own overrides this.
     virtual void shift_rejected(const Design& d, int count) {
@@ -48,7 +48,7 @@ enum class SearchMethod { Plain, Cached };
 // left: each standard centre distance from a_first upwards, every candidate
 // within the limits.  Solutions are stored on from entry sol_count + 1; the
 // search ends after the first centre distance with a solution, after the
-// largest one, or as soon as the table's last entry is stored.  d.tally counts every
+// largest one, or as soon as the table's last entry is stored.  d.search.tally counts every
 // wheel tooth count judged by its verdict, per centre distance and in total,
 // and keeps the nearest miss; counting rates nothing and changes nothing of
 // the search.  listener may be null.

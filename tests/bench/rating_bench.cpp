@@ -6,6 +6,7 @@
 #include "model/design.h"
 #include "rating/rating.h"
 #include "rating/rating_cache.h"
+#include "support/rate_all.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ BENCHMARK(BM_RateDefaultDriveCached);
 void BM_RateAllDefaultDrive(benchmark::State& state) {
     teklor::Design d = default_drive();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(teklor::rate_all(d));
+        benchmark::DoNotOptimize(teklor::test::rate_all(d));
     }
 }
 BENCHMARK(BM_RateAllDefaultDrive);

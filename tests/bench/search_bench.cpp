@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "console/scripted.h"
-#include "model/default_drive.h"
 #include "model/design.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
+#include "support/default_drive.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ class Tally : public teklor::SearchListener {
     void centre_distance_started(const Design&) override { ++centre_distances; }
     void candidate_judged(const Design& d) override {
         ++judged;
-        if (d.verdict == teklor::Verdict::Shift || d.verdict == teklor::Verdict::Undefined) return;
+        if (d.search.verdict == teklor::Verdict::Shift ||
+            d.search.verdict == teklor::Verdict::Undefined)
+            return;
         ++rated;
         passes += d.thermal_passes;
     }

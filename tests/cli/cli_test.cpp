@@ -19,7 +19,6 @@
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "frame/report_format.h"
-#include "model/default_drive.h"
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "screens/check_screens.h"
@@ -27,12 +26,16 @@
 #include "search/preparation.h"
 #include "search/search.h"
 #include "support/case_name.h"
+#include "support/default_drive.h"
+#include "support/rate_all.h"
 
 // The command line: each command line with its exit status and the lines
 // that matter on standard output and standard error; the JSON read back;
 // the text agreeing with what P writes; the report file read back.
 namespace teklor {
 namespace {
+
+using test::rate_all;
 
 struct Outcome {
     int status = -1;

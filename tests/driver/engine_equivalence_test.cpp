@@ -25,7 +25,6 @@
 #include "console/scripted.h"
 #include "forms/forms.h"
 #include "forms/ranges.h"
-#include "model/default_drive.h"
 #include "model/design.h"
 #include "model/reference.h"
 #include "rating/rating.h"
@@ -33,6 +32,7 @@
 #include "screens/sizing_screens.h"
 #include "search/preparation.h"
 #include "search/search.h"
+#include "support/default_drive.h"
 
 namespace teklor {
 namespace {
@@ -75,7 +75,8 @@ class CallLog : public SearchListener {
         std::ostringstream os;
         os.precision(9);
         os << what << ' ' << count << ' ' << d.a << ' ' << d.z1 << ' ' << d.z2 << ' ' << d.q << ' '
-           << d.m << ' ' << static_cast<int>(d.verdict) << ' ' << d.sol_count << ' ' << d.theta_oil;
+           << d.m << ' ' << static_cast<int>(d.search.verdict) << ' ' << d.sol_count << ' '
+           << d.theta_oil;
         calls.push_back(os.str());
     }
 };

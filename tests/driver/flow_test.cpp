@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "console/script.h"
 #include "console/scripted.h"
 #include "frame/frame.h"
 #include "model/reference.h"
+#include "support/script.h"
 
 namespace teklor {
 namespace {
@@ -103,7 +103,8 @@ const FlowCase kFlowCases[] = {
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kEnter,
          results(keys::kEnter)),
      {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
-      Dimensions, Energetics, Lubrication, LoadCapacity, Loads, Next, TaskBranch, GearData}},
+      Dimensions, Energetics, Lubrication, LoadCapacity, Loads, GearDataOrSolutionList, TaskBranch,
+      GearData}},
     {"p_after_enter_acts_as_that_enter",
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), kP, enters(1),
          kP),
@@ -139,20 +140,40 @@ const FlowCase kFlowCases[] = {
     {"sizing_task_returns_to_the_solution_list",
      seq(operating(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter), retype("1"),
          results(keys::kEnter), enters(1), results(keys::kSpace)),
-     {Start,        OperatingData, Materials,    TaskBranch,   Sizing,       Search,
-      Next,         SolutionList,  Geometry,     Dimensions,   Energetics,   Lubrication,
-      LoadCapacity, Loads,         Next,         SolutionList, Geometry,     Dimensions,
-      Energetics,   Lubrication,   LoadCapacity, Loads,        OperatingData}},
+     {Start,
+      OperatingData,
+      Materials,
+      TaskBranch,
+      Sizing,
+      Search,
+      GearDataOrSolutionList,
+      SolutionList,
+      Geometry,
+      Dimensions,
+      Energetics,
+      Lubrication,
+      LoadCapacity,
+      Loads,
+      GearDataOrSolutionList,
+      SolutionList,
+      Geometry,
+      Dimensions,
+      Energetics,
+      Lubrication,
+      LoadCapacity,
+      Loads,
+      OperatingData}},
     {"empty_solution_list_leads_back_to_the_limits",
      seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
          keys::kSpace, limits(keys::kEnter), keys::kEnter, limits(keys::kHome)),
-     {Start, OperatingData, Materials, TaskBranch, Sizing, Search, Next, SolutionList, Sizing,
-      Search, Next, SolutionList, Sizing, Start, OperatingData}},
+     {Start, OperatingData, Materials, TaskBranch, Sizing, Search, GearDataOrSolutionList,
+      SolutionList, Sizing, Search, GearDataOrSolutionList, SolutionList, Sizing, Start,
+      OperatingData}},
     {"home_at_the_empty_solution_list_starts_again",
      seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
          keys::kHome),
-     {Start, OperatingData, Materials, TaskBranch, Sizing, Search, Next, SolutionList, Start,
-      OperatingData}},
+     {Start, OperatingData, Materials, TaskBranch, Sizing, Search, GearDataOrSolutionList,
+      SolutionList, Start, OperatingData}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Flow, ::testing::ValuesIn(kFlowCases), test::CaseName{});

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "console/codepage.h"
-#include "console/script.h"
 #include "console/scripted.h"
 #include "driver/flow.h"
 #include "model/reference.h"
-#include "rating/drives.h"
+#include "support/drives.h"
+#include "support/script.h"
 
 namespace teklor {
 namespace {

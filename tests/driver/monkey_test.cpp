@@ -446,8 +446,8 @@ const char* state_name(State s) {
             return "LoadCapacity";
         case Loads:
             return "Loads";
-        case Next:
-            return "Next";
+        case GearDataOrSolutionList:
+            return "GearDataOrSolutionList";
         case Sizing:
             return "Sizing";
         case Search:

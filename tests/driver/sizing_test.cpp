@@ -13,9 +13,9 @@
 #include "console/number_form.h"
 #include "console/scripted.h"
 #include "driver/flow.h"
-#include "fields/sizing_run.h"
-#include "forms/form_run.h"
 #include "model/design.h"
+#include "support/form_run.h"
+#include "support/sizing_run.h"
 
 // The sizing task's states of the flow: the limits form (again after
 // Space), the search with its progress on the screen, the tones.

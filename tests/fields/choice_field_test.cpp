@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "console/script.h"
 #include "console/scripted.h"
 #include "fields/fields.h"
+#include "support/script.h"
 
 namespace teklor {
 namespace {

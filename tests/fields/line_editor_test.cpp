@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "console/script.h"
 #include "console/scripted.h"
 #include "fields/fields.h"
+#include "support/script.h"
 
 namespace teklor {
 namespace {
@@ -14,7 +14,7 @@ using test::seq;
 
 struct LineCase {
     const char* name;
-    int16_t mode;
+    EditMode mode;
     const char* start;
     int16_t width;
     test::Keys keys;
@@ -41,7 +41,7 @@ TEST_P(LineEditor, EditsTextAndReportsTheEndingKey) {
 }
 
 using namespace keys;
-constexpr int16_t R = kModeReal, I = kModeInteger;
+constexpr EditMode R = EditMode::Real, I = EditMode::Integer;
 
 const LineCase kLineCases[] = {
     {"unchanged_field", R, " 2.2065", 10, seq(kEnter), " 2.2065", 13},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineEditor, ::testing::ValuesIn(kLineCases), tes
 TEST(LineEditorPaste, TypesAWholeNumberOrNothing) {
     struct Case {
         const char* what;
-        int16_t mode;
+        EditMode mode;
         const char* start;
         int16_t width;
         std::string_view pasted;
@@ -146,19 +146,19 @@ class LineEditorScreen : public ::testing::Test {
 
 TEST_F(LineEditorScreen, ShowsTheCursorMarkWhileEditing) {
     test::feed(con, seq("3"));
-    EXPECT_THROW(key = edit_line(con, 7, 10, kModeReal, text, 10).code, ScriptEnd);
+    EXPECT_THROW(key = edit_line(con, 7, 10, EditMode::Real, text, 10).code, ScriptEnd);
     EXPECT_EQ(con.line(7).substr(0, 16), "  Value = 123_  ");
 }
 
 TEST_F(LineEditorScreen, RemovalErasesTheOldMark) {
     test::feed(con, seq(kBackspace));
-    EXPECT_THROW(key = edit_line(con, 7, 10, kModeReal, text, 10).code, ScriptEnd);
+    EXPECT_THROW(key = edit_line(con, 7, 10, EditMode::Real, text, 10).code, ScriptEnd);
     EXPECT_EQ(con.line(7).substr(0, 16), "  Value = 1_    ");
 }
 
 TEST_F(LineEditorScreen, EndErasesTheMark) {
     test::feed(con, seq("3", kEnter));
-    key = edit_line(con, 7, 10, kModeReal, text, 10).code;
+    key = edit_line(con, 7, 10, EditMode::Real, text, 10).code;
     EXPECT_EQ(con.line(7).substr(0, 16), "  Value = 123   ");
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "fields/sizing_run.h"
-#include "forms/form_run.h"
 #include "forms/forms.h"
 #include "model/design.h"
+#include "support/form_run.h"
+#include "support/sizing_run.h"
 
 namespace teklor {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "forms/form_run.h"
 #include "forms/forms.h"
 #include "model/design.h"
+#include "support/form_run.h"
 
 namespace teklor {
 namespace {

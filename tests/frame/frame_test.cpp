@@ -372,10 +372,8 @@ TEST_F(FrameTest, ExitQuestionWaitsForIOrNAndNRestoresTheRows) {
 
 TEST_F(FrameTest, ExitQuestionAnswerNRestoresCharactersInNormalColours) {
     for (int r = 10; r <= 13; ++r) con.print_at(r, 2, std::string(78, 'z'));
-    int16_t answer = -1;
     con.press(keys::character('N'));
-    confirm_exit(con, answer);
-    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(confirm_exit(con));
     for (int r = 10; r <= 13; ++r) {
         EXPECT_EQ(con.line(r), "│" + std::string(78, 'z') + "│") << r;
         EXPECT_EQ(con.cell(r, 30).bg, colour::kBlue);

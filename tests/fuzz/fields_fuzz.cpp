@@ -190,7 +190,7 @@ void line_editor(Input& in) {
     // From 2: typing into an empty text puts the sign position back first.
     const int16_t width = static_cast<int16_t>(2 + in.byte() % 15);
     const auto key = edited(in, [&](Console& con) {
-        return edit_line(con, kRow, 40, real ? kModeReal : kModeInteger, text, width);
+        return edit_line(con, kRow, 40, real ? EditMode::Real : EditMode::Integer, text, width);
     });
     if (!key) return;
     if (text.size() > std::max(given.size(), static_cast<size_t>(width))) broken("text too long");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rating/drives.h"
 #include "rating/rating.h"
+#include "support/drives.h"
 
 namespace teklor {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/result_fields.h"
-#include "rating/drives.h"
+#include "support/drives.h"
 
 namespace teklor {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "rating/drives.h"
 #include "rating/rating.h"
 #include "support/case_name.h"
+#include "support/drives.h"
 
 namespace teklor {
 namespace {

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "model/reference.h"
-#include "rating/drives.h"
 #include "rating/rating.h"
+#include "support/drives.h"
+#include "support/rate_all.h"
 
 namespace teklor {
 namespace {
+
+using test::rate_all;
 
 using test::default_drive;
 using test::expect_figures;

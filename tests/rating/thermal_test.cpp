@@ -2,11 +2,14 @@
 
 #include <cmath>
 
-#include "rating/drives.h"
 #include "rating/rating.h"
+#include "support/drives.h"
+#include "support/rate_all.h"
 
 namespace teklor {
 namespace {
+
+using test::rate_all;
 
 using test::default_drive;
 using test::expect_figures;

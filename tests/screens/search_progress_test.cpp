@@ -5,10 +5,10 @@
 
 #include "console/codepage.h"
 #include "console/scripted.h"
-#include "model/default_drive.h"
 #include "model/design.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
+#include "support/default_drive.h"
 
 namespace teklor {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "console/number_form.h"
 #include "console/scripted.h"
-#include "fields/sizing_run.h"
-#include "model/default_drive.h"
 #include "model/design.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
+#include "support/default_drive.h"
+#include "support/sizing_run.h"
 
 namespace teklor {
 namespace {

@@ -35,7 +35,7 @@ TEST(SearchPreparation, RaisesTheLimitsAndClearsTheTable) {
     d.a_min = 101;
     d.sol_count = 7;
     d.sol_chosen = 3;
-    d.tally.searched = 4;
+    d.search.tally.searched = 4;
     EXPECT_TRUE(prepare_search(d));
     EXPECT_EQ(d.q, 11.2f);
     EXPECT_EQ(d.q_first, 6.0f);
@@ -43,7 +43,7 @@ TEST(SearchPreparation, RaisesTheLimitsAndClearsTheTable) {
     EXPECT_EQ(d.a_first, 10.0f);
     EXPECT_EQ(d.sol_count, 0.0f);
     EXPECT_EQ(d.sol_chosen, 0.0f);
-    EXPECT_EQ(d.tally.searched, 0);
+    EXPECT_EQ(d.search.tally.searched, 0);
 
     d.a_min = 600;
     d.sol_count = 7;

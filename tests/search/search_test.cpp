@@ -16,12 +16,15 @@
 
 #include "model/design.h"
 #include "model/reference.h"
-#include "rating/drives.h"
 #include "rating/rating.h"
 #include "support/case_name.h"
+#include "support/drives.h"
+#include "support/rate_all.h"
 
 namespace teklor {
 namespace {
+
+using test::rate_all;
 
 using namespace test;
 
@@ -165,7 +168,7 @@ TEST_F(EvaluateCandidate, PassingCandidateAppendsItsRow) {
     rate_all(expected);
     evaluate_candidate(d);
     ASSERT_EQ(d.sol_count, 4.0f);
-    EXPECT_EQ(d.verdict, Verdict::Passed);
+    EXPECT_EQ(d.search.verdict, Verdict::Passed);
     EXPECT_EQ(d.sol_z1[4], 2.0f);
     EXPECT_EQ(d.sol_z2[4], 40.0f);
     EXPECT_EQ(d.sol_m[4], 4.0f);
@@ -240,7 +243,7 @@ TEST_P(RejectedCandidate, StopsAtTheFirstFailingFactor) {
     evaluate_candidate(d);
     EXPECT_EQ(d.sol_count, 0.0f);
     constexpr Verdict kVerdictOf[] = {Verdict::S_T, Verdict::S_f, Verdict::S_b, Verdict::S_d};
-    EXPECT_EQ(d.verdict, kVerdictOf[c.failing]);
+    EXPECT_EQ(d.search.verdict, kVerdictOf[c.failing]);
     for (int i = 0; i < 4; ++i) {
         if (i < c.failing) {
             EXPECT_GE(d.*kFactors[i], 1.0f) << "factor " << i;
@@ -273,14 +276,14 @@ TEST_F(EvaluateCandidate, HeatBalancesWithNothingToRateAreSkipped) {
     d.P1 = 0.1f;
     evaluate_candidate(d);
     EXPECT_FALSE(d.thermal_valid);
-    EXPECT_EQ(d.verdict, Verdict::NoOutputPower);
+    EXPECT_EQ(d.search.verdict, Verdict::NoOutputPower);
     EXPECT_EQ(d.sol_count, 0.0f);
 
     d.P1 = 0.8f;
     d.theta_amb = -20;
     evaluate_candidate(d);
     EXPECT_FALSE(d.thermal_valid);
-    EXPECT_EQ(d.verdict, Verdict::Unsettled);
+    EXPECT_EQ(d.search.verdict, Verdict::Unsettled);
     EXPECT_EQ(d.sol_count, 0.0f);
 }
 
@@ -292,7 +295,7 @@ TEST_F(EvaluateCandidate, DataNoRatingIsDefinedForAreSkipped) {
     d.x = kUntouched;
     evaluate_candidate(d);
     EXPECT_EQ(d.sol_count, 0.0f);
-    EXPECT_EQ(d.verdict, Verdict::Undefined);
+    EXPECT_EQ(d.search.verdict, Verdict::Undefined);
     EXPECT_EQ(d.x, kUntouched);
 }
 
@@ -417,23 +420,24 @@ TEST_P(SearchTallies, CountEveryToothCountByWhatEndedIt) {
     Recount recount;
     search_standard_series(d, &recount);
 
-    ASSERT_EQ(d.tally.searched, c.searched);
+    ASSERT_EQ(d.search.tally.searched, c.searched);
     ASSERT_EQ(recount.by_a.size(), static_cast<size_t>(c.searched));
     VerdictCounts total;
     for (size_t k = 0; k < recount.by_a.size(); ++k) {
-        EXPECT_EQ(d.tally.by_a[k].a, recount.by_a[k].a) << k;
-        EXPECT_EQ(d.tally.by_a[k].counts, recount.by_a[k].counts) << "at " << recount.by_a[k].a;
+        EXPECT_EQ(d.search.tally.by_a[k].a, recount.by_a[k].a) << k;
+        EXPECT_EQ(d.search.tally.by_a[k].counts, recount.by_a[k].counts)
+            << "at " << recount.by_a[k].a;
         total += recount.by_a[k].counts;
     }
-    EXPECT_EQ(d.tally.total, total);
-    EXPECT_EQ(d.tally.total.judged(), c.judged);
-    EXPECT_EQ(d.tally.total[Verdict::Passed], c.stored);
+    EXPECT_EQ(d.search.tally.total, total);
+    EXPECT_EQ(d.search.tally.total.judged(), c.judged);
+    EXPECT_EQ(d.search.tally.total[Verdict::Passed], c.stored);
     EXPECT_EQ(static_cast<float>(c.stored), d.sol_count);
 
     // The listener changes nothing: the same search without one leaves the
     // same table and tally.
     search_standard_series(quiet);
-    EXPECT_EQ(quiet.tally.total, d.tally.total);
+    EXPECT_EQ(quiet.search.tally.total, d.search.tally.total);
     for (size_t k = 1; k <= static_cast<size_t>(d.sol_count); ++k) {
         EXPECT_EQ(quiet.sol_eta[k], d.sol_eta[k]) << k;
         EXPECT_EQ(quiet.sol_S_T[k], d.sol_S_T[k]) << k;
@@ -464,8 +468,8 @@ TEST(SearchTallies, ShiftTestAloneRatesNothing) {
     test::set_default_limits(d);
     kTallies[2].limits(d);
     search_standard_series(d);
-    EXPECT_EQ(d.tally.total[Verdict::Shift], d.tally.total.judged());
-    EXPECT_FALSE(d.tally.nearest.found);
+    EXPECT_EQ(d.search.tally.total[Verdict::Shift], d.search.tally.total.judged());
+    EXPECT_FALSE(d.search.tally.nearest.found);
 }
 
 // Nothing passes up to 500 mm at 500 kW: every candidate overheats, the
@@ -475,7 +479,7 @@ TEST(SearchTallies, NearestMissOfTheP1_500Search) {
     test::set_default_limits(d);
     d.P1 = 500;
     search_standard_series(d);
-    const NearestMiss& miss = d.tally.nearest;
+    const NearestMiss& miss = d.search.tally.nearest;
     ASSERT_TRUE(miss.found);
     EXPECT_EQ(std::make_tuple(miss.a, miss.z1, miss.z2, miss.q, miss.m),
               std::make_tuple(500.0f, 2.0f, 38.0f, 25.0f, 16.0f));
@@ -490,7 +494,7 @@ TEST(SearchTallies, NearestMissPassedTheMostRatings) {
     Design d = test::default_drive();
     test::set_default_limits(d);
     search_standard_series(d);
-    const NearestMiss& miss = d.tally.nearest;
+    const NearestMiss& miss = d.search.tally.nearest;
     ASSERT_TRUE(miss.found);
     EXPECT_EQ(miss.failed, Verdict::S_f);
     EXPECT_EQ(miss.rated, 2);

@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "model/default_drive.h"
 #include "model/design.h"
 #include "model/result_fields.h"
 #include "rating/rating.h"
+#include "support/default_drive.h"
 
 namespace teklor::test {
 

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "console/script.h"
 #include "console/scripted.h"
 #include "frame/frame.h"
 #include "model/design.h"
+#include "support/script.h"
 
 namespace teklor::test {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "console/codepage.h"
-#include "console/script.h"
 #include "console/scripted.h"
-#include "model/default_drive.h"
 #include "model/design.h"
+#include "support/default_drive.h"
+#include "support/script.h"
 
 namespace teklor::test {
 
