@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "console/scripted.h"
+#include "forms/forms.h"
 #include "frame/frame.h"
 #include "model/reference.h"
+#include "support/form_run.h"
 #include "support/script.h"
 
 namespace teklor {
@@ -22,26 +24,35 @@ using test::retype;
 using test::seq;
 using enum State;
 
-// Key scripts of the three forms: every field confirmed as it stands, then
-// the key at the form's key bar.
+// The start-up record, as every run of the flow begins.
+Design start_up() {
+    reference_data();
+    Design d;
+    assign_defaults(d);
+    return d;
+}
+
+// Key scripts of the forms: every field confirmed as it stands, then the
+// key at the form's key bar; the fields counted on the forms themselves.
 Keys operating(Key bar) {
-    return seq(enters(8), bar);
+    return seq(enters(test::fields_of(operating_data_form, start_up())), bar);
 }
 Keys materials(Key bar) {
-    return seq(enters(4), bar);
+    return seq(enters(test::fields_of(materials_form, start_up())), bar);
 }
+// The task, the last field, typed as 1 (check).
 Keys materials_check(Key bar) {
-    return seq(enters(3), retype("1"), bar);
+    return seq(enters(test::fields_of(materials_form, start_up()) - 1), retype("1"), bar);
 }
 Keys gear(Key bar) {
-    return seq(enters(5), bar);
+    return seq(enters(test::fields_of(gear_data_form, start_up())), bar);
 }
 Keys limits(Key bar) {
-    return seq(enters(6), bar);
+    return seq(enters(test::fields_of(sizing_limits_form, start_up())), bar);
 }
 // 500 kW on the default drive: no standard centre distance carries it.
 Keys operating_no_solution(Key bar) {
-    return seq(retype("500"), enters(7), bar);
+    return seq(retype("500"), enters(test::fields_of(operating_data_form, start_up()) - 1), bar);
 }
 // Geometry page 1 and 2, then the four other result screens, ending with
 // the key at the loads screen.

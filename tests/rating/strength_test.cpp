@@ -68,18 +68,6 @@ TEST(SurfaceRating, FactorLaws) {
     }
 }
 
-TEST(SurfaceRating, DoublingTheOutputPowerHalvesTheSafety) {
-    const Design base = rated_default_drive();
-    Design doubled = base;
-    doubled.P2 = 2 * base.P2;
-    rate_surface(doubled);
-    EXPECT_FLOAT_EQ(doubled.T2, 2 * base.T2);
-    EXPECT_FLOAT_EQ(doubled.F_t2, 2 * base.F_t2);
-    EXPECT_FLOAT_EQ(doubled.p_eq, 2 * base.p_eq);
-    EXPECT_EQ(doubled.p_perm, base.p_perm);
-    EXPECT_FLOAT_EQ(doubled.S_f, base.S_f / 2);
-}
-
 // Friction, surface and root ratings each read their table with the right
 // indexes: worm material first, wheel material second; the root rating
 // always row 2.

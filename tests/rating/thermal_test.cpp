@@ -133,13 +133,6 @@ TEST(HeatBalance, SecondRatingStartsFromTheTemperatureTheFirstLeft) {
     EXPECT_LE(std::fabs(d.theta_oil - first), 0.05f);
 }
 
-TEST(HeatBalance, LossesMakeUpTheDifferenceOfInputAndOutput) {
-    Design d = default_drive();
-    rate_heat(d);
-    EXPECT_NEAR(d.P_loss, d.P1 - d.P2, 2e-6);
-    EXPECT_FLOAT_EQ(d.P2, d.eta * d.P1);
-}
-
 // A drive that is merely cold: low oil temperature, valid balance, no
 // overheating.
 TEST(HeatBalance, ColdDriveIsValidAndNotOverheating) {

@@ -38,6 +38,17 @@ inline FormRun run_form(Form form, Design& d, ScriptedConsole& con, const Keys& 
     return run;
 }
 
+// The fields of a form: the Enter keys that take it through them as the
+// record holds them, counted on a copy of the record.
+template <class F>
+int fields_of(F form, Design d) {
+    constexpr int kMost = 100;
+    ScriptedConsole con;
+    feed(con, enters(kMost));
+    form(d, con);
+    return kMost - static_cast<int>(con.keys_left());
+}
+
 // Confirms the first `fields` fields unchanged, then empties the next one,
 // types the text and confirms it.
 inline Keys at(int fields, std::string_view utf8) {
