@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -40,6 +42,14 @@
 namespace teklor::cli {
 
 namespace {
+
+// The number of safety factors in words, with its article: "a négy".
+std::string factor_count_words() {
+    constexpr const char* kWords[] = {"",      "az egy", "a két", "a három", "a négy",
+                                      "az öt", "a hat",  "a hét", "a nyolc", "a kilenc"};
+    if (kSafetyFactorCount < std::size(kWords)) return kWords[kSafetyFactorCount];
+    return "a " + std::to_string(kSafetyFactorCount);
+}
 
 constexpr int kPass = 0;
 constexpr int kFail = 1;
@@ -525,8 +535,8 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     CLI::Option* choose =
         size_cmd->add_option("--choose", o.choose, "a K. megoldás eredményképernyői")
             ->type_name("K");
-    check_cmd->footer(input_table(Task::Check) +
-                      "\nKilépési kód: 0 mind a négy biztonsági tényező megfelel; 1 valamelyik "
+    check_cmd->footer(input_table(Task::Check) + "\nKilépési kód: 0 mind " + factor_count_words() +
+                      " biztonsági tényező megfelel; 1 valamelyik "
                       "nem,\nvagy a hőegyensúly nem áll be, vagy az áttételeltérés 5 %-nál "
                       "nagyobb;\n2 hibás parancssor vagy bemenő adat.");
     size_cmd->footer(input_table(Task::Size) +

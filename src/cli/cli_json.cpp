@@ -224,7 +224,8 @@ Json size_json(const Design& d) {
     out["a"] = d.a;
     units["a"] = "mm";
     Json solutions = Json::array();
-    const int count = d.sol_count >= 1 && d.sol_count <= 100 ? static_cast<int>(d.sol_count) : 0;
+    const int count =
+        d.sol_count >= 1 && d.sol_count <= kSolutionTableSize ? static_cast<int>(d.sol_count) : 0;
     for (int k = 1; k <= count; ++k) {
         const auto i = static_cast<size_t>(k);
         Json s = Json::object();
