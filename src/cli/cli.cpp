@@ -55,9 +55,12 @@ constexpr int kPass = 0;
 constexpr int kFail = 1;
 constexpr int kUsage = 2;
 
-// A usage or input error: its message, printed with the program's name.
+// A usage or input error: its message, printed with the program's name, and
+// for a fault in what the user gave a command the command whose help says
+// what it takes.
 struct Refusal {
     std::string message;
+    const char* help = nullptr;
 };
 
 // What a command ends with: an outcome for the chosen writer, or a refusal.
@@ -78,11 +81,19 @@ bool is_fault(CheckStop stop) {
     return stop != CheckStop::None && stop != CheckStop::Ratio;
 }
 
+std::string escaped(std::string_view text);
+
 // The inputs of a task from the command line; the first fault's message.
-std::optional<std::string> set_inputs(Design& d, Task task, const Options& o) {
+// A value the field reads differently from what was typed is named on err.
+std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, const Streams& io) {
     reference_data();
     start_values(d, task);
-    return apply_inputs(d, task, o.assignments, o.unchecked);
+    std::vector<std::string> notes;
+    auto fault = apply_inputs(d, task, o.assignments, o.unchecked, &notes);
+    if (!fault) {
+        for (const std::string& n : notes) io.err << "teklor: " << escaped(n) << '\n';
+    }
+    return fault;
 }
 
 // The drawing of the drive in d to the file --svg names, if it was given.
@@ -95,13 +106,19 @@ std::optional<Refusal> write_drawing(const Options& o, const Design& d) {
 
 // ---- check ------------------------------------------------------------------
 
-Outcome check(const Options& o) {
+// A check that cannot be computed: its line, and why when the data say so.
+std::string stop_message(const Design& d, CheckStop stop) {
+    const std::string why = check_stop_reason(d, stop);
+    return check_stop_text(d, stop) + (why.empty() ? "" : " " + why);
+}
+
+Outcome check(const Options& o, const Streams& io) {
     CheckOutcome out;
     Design& d = out.design;
-    if (auto fault = set_inputs(d, Task::Check, o)) return Refusal{*fault};
+    if (auto fault = set_inputs(d, Task::Check, o, io)) return Refusal{*fault, "check"};
 
     out.stop = check_stop(d);
-    if (is_fault(out.stop)) return Refusal{check_stop_text(d, out.stop)};
+    if (is_fault(out.stop)) return Refusal{stop_message(d, out.stop)};
     if (out.stop != CheckStop::Ratio) {
         rate_drive(d);
         out.rated = d.thermal_valid ? Rated::All : Rated::Thermal;
@@ -164,16 +181,17 @@ Outcome size(const Options& o, const Streams& io) {
     SizeOutcome out;
     out.why = o.why;
     Design& d = out.design;
-    if (auto fault = set_inputs(d, Task::Size, o)) return Refusal{*fault};
+    if (auto fault = set_inputs(d, Task::Size, o, io)) return Refusal{*fault, "size"};
     std::optional<long> chosen;
     if (o.svg && !o.chose) {
-        return Refusal{"--svg " + *o.svg + ": a rajzhoz válasszon megoldást (--choose K)"};
+        return Refusal{"--svg " + *o.svg + ": a rajzhoz válasszon megoldást (--choose K)", "size"};
     }
     if (o.chose) {
         chosen = parse_choice(o.choose);
         if (!chosen || *chosen < 1) {
-            return Refusal{"--choose " + o.choose +
-                           ": a megoldás sorszáma 1-nél nem kisebb egész szám"};
+            return Refusal{
+                "--choose " + o.choose + ": a megoldás sorszáma 1-nél nem kisebb egész szám",
+                "size"};
         }
     }
     // Operating data or materials no rating is defined for make every
@@ -182,15 +200,16 @@ Outcome size(const Options& o, const Streams& io) {
     if (fault == InputFault::OperatingData || fault == InputFault::Materials) {
         const CheckStop stop =
             fault == InputFault::Materials ? CheckStop::Materials : CheckStop::OperatingData;
-        return Refusal{check_stop_text(d, stop)};
+        return Refusal{stop_message(d, stop)};
     }
 
     search(d, io);
     out.solutions = static_cast<int>(d.sol_count);
     if (out.solutions == 0 || !chosen) return out;
     if (*chosen > out.solutions) {
-        return Refusal{"--choose " + o.choose + ": csak " + std::to_string(out.solutions) +
-                       " megoldás van"};
+        return Refusal{
+            "--choose " + o.choose + ": csak " + std::to_string(out.solutions) + " megoldás van",
+            "size"};
     }
     // The chosen solution, rated afresh as the solution list rates it.
     out.chosen = *chosen;
@@ -223,6 +242,14 @@ bool same_file(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A file that cannot be opened, with the system's reason (no such file, no
+// permission...) from errno.
+std::string cannot_open(const std::string& path) {
+    const int reason = errno;
+    return path + ": a fájl nem nyitható meg" +
+           (reason != 0 ? std::string(": ") + std::strerror(reason) : "");
+}
+
 // Opens the report: "-" and a name of standard input itself mean standard
 // input, whatever it is; any other name must be a regular file.  Nothing
 // else is opened (a pipe without a writer or a device could wait for ever).
@@ -231,7 +258,7 @@ std::variant<Refusal, std::shared_ptr<InputFile>> open_report(const std::string&
     const bool have_stdin = fstat(STDIN_FILENO, &in) == 0;
     if (path == "-") return std::make_shared<InputFile>(STDIN_FILENO, false);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return Refusal{path + ": a fájl nem nyitható meg"};
+    if (::stat(path.c_str(), &st) != 0) return Refusal{cannot_open(path)};
     if (S_ISDIR(st.st_mode)) return Refusal{path + ": könyvtár, nem jelentésfájl"};
     if (!S_ISREG(st.st_mode)) {
         if (have_stdin && same_file(st, in)) {
@@ -240,7 +267,7 @@ std::variant<Refusal, std::shared_ptr<InputFile>> open_report(const std::string&
         return Refusal{path + ": nem közönséges fájl, nem jelentésfájl"};
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Refusal{path + ": a fájl nem nyitható meg"};
+    if (fd < 0) return Refusal{cannot_open(path)};
     auto file = std::make_shared<InputFile>(fd, true);
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced meanwhile
         return Refusal{path + ": nem közönséges fájl, nem jelentésfájl"};
@@ -362,9 +389,12 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-// The one place where a message gets the program's name.
-int refuse(const Streams& io, const std::string& message) {
-    io.err << "teklor: " << escaped(message) << '\n';
+// The one place where a message gets the program's name, and the pointer
+// to the help of the command (or of the program) whose usage it faults.
+int refuse(const Streams& io, const std::string& message, const char* help = nullptr) {
+    io.err << "teklor: " << escaped(message);
+    if (help != nullptr) io.err << " (lásd: teklor " << help << (*help ? " " : "") << "--help)";
+    io.err << '\n';
     return kUsage;
 }
 
@@ -375,7 +405,7 @@ int finish(const Outcome& outcome, const Writer& writer, const Streams& io) {
         [&](const auto& o) -> int {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, Refusal>) {
-                return refuse(io, o.message);
+                return refuse(io, o.message, o.help);
             } else {
                 if constexpr (std::is_same_v<T, CheckOutcome>) writer.check(io.out, o);
                 if constexpr (std::is_same_v<T, SizeOutcome>) writer.size(io.out, o);
@@ -448,6 +478,15 @@ std::string input_table(Task task) {
     return out.str();
 }
 
+constexpr const char* kVersionLines =
+    "Copyright (C) 1991, 2026 Hajtástechnikai Műhely, Budapest.\n"
+    "Minden jog fenntartva: a programot a Műhely engedélyével szabad használni és "
+    "terjeszteni.\n";
+
+constexpr const char* kReportFaults =
+    "\nHibabejelentés: a Hajtástechnikai Műhelynek (Budapest), a parancssorral, a\n"
+    "kimenettel és a teklor --version soraival.";
+
 constexpr const char* kExitStatus =
     "\nKilépési kód: 0 a hajtás megfelel, illetve van megoldás; 1 nem felel meg, illetve\n"
     "nincs megoldás; 2 hibás parancssor vagy bemenő adat.";
@@ -466,8 +505,9 @@ void hungarian_labels(CLI::App& app) {
 }
 
 // Arguments CLI11 did not take: an unknown command or option, or more
-// arguments than a command takes.
-std::optional<std::string> leftover(const CLI::App& app) {
+// arguments than a command takes; the refusal points to the help of the
+// command they were given to.
+std::optional<Refusal> leftover(const CLI::App& app) {
     for (const CLI::App* sub : app.get_subcommands()) {
         if (auto l = leftover(*sub)) return l;
     }
@@ -475,9 +515,69 @@ std::optional<std::string> leftover(const CLI::App& app) {
     if (rest.empty()) return std::nullopt;
     const std::string& a = rest.front();
     const bool top = app.get_parent() == nullptr;
-    if (!a.empty() && a[0] == '-') return "ismeretlen kapcsoló: " + a;
-    if (top) return "ismeretlen parancs: " + a;
-    return "fölösleges argumentum: " + a;
+    const char* help = top ? "" : app.get_name().c_str();
+    if (!a.empty() && a[0] == '-') return Refusal{"ismeretlen kapcsoló: " + a, help};
+    if (top) return Refusal{"ismeretlen parancs: " + a, help};
+    return Refusal{"fölösleges argumentum: " + a, help};
+}
+
+// The command named first on the command line, for a pointer to its help
+// when CLI11 refuses the line; "" for the program's own help.
+const char* command_in(const std::vector<std::string>& args) {
+    for (const char* c : {"check", "size", "report"}) {
+        if (std::find(args.begin(), args.end(), c) != args.end()) return c;
+    }
+    return "";
+}
+
+// What stands in @FILE: NAME=VALUE words on any number of lines, "#" to the
+// end of a line a comment.
+std::optional<std::string> read_input_file(const std::string& path,
+                                           std::vector<std::string>& words) {
+    errno = 0;
+    std::ifstream in(path);
+    if (!in) return cannot_open("@" + path);
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream w(line);
+        for (std::string word; w >> word;) words.push_back(word);
+    }
+    if (in.bad()) return "@" + path + ": a fájl nem olvasható";
+    return std::nullopt;
+}
+
+// The inputs given as words and @FILE, in order.  A name given again from
+// another place (a file, then the command line) takes the later value; twice
+// in the same place it stays twice, for the input check to refuse.
+std::optional<std::string> expand_inputs(std::vector<std::string>& assignments) {
+    struct Given {
+        std::string word;
+        size_t source;
+    };
+    std::vector<Given> given;
+    size_t source = 0;  // 0: the command line, then one per file
+    const auto add = [&](const std::string& word, size_t from) {
+        const std::string name = word.substr(0, word.find('='));
+        if (word.find('=') != std::string::npos) {
+            std::erase_if(given, [&](const Given& g) {
+                return g.source != from && g.word.substr(0, g.word.find('=')) == name;
+            });
+        }
+        given.push_back({word, from});
+    };
+    for (const std::string& a : assignments) {
+        if (a.size() > 1 && a[0] == '@') {
+            std::vector<std::string> words;
+            if (auto fault = read_input_file(a.substr(1), words)) return fault;
+            ++source;
+            for (const std::string& w : words) add(w, source);
+        } else {
+            add(a, 0);
+        }
+    }
+    assignments.clear();
+    for (const Given& g : given) assignments.push_back(g.word);
+    return std::nullopt;
 }
 
 int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
@@ -489,10 +589,10 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     app.option_defaults()->group("Kapcsolók");
     app.set_help_flag("-h,--help", "kiírja ezt a súgót");
     app.set_version_flag("--version", std::string("teklor ") + TEKLOR_VERSION,
-                         "kiírja a program változatát");
+                         "kiírja a program változatát, szerzői jogát és licencét");
     app.allow_extras();
     app.require_subcommand(0, 1);
-    app.footer(kExitStatus);
+    app.footer(std::string(kExitStatus) + kReportFaults);
 
     Options o;
     CLI::App* check_cmd = app.add_subcommand(
@@ -548,22 +648,29 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     }
     report_cmd->allow_extras();
     add_formats(report_cmd, &Writer::report);
-    report_cmd
-        ->add_option("fájl", o.file,
-                     "a jelentésfájl (alapértelmezés: teklor.txt; - a szabványos bemenet)")
-        ->type_name("FÁJL");
+    CLI::Option* file =
+        report_cmd
+            ->add_option("fájl", o.file,
+                         "a jelentésfájl (alapértelmezés: teklor.txt; - a szabványos bemenet)")
+            ->type_name("FÁJL");
     report_cmd->footer(
         "\nA nyomtatóvezérlő kódok elmaradnak, a lapdobás üres sor.\nKilépési kód: 0 rendben, "
         "2 a fájl nem olvasható vagy nem teklor jelentésfájl.");
 
+    // "--" ends the options: what follows is inputs (or the report file),
+    // whatever it looks like.
+    const auto end_of_options = std::find(args.begin(), args.end(), "--");
+    const std::vector<std::string> options(args.begin(), end_of_options);
+    const std::vector<std::string> operands(
+        end_of_options == args.end() ? args.end() : end_of_options + 1, args.end());
     try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        std::vector<std::string> reversed(options.rbegin(), options.rend());
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         io.out << app.help();
         return kPass;
     } catch (const CLI::CallForVersion&) {
-        io.out << "teklor " << TEKLOR_VERSION << '\n';
+        io.out << "teklor " << TEKLOR_VERSION << '\n' << kVersionLines;
         return kPass;
     } catch (const CLI::ArgumentMismatch& e) {
         // --choose and --svg are the options that take a value: given
@@ -571,22 +678,38 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         if (std::string(e.what()).find("--svg") != std::string::npos) {
             for (const CLI::Option* option : svg_options) {
                 if (option->count() > 1) {
-                    return refuse(io,
-                                  "a --svg kapcsoló csak egyszer adható meg (lásd: teklor "
-                                  "--help)");
+                    return refuse(io, "a --svg kapcsoló csak egyszer adható meg",
+                                  command_in(options));
                 }
             }
-            return refuse(io, "hiányzik a kapcsoló értéke: --svg FÁJL (lásd: teklor --help)");
+            return refuse(io, "hiányzik a kapcsoló értéke: --svg FÁJL", command_in(options));
         }
         if (choose->count() > 1) {
-            return refuse(io,
-                          "a --choose kapcsoló csak egyszer adható meg (lásd: teklor size --help)");
+            return refuse(io, "a --choose kapcsoló csak egyszer adható meg", "size");
         }
-        return refuse(io, "hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)");
+        return refuse(io, "hiányzik a kapcsoló értéke: --choose K", "size");
     } catch (const CLI::ParseError&) {
-        return refuse(io, "hibás parancssor (lásd: teklor --help)");
+        return refuse(io, "hibás parancssor", command_in(options));
     }
-    if (auto l = leftover(app)) return refuse(io, *l + " (lásd: teklor --help)");
+    if (auto l = leftover(app)) return refuse(io, l->message, l->help);
+    if (!operands.empty()) {
+        if (check_cmd->parsed() || size_cmd->parsed()) {
+            o.assignments.insert(o.assignments.end(), operands.begin(), operands.end());
+        } else if (report_cmd->parsed()) {
+            const bool named = file->count() > 0;
+            if (named || operands.size() > 1) {
+                return refuse(io, "fölösleges argumentum: " + operands[named ? 0 : 1], "report");
+            }
+            o.file = operands.front();
+        } else {
+            return refuse(io, "a parancsnak a -- előtt kell állnia: " + operands.front(), "");
+        }
+    }
+    if (check_cmd->parsed() || size_cmd->parsed()) {
+        if (auto fault = expand_inputs(o.assignments)) {
+            return refuse(io, *fault, check_cmd->parsed() ? "check" : "size");
+        }
+    }
     o.chose = choose->count() > 0;
     for (const CLI::Option* option : svg_options) {
         if (option->count() > 0) o.svg = svg;  // an empty name too: refused when written
@@ -594,15 +717,17 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     for (const auto& [writer, option] : formats) {
         if (option->count() == 0) continue;
         if (o.writer != &kWriters[0] && o.writer != writer) {
-            return refuse(io, std::string("egyszerre csak egy kimeneti formátum adható meg: ") +
-                                  o.writer->option + ", " + writer->option);
+            return refuse(io,
+                          std::string("egyszerre csak egy kimeneti formátum adható meg: ") +
+                              o.writer->option + ", " + writer->option,
+                          command_in(options));
         }
         o.writer = writer;
     }
-    if (check_cmd->parsed()) return finish(check(o), *o.writer, io);
+    if (check_cmd->parsed()) return finish(check(o, io), *o.writer, io);
     if (size_cmd->parsed()) return finish(size(o, io), *o.writer, io);
     if (report_cmd->parsed()) return finish(report(o), *o.writer, io);
-    return refuse(io, "hiányzik a parancs (lásd: teklor --help)");
+    return refuse(io, "hiányzik a parancs", "");
 }
 
 }  // namespace

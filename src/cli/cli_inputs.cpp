@@ -1,6 +1,8 @@
 #include "cli/cli_inputs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "console/number_form.h"
@@ -87,6 +89,17 @@ std::optional<std::string> read_value(const InputField& input, const std::string
     return std::nullopt;
 }
 
+// A number the field reads as another value than the one typed (its
+// mantissa cut to the field's width): one line with both and why.
+std::optional<std::string> read_differently(const InputField& input, const std::string& given,
+                                            float value) {
+    if (!input.real) return std::nullopt;
+    const float typed = std::strtof(given.c_str(), nullptr);
+    if (typed == value || !std::isfinite(typed)) return std::nullopt;
+    return input.name + std::string("=") + given + " helyett " + input.name + "=" +
+           plain_number(value) + " (a mező szélességére kerekítve, ahogy a mező is olvassa)";
+}
+
 void store(Design& d, const InputField& input, float value) {
     if (input.choice != nullptr) {
         d.*input.choice = static_cast<int16_t>(value);
@@ -101,15 +114,11 @@ const InputField* find_spec(std::span<const InputField> specs, std::string_view 
     return it == specs.end() ? nullptr : &*it;
 }
 
-const char* command_name(Task task) {
-    return task == Task::Check ? "check" : "size";
-}
-
 }  // namespace
 
 std::optional<std::string> apply_inputs(Design& d, Task task,
-                                        const std::vector<std::string>& assignments,
-                                        bool unchecked) {
+                                        const std::vector<std::string>& assignments, bool unchecked,
+                                        std::vector<std::string>* notes) {
     const std::span<const InputField> specs = inputs_of(task);
     std::map<const InputField*, std::string> given;
     for (const std::string& a : assignments) {
@@ -120,8 +129,7 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
         const std::string name = a.substr(0, eq);
         const InputField* input = find_spec(specs, name);
         if (input == nullptr) {
-            return "ismeretlen adat: '" + name + "' (lásd: teklor " + command_name(task) +
-                   " --help)";
+            return "ismeretlen adat: '" + name + "'";
         }
         if (given.count(input) != 0) return name + " kétszer van megadva";
         given[input] = a.substr(eq + 1);
@@ -132,8 +140,16 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
         float value = input.value(d);
         if (it != given.end()) {
             if (auto fault = read_value(input, it->second, unchecked, value)) return fault;
+            if (notes != nullptr) {
+                if (auto note = read_differently(input, it->second, value)) notes->push_back(*note);
+            }
         }
         const Range r = input.range(d);
+        // A start value that the values entered before it put out of range
+        // takes the nearest value the form accepts, as a user would enter it.
+        if (!unchecked && it == given.end() && r.min <= r.max) {
+            value = std::clamp(value, r.min, r.max);
+        }
         if (!unchecked && (value < r.min || value > r.max)) {
             return input.name + std::string(" = ") + with_unit(plain_number(value), input) +
                    (it == given.end() ? " (kezdőérték)" : "") +

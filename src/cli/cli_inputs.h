@@ -19,9 +19,10 @@ namespace teklor::cli {
 // out of range, as the form would refuse it confirmed unchanged.  Ends with
 // the cooling factor set from the cooling choice, as the operating data form
 // ends.  Returns the one-line message of the first fault (without the
-// program's name), or nothing.
+// program's name), or nothing.  A value that the field reads as another
+// number than the one typed adds a line to notes (when given), naming both.
 std::optional<std::string> apply_inputs(Design& d, Task task,
-                                        const std::vector<std::string>& assignments,
-                                        bool unchecked);
+                                        const std::vector<std::string>& assignments, bool unchecked,
+                                        std::vector<std::string>* notes = nullptr);
 
 }  // namespace teklor::cli

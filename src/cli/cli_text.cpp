@@ -17,8 +17,15 @@ namespace teklor::cli {
 
 namespace {
 
+// A line for people: the blanks that fill a screen row to its width are
+// dropped (the report file keeps them).
+void put_line(std::ostream& out, const std::string& line) {
+    out.write(line.data(), static_cast<std::streamsize>(line.find_last_not_of(' ') + 1));
+    out << '\n';
+}
+
 void print_rows(std::ostream& out, const Rows& rows) {
-    for (const std::string& r : rows) out << r << '\n';
+    for (const std::string& r : rows) put_line(out, r);
 }
 
 // Screens one after the other, an empty line between two.
@@ -145,8 +152,8 @@ void write_check_text(std::ostream& out, const CheckOutcome& o) {
 void write_size_text(std::ostream& out, const SizeOutcome& o) {
     const Design& d = o.design;
     if (o.solutions == 0) {
-        out << no_solution_text() << '\n';
-        for (const std::string& line : no_solution_lines(d.search.tally)) out << line << '\n';
+        put_line(out, no_solution_text());
+        for (const std::string& line : no_solution_lines(d.search.tally)) put_line(out, line);
     } else if (o.chosen == 0) {
         Rows rows = solution_head_rows(d);
         for (int k = 1; k <= o.solutions; ++k) rows.push_back(solution_row_utf8(d, k));
@@ -160,7 +167,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
 
 void write_report_text(std::ostream& out, const ReportOutcome& o) {
     // Nothing more is read once the output has failed.
-    for (std::string line; out && o.reader->next(line);) out << line << '\n';
+    for (std::string line; out && o.reader->next(line);) put_line(out, line);
 }
 
 }  // namespace teklor::cli

@@ -50,6 +50,10 @@ std::string check_stop_text(const Design& d, CheckStop stop) {
     return "Áttételeltérés nagy !   δi = " + format_number(d.ratio_dev_pct, "###.#") + "%";
 }
 
+std::string check_stop_reason(const Design&, CheckStop) {
+    return "";
+}
+
 Page show_check_stop(const Design& d, Console& con, CheckStop stop) {
     con.print_at(5, 3, cp(check_stop_text(d, stop)));
     con.print_line();

@@ -16,6 +16,10 @@ namespace teklor {
 // deviation above 5 %, or the form whose data no rating is defined for.
 std::string check_stop_text(const Design& d, CheckStop stop);
 
+// Why the data of a stop cannot be computed, in UTF-8: the condition that
+// failed, with the values it compared; empty when there is nothing to add.
+std::string check_stop_reason(const Design& d, CheckStop stop);
+
 // The message of a check that stops before its summary, at row 5: the
 // ratio deviation above 5 %, or the form whose data no rating is defined
 // for.  Last row 6.

@@ -109,6 +109,7 @@ TEST_P(CommandLine, StatusAndLines) {
 }
 
 const char* const kUsage = " (lásd: teklor --help)\n";
+const char* const kCheckUsage = " (lásd: teklor check --help)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CommandLine,
@@ -120,11 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"failing_drive", "check cooling=1 P1=9 life_h=500000", 1,
                     "A felületi teherbírás kicsi!     Sf= 0.131", ""},
         CommandCase{"out_of_range", "check P1=600", 2, "",
-                    "teklor: P1 = 600 kW nincs a megengedett tartományban: 0.1 … 500 kW\n"},
+                    "teklor: P1 = 600 kW nincs a megengedett tartományban: 0.1 … 500 kW (lásd: "
+                    "teklor check --help)\n"},
         CommandCase{"out_of_range_unchecked", "check P1=600 --unchecked", 1,
                     "A hajtómü túlmelegszik!          St= 0.006", ""},
         CommandCase{"ambient_above_the_oil_limit", "check theta_max=30 theta_amb=35", 2, "",
-                    "teklor: theta_amb = 35 °C nincs a megengedett tartományban: -20 … 30 °C\n"},
+                    "teklor: theta_amb = 35 °C nincs a megengedett tartományban: -20 … 30 °C "
+                    "(lásd: teklor check --help)\n"},
         CommandCase{"no_rating_defined_unchecked", "check P1=0 --unchecked", 2, "",
                     "teklor: Az üzemi adatokkal a hajtás nem számítható !\n"},
         // Within every range, but the wheel is wider than the centre distance.
@@ -153,30 +156,41 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"choose_and_why", "size --choose 5 --why", 0,
                     "össz.    45473          0       0     0    353     26      0      0        12",
                     ""},
-        CommandCase{"thread_limit_outside_its_range", "size i_nom=30", 2, "",
-                    "teklor: z1_max = 4 (kezdőérték) nincs a megengedett tartományban: 1 … 3\n"},
+        // A limit left out takes the nearest value its range allows; given,
+        // it is refused.
+        CommandCase{"thread_limit_left_out_above_its_range", "size i_nom=30", 0,
+                    "Tengelytávolság = 90     Áttétel = 30        Javasolt: SB ≥ 1.5  Sk > 1.1",
+                    ""},
+        CommandCase{"thread_limit_given_above_its_range", "size i_nom=30 z1_max=4", 2, "",
+                    "teklor: z1_max = 4 nincs a megengedett tartományban: 1 … 3 (lásd: teklor size "
+                    "--help)\n"},
         CommandCase{"thread_limit_within_its_range", "size i_nom=30 z1_max=3", 0, "", ""},
         CommandCase{"smallest_threads_above_largest", "size z1_min=3 z1_max=2", 2, "",
-                    "teklor: z1_min = 3 nincs a megengedett tartományban: 1 … 2\n"},
+                    "teklor: z1_min = 3 nincs a megengedett tartományban: 1 … 2 (lásd: teklor size "
+                    "--help)\n"},
         CommandCase{"choose_beyond_the_list", "size --choose 13", 2, "",
-                    "teklor: --choose 13: csak 12 megoldás van\n"},
+                    "teklor: --choose 13: csak 12 megoldás van (lásd: teklor size --help)\n"},
         // A number too large for the list, however many digits it has.
         CommandCase{"choose_far_beyond_the_list", "size --choose 1000", 2, "",
-                    "teklor: --choose 1000: csak 12 megoldás van\n"},
+                    "teklor: --choose 1000: csak 12 megoldás van (lásd: teklor size --help)\n"},
         CommandCase{"choose_beyond_any_number", "size --choose 000099999999999999999999", 2, "",
-                    "teklor: --choose 000099999999999999999999: csak 12 megoldás van\n"},
+                    "teklor: --choose 000099999999999999999999: csak 12 megoldás van (lásd: "
+                    "teklor size --help)\n"},
         CommandCase{"choose_twice", "size --choose 1 --choose 2", 2, "",
                     "teklor: a --choose kapcsoló csak egyszer adható meg (lásd: teklor size "
                     "--help)\n"},
         // The drawing's file is named once; a sizing draws its chosen solution.
         CommandCase{"svg_without_file", "check --svg", 2, "",
-                    "teklor: hiányzik a kapcsoló értéke: --svg FÁJL (lásd: teklor --help)\n"},
+                    "teklor: hiányzik a kapcsoló értéke: --svg FÁJL (lásd: teklor check --help)\n"},
         CommandCase{"svg_twice", "check --svg a.svg --svg b.svg", 2, "",
-                    "teklor: a --svg kapcsoló csak egyszer adható meg (lásd: teklor --help)\n"},
+                    "teklor: a --svg kapcsoló csak egyszer adható meg (lásd: teklor check "
+                    "--help)\n"},
         CommandCase{"svg_of_the_list", "size --svg a.svg", 2, "",
-                    "teklor: --svg a.svg: a rajzhoz válasszon megoldást (--choose K)\n"},
+                    "teklor: --svg a.svg: a rajzhoz válasszon megoldást (--choose K) (lásd: "
+                    "teklor size --help)\n"},
         CommandCase{"choose_zero", "size --choose 0", 2, "",
-                    "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám\n"},
+                    "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám (lásd: "
+                    "teklor size --help)\n"},
         CommandCase{"choose_empty", "size --choose=", 2, "",
                     "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
         CommandCase{"choose_without_number", "size --choose", 2, "",
@@ -184,21 +198,27 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"gear_data_to_size", "size a=100", 2, "",
                     "teklor: ismeretlen adat: 'a' (lásd: teklor size --help)\n"},
         // ---- reading values as the fields do ----
-        CommandCase{"not_a_number", "check P1=1x", 2, "", "teklor: P1=1x: nem szám\n"},
+        CommandCase{"not_a_number", "check P1=1x", 2, "",
+                    "teklor: P1=1x: nem szám (lásd: teklor check --help)\n"},
         CommandCase{"not_a_whole_number", "check layout=1.5", 2, "",
-                    "teklor: layout=1.5: nem egész szám\n"},
+                    "teklor: layout=1.5: nem egész szám (lásd: teklor check --help)\n"},
         CommandCase{"too_long_for_the_field", "check P1=2.206500001", 2, "",
-                    "teklor: P1=2.206500001: a mező legfeljebb 9 karaktert fogad\n"},
-        CommandCase{"exponent_above_36", "check P1=5E40", 2, "",
-                    "teklor: P1=5E40: a tízes kitevő legfeljebb 36 lehet\n"},
+                    "teklor: P1=2.206500001: a mező legfeljebb 9 karaktert fogad (lásd: teklor "
+                    "check --help)\n"},
+        CommandCase{
+            "exponent_above_36", "check P1=5E40", 2, "",
+            "teklor: P1=5E40: a tízes kitevő legfeljebb 36 lehet (lásd: teklor check --help)\n"},
         CommandCase{"beyond_single_precision", "check P1=5E40 --unchecked", 2, "",
-                    "teklor: P1=5E40: a szám túl nagy\n"},
-        CommandCase{"empty_value", "check P1=", 2, "", "teklor: P1=: nem szám\n"},
-        CommandCase{"twice", "check P1=2 P1=3", 2, "", "teklor: P1 kétszer van megadva\n"},
+                    "teklor: P1=5E40: a szám túl nagy (lásd: teklor check --help)\n"},
+        CommandCase{"empty_value", "check P1=", 2, "",
+                    "teklor: P1=: nem szám (lásd: teklor check --help)\n"},
+        CommandCase{"twice", "check P1=2 P1=3", 2, "",
+                    "teklor: P1 kétszer van megadva (lásd: teklor check --help)\n"},
         CommandCase{"unknown_name", "check Q=3", 2, "",
                     "teklor: ismeretlen adat: 'Q' (lásd: teklor check --help)\n"},
         CommandCase{"no_assignment", "check P1", 2, "",
-                    "teklor: érvénytelen argumentum: 'P1' (NÉV=ÉRTÉK alakú adat várható)\n"},
+                    "teklor: érvénytelen argumentum: 'P1' (NÉV=ÉRTÉK alakú adat várható) (lásd: "
+                    "teklor check --help)\n"},
         // ---- usage ----
         CommandCase{"help", "--help", 0, "Használat: teklor [KAPCSOLÓK] [PARANCS]", ""},
         CommandCase{"check_help", "check --help", 0,
@@ -208,20 +228,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "(szabványosra emelve)",
                     ""},
         CommandCase{"version", "--version", 0, "teklor " TEKLOR_VERSION, ""},
+        CommandCase{"version_licence", "--version", 0,
+                    "Minden jog fenntartva: a programot a Műhely engedélyével szabad használni és "
+                    "terjeszteni.",
+                    ""},
+        CommandCase{"help_says_where_to_report_faults", "--help", 0,
+                    "Hibabejelentés: a Hajtástechnikai Műhelynek (Budapest), a parancssorral, a",
+                    ""},
         CommandCase{"unknown_command", "bogus", 2, "",
                     std::string("teklor: ismeretlen parancs: bogus") + kUsage},
         CommandCase{"unknown_option", "--bogus", 2, "",
                     std::string("teklor: ismeretlen kapcsoló: --bogus") + kUsage},
+        // An error after a command points to that command's help.
         CommandCase{"unknown_option_of_a_command", "check --bogus", 2, "",
-                    std::string("teklor: ismeretlen kapcsoló: --bogus") + kUsage},
+                    "teklor: ismeretlen kapcsoló: --bogus (lásd: teklor check --help)\n"},
         CommandCase{"option_of_another_command", "report --json", 2, "",
-                    std::string("teklor: ismeretlen kapcsoló: --json") + kUsage},
+                    "teklor: ismeretlen kapcsoló: --json (lásd: teklor report --help)\n"},
         CommandCase{"two_commands", "check size", 2, "",
-                    "teklor: érvénytelen argumentum: 'size' (NÉV=ÉRTÉK alakú adat várható)\n"},
+                    "teklor: érvénytelen argumentum: 'size' (NÉV=ÉRTÉK alakú adat várható) (lásd: "
+                    "teklor check --help)\n"},
         CommandCase{"two_report_files", "report a.txt b.txt", 2, "",
-                    std::string("teklor: fölösleges argumentum: b.txt") + kUsage},
+                    "teklor: fölösleges argumentum: b.txt (lásd: teklor report --help)\n"},
+        // The system's reason why a file cannot be read.
         CommandCase{"missing_report", "report no-such-report.txt", 2, "",
-                    "teklor: no-such-report.txt: a fájl nem nyitható meg\n"}),
+                    "teklor: no-such-report.txt: a fájl nem nyitható meg: No such file or "
+                    "directory\n"},
+        CommandCase{"missing_input_file", "check @no-such-inputs.txt", 2, "",
+                    "teklor: @no-such-inputs.txt: a fájl nem nyitható meg: No such file or "
+                    "directory (lásd: teklor check --help)\n"},
+        // "--" ends the options: what follows is inputs, or the report file.
+        CommandCase{"inputs_after_the_end_of_options", "check -- P1=3", 0,
+                    "Termikus biztonsági tényező      St= 1.042", ""},
+        CommandCase{"options_before_the_end_of_options", "check --json -- P1=3", 0, "\"P1\": 3.0,",
+                    ""},
+        CommandCase{"an_option_after_the_end_of_options", "check -- --json", 2, "",
+                    "teklor: érvénytelen argumentum: '--json' (NÉV=ÉRTÉK alakú adat várható) "
+                    "(lásd: teklor check --help)\n"},
+        CommandCase{"report_after_the_end_of_options", "report -- -no-such.txt", 2, "",
+                    "teklor: -no-such.txt: a fájl nem nyitható meg: No such file or directory\n"},
+        CommandCase{"two_report_files_after_the_end", "report a.txt -- b.txt", 2, "",
+                    "teklor: fölösleges argumentum: b.txt (lásd: teklor report --help)\n"},
+        CommandCase{"command_after_the_end_of_options", "-- check", 2, "",
+                    std::string("teklor: a parancsnak a -- előtt kell állnia: check") + kUsage},
+        // A value the field reads as another number is named on standard
+        // error; the one read is used.
+        CommandCase{"read_differently", "check P1=362.127 life_h=130898 --json", 1,
+                    "\"P1\": 362.1,",
+                    "teklor: P1=362.127 helyett P1=362.1 (a mező szélességére kerekítve, ahogy a "
+                    "mező is olvassa)\n"
+                    "teklor: life_h=130898 helyett life_h=130900 (a mező szélességére kerekítve, "
+                    "ahogy a mező is olvassa)\n"},
+        CommandCase{"read_as_typed", "check P1=+02.50 n1=1E1", 1, "", ""}),
     test::CaseName());
 
 // The default format writes every command; every other format is an
@@ -286,6 +343,40 @@ TEST(CommandLineValues, ReadAsTheFieldReadsTheSameTypedText) {
         ASSERT_NE(r.status, 2) << r.err;
         EXPECT_EQ(parse(r.out)["inputs"][c.name].get<float>(), c.value);
     }
+}
+
+// ---- inputs from a file -----------------------------------------------------------
+
+// @FILE reads NAME=VALUE words on any number of lines, "#" starting a
+// comment; an input given after the file overrides the file's, but a name
+// twice in the same place is refused.
+TEST(CommandLineInputFile, ReadsWordsAndCommentsAndIsOverriddenAfter) {
+    const std::string path = ::testing::TempDir() + "cli_inputs.txt";
+    const auto file = [&](const char* text) {
+        std::ofstream(path) << text;
+        return "@" + path;
+    };
+    const std::string drive = file("# a drive\nP1=3 n1=24   # the input shaft\n\n  z2=41\n");
+    Outcome r = run("check " + drive + " n1=20 --json");
+    EXPECT_EQ(r.err, "");
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["inputs"]["P1"], 3.0);
+    EXPECT_EQ(j["inputs"]["n1"], 20.0);
+    EXPECT_EQ(j["inputs"]["z2"], 41.0);
+
+    r = run("size " + file("i_nom=28\n") + " --json");
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    r = run("check " + file("P1=3\nP1=4\n"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "teklor: P1 kétszer van megadva (lásd: teklor check --help)\n");
+
+    r = run("check " + file("P1=3 power\n"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "teklor: érvénytelen argumentum: 'power' (NÉV=ÉRTÉK alakú adat várható) (lásd: "
+              "teklor check --help)\n");
+    std::remove(path.c_str());
 }
 
 // ---- JSON --------------------------------------------------------------------------
@@ -493,8 +584,12 @@ TEST(CommandLineSelfLocking, VerdictsAndValuesInJsonAndText) {
             return std::any_of(rows.begin(), rows.end(),
                                [&](const std::string& l) { return l.starts_with(start); });
         };
-        EXPECT_TRUE(has(" Önzáró álló helyzetben: " + yes_no(c.locks_static) + " ")) << c.args;
-        EXPECT_TRUE(has(" Önzáró mozgás közben:   " + yes_no(c.locks_dynamic) + " ")) << c.args;
+        // The whole row: the text drops the blanks behind the verdict.
+        const auto is_row = [&](const std::string& row) {
+            return std::find(rows.begin(), rows.end(), row) != rows.end();
+        };
+        EXPECT_TRUE(is_row(" Önzáró álló helyzetben: " + yes_no(c.locks_static))) << c.args;
+        EXPECT_TRUE(is_row(" Önzáró mozgás közben:   " + yes_no(c.locks_dynamic))) << c.args;
         EXPECT_TRUE(has(c.eta_back_row)) << c.args;
     }
     // The default drive's friction angles, as the rating stores them.
@@ -520,9 +615,9 @@ TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
     const std::vector<std::string> lines = lines_of(r.out);
     ASSERT_EQ(lines.size(), 4u + 12u + 2u);  // and the governing rating
     EXPECT_EQ(lines[2],
-              " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  ");
+              " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk");
     EXPECT_EQ(lines[4],
-              "  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06 ");
+              "  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06");
     EXPECT_EQ(trimmed(lines[15]).substr(0, 5), "12│");
     EXPECT_EQ(lines[16], "");
     EXPECT_EQ(lines[17], "Mértékadó: St (melegedés); a = 80 mm-nél 37 változatot vetett el.");
@@ -594,34 +689,35 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
         if (!l.empty()) rows.push_back(l);
     }
 
-    std::vector<std::vector<std::string>> screens(1);
-    for (const std::string& l : lines_of(run("check").out)) {
-        if (l.empty()) {
-            screens.emplace_back();
-        } else {
-            screens.back().push_back(l);
-        }
+    // The text drops the blanks that fill a row, so a blank row is an empty
+    // line like the one between two screens: seven screens, six of those.
+    std::vector<std::string> text = lines_of(run("check").out);
+    for (const std::string& l : text) {
+        EXPECT_EQ(l.find_last_not_of(' ') + 1, l.size()) << "a blank at the end of: " << l;
     }
-    ASSERT_EQ(screens.size(), 7u);  // summary, two geometry pages, four more
     // The energetics page ends with the self-locking block, which no screen
     // shows: a blank row, its heading and seven rows.
-    std::vector<std::string>& energetics = screens[3];
-    const auto heading = std::find_if(energetics.begin(), energetics.end(), [](const auto& l) {
+    const auto heading = std::find_if(text.begin(), text.end(), [](const std::string& l) {
         return l.starts_with(" ÖNZÁRÁS ÉS VISSZAHAJTÁS");
     });
-    ASSERT_NE(heading, energetics.end());
-    ASSERT_EQ(energetics.end() - heading, 8);
-    EXPECT_EQ((heading - 1)->find_first_not_of(' '), std::string::npos);
-    energetics.erase(heading - 1, energetics.end());
-    size_t at = 0;
-    for (size_t s = 0; s < screens.size(); ++s) {
-        for (const std::string& l : screens[s]) {
-            ASSERT_LT(at, rows.size());
-            EXPECT_EQ(l, rows[at]) << "screen " << s << ", report row " << at;
-            ++at;
-        }
+    ASSERT_NE(heading, text.end());
+    ASSERT_GE(text.end() - heading, 9);
+    EXPECT_EQ(*(heading - 1), "");
+    EXPECT_EQ(*(heading + 8), "");  // the end of the energetics page
+    text.erase(heading - 1, heading + 8);
+    EXPECT_EQ(text.size(), rows.size() + 6);
+    std::vector<std::string> written, copied;
+    for (const std::string& l : text) {
+        if (!l.empty()) written.push_back(l);
     }
-    EXPECT_EQ(at, rows.size());
+    for (const std::string& l : rows) {
+        const std::string r = l.substr(0, l.find_last_not_of(' ') + 1);
+        if (!r.empty()) copied.push_back(r);
+    }
+    ASSERT_EQ(written.size(), copied.size());
+    for (size_t at = 0; at < written.size(); ++at) {
+        EXPECT_EQ(written[at], copied[at]) << "row " << at;
+    }
     std::remove(path.c_str());
 }
 
@@ -637,22 +733,22 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
     const Case cases[] = {
         {"a terminal title sequence",
          {"check", "P1=\x1b]0;PWNED\x07"},
-         "teklor: P1=\\x1b]0;PWNED\\x07: nem szám\n"},
+         "teklor: P1=\\x1b]0;PWNED\\x07: nem szám" + std::string(kCheckUsage)},
         {"a line feed and a tab",
          {"bogus\nx\ty"},
          "teklor: ismeretlen parancs: bogus\\x0ax\\x09y" + std::string(kUsage)},
         {"invalid UTF-8, a C1 control, DEL",
          {"check", "P1=\xff\xc3(\xc2\x9b\x7f"},
-         "teklor: P1=\\xff\\xc3(\\xc2\\x9b\\x7f: nem szám\n"},
+         "teklor: P1=\\xff\\xc3(\\xc2\\x9b\\x7f: nem szám" + std::string(kCheckUsage)},
         {"a surrogate and a cut-off sequence",
          {"check", "P1=\xed\xa0\x80\xe2\x82"},
-         "teklor: P1=\\xed\\xa0\\x80\\xe2\\x82: nem szám\n"},
+         "teklor: P1=\\xed\\xa0\\x80\\xe2\\x82: nem szám" + std::string(kCheckUsage)},
         {"valid text stays, a backslash doubled",
          {"check", "P1=ő\\x1b"},
-         "teklor: P1=ő\\\\x1b: nem szám\n"},
+         "teklor: P1=ő\\\\x1b: nem szám" + std::string(kCheckUsage)},
         {"a file name",
          {"report", "no\x1b[2Jsuch"},
-         "teklor: no\\x1b[2Jsuch: a fájl nem nyitható meg\n"},
+         "teklor: no\\x1b[2Jsuch: a fájl nem nyitható meg: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -762,7 +858,7 @@ TEST(CommandLineReport, ControlBytesComeOutAsTheScreenShowsThem) {
     EXPECT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = lines_of(r.out);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[4], "a b☺←⌂" + std::string(72, ' '));
+    EXPECT_EQ(lines[4], "a b☺←⌂");  // the blanks that fill the row dropped
 }
 
 // A line that runs on is stopped at the row's width and said to be too

@@ -30,7 +30,7 @@ first_line "unknown command" "$work/err" "teklor: ismeretlen parancs: bogus (lá
 
 expect "default check" 0 check
 first_line "default check" "$work/out" \
-    " Termikus biztonsági tényező      St= 1.367                                   "
+    " Termikus biztonsági tényező      St= 1.367"
 [ -s "$work/err" ] && { echo "FAIL: the check wrote to standard error"; fail=1; }
 
 expect "default sizing" 0 size --json
@@ -53,6 +53,35 @@ for n in re.findall(r"-?\d+\.\d+(?:e[-+]?\d+)?", text):
     digits = re.sub(r"e.*", "", n).replace("-", "").replace(".", "").lstrip("0")
     check("at most nine digits: " + n, len(digits) <= 9)
 sys.exit(0 if ok else 1)
+PY
+
+# Text for people carries no blanks at the ends of its lines.
+for args in "check" "size --why" "size --choose 1" "size P1=500 --why"; do
+    # shellcheck disable=SC2086
+    "$teklor" $args </dev/null >"$work/text" 2>/dev/null
+    grep -n ' $' "$work/text" && { echo "FAIL: blanks at line ends: teklor $args"; fail=1; }
+done
+
+# Every nominal ratio a user can give sizes with the other limits left out:
+# a result (solutions or none) for each, never a refusal.
+for i in $(seq 7 100); do
+    "$teklor" size i_nom=$i --json </dev/null >"$work/ratio-$i.json" 2>"$work/ratio.err"
+    status=$?
+    [ $status -le 1 ] || { echo "FAIL: size i_nom=$i: status $status: $(cat "$work/ratio.err")"; fail=1; }
+done
+python3 - "$work" <<'PY' || fail=1
+import json, sys
+bad = []
+for i in range(7, 101):
+    try:
+        j = json.load(open(f"{sys.argv[1]}/ratio-{i}.json"))
+        if j["inputs"]["i_nom"] != i:
+            bad.append(i)
+    except Exception:
+        bad.append(i)
+if bad:
+    print("FAIL: no JSON result for i_nom =", bad)
+sys.exit(1 if bad else 0)
 PY
 
 expect "sizing without solution" 1 size P1=500
