@@ -51,18 +51,32 @@ bool materials_ok(const Design& d) {
     return valid_choice(d.worm_mat) && valid_choice(d.wheel_mat) && valid_choice(d.flank_form);
 }
 
-bool gear_data_ok(const Design& d, long double largest_friction) {
+// The first condition of the gear data that fails, with the values it
+// compared: the same rounded values that calc_geometry stores.
+GearDataFault first_gear_fault(const Design& d, long double largest_friction) {
     if (!positive(d.a) || !positive(d.z1) || !positive(d.z2) || !positive(d.q) || !positive(d.m)) {
-        return false;
+        return {GearCondition::NotPositive, 0, 0};
     }
-    // The same rounded values that calc_geometry stores.
     const float d1 = reference_diameter(d.q, d.m);
     const float x = shift_coefficient(d.a, elementary_centre_distance(d.q, d.z2, d.m), d.m);
     const float dw1 = rolling_diameter(x, d.q, d.m);
     const float df1 = rating_terms::root_diameter(d.q, d.m);
     const long double tan_gamma = ext(d.z1) / ext(d.q);
-    return df1 > 0 && ext(d.a) - ext(d1) / 2 > 0 && ext(d.z2) / 2 + ext(x) >= 0 && dw1 >= 0 &&
-           tan_gamma * largest_friction < 1;
+    const float twice_a = store(2 * ext(d.a));
+    if (!(df1 > 0)) return {GearCondition::RootDiameter, df1, 0};
+    if (!(ext(d.a) - ext(d1) / 2 > 0 && ext(d.z2) / 2 + ext(x) >= 0)) {
+        return {GearCondition::WormDiameter, d1, twice_a};
+    }
+    // dw1 = 2a - d2: a negative rolling diameter is a wheel wider than 2a.
+    if (!(dw1 >= 0)) return {GearCondition::WheelDiameter, store(ext(d.z2) * ext(d.m)), twice_a};
+    if (!(tan_gamma * largest_friction < 1)) {
+        return {GearCondition::SelfLocking, store(tan_gamma * largest_friction), 1};
+    }
+    return {};
+}
+
+bool gear_data_ok(const Design& d, long double largest_friction) {
+    return first_gear_fault(d, largest_friction).condition == GearCondition::None;
 }
 
 // The ratio test's deviation z2 / (z1 i_nom) - 1 must fit single
@@ -108,6 +122,16 @@ InputFault find_input_fault(const Design& d) {
     const long double friction =
         positive(d.a) ? rating_terms::largest_friction(rating_terms::friction_factor(d), d.a) : 0;
     return rating_terms::find_input_fault(d, inputs, friction);
+}
+
+GearDataFault find_gear_data_fault(const Design& d) {
+    if (rating_terms::operating_data_fault(d) != InputFault::None) return {};
+    const long double friction =
+        positive(d.a) ? rating_terms::largest_friction(rating_terms::friction_factor(d), d.a) : 0;
+    const GearDataFault f = first_gear_fault(d, friction);
+    if (f.condition != GearCondition::None) return f;
+    if (ratio_fault(d) == InputFault::GearData) return {GearCondition::Ratio, 0, 0};
+    return {};
 }
 
 }  // namespace teklor

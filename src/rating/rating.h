@@ -43,6 +43,25 @@ enum class InputFault { None, OperatingData, Materials, GearData };
 // order of entry is returned.
 InputFault find_input_fault(const Design& d);
 
+// Which condition of the gear data the input check finds failing first, and
+// the two values it compared (value against limit).
+enum class GearCondition {
+    None,
+    NotPositive,    // a, z1, z2, q or m zero, negative or not a number
+    RootDiameter,   // the worm's root diameter df1 = (q - 2.4) m not positive (value df1)
+    WormDiameter,   // the worm's reference diameter d1 reaches 2a (value d1, limit 2a)
+    WheelDiameter,  // the wheel's reference diameter d2 above 2a (value d2, limit 2a)
+    SelfLocking,    // z1 / q times the largest friction coefficient reaches 1
+    Ratio,          // z2 / z1 so far from i_nom that the deviation overflows
+};
+struct GearDataFault {
+    GearCondition condition = GearCondition::None;
+    float value = 0;
+    float limit = 0;
+};
+// None when the operating data or the materials fail first, or nothing does.
+GearDataFault find_gear_data_fault(const Design& d);
+
 // Ratio deviation z2 / (z1 i_nom) - 1 of the gear data, and in per cent.
 void calc_ratio_deviation(Design& d);
 

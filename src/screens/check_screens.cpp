@@ -6,6 +6,7 @@
 #include "console/codepage.h"
 #include "console/colour_roles.h"
 #include "console/number_form.h"
+#include "frame/work_line.h"
 #include "rating/rating.h"
 
 namespace teklor {
@@ -50,14 +51,42 @@ std::string check_stop_text(const Design& d, CheckStop stop) {
     return "Áttételeltérés nagy !   δi = " + format_number(d.ratio_dev_pct, "###.#") + "%";
 }
 
-std::string check_stop_reason(const Design&, CheckStop) {
+std::string check_stop_reason(const Design& d, CheckStop stop) {
+    if (stop != CheckStop::GearData) return "";
+    const GearDataFault f = find_gear_data_fault(d);
+    // The number forms are code-page bytes; the line is UTF-8 until shown.
+    const std::string value = cp_to_utf8(general_form(f.value));
+    const std::string limit = cp_to_utf8(general_form(f.limit));
+    switch (f.condition) {
+        case GearCondition::NotPositive:
+            return "A tengelytáv, a fogszámok, az átmérőhányados és a modul pozitív kell legyen !";
+        case GearCondition::RootDiameter:
+            return "A csiga lábköre nem pozitív (q ≤ 2.4):  df1=" + value + " mm !";
+        case GearCondition::WormDiameter:
+            return "A csiga osztóköre eléri a tengelytáv kétszeresét:  d1=" + value +
+                   "  2a=" + limit + " mm !";
+        case GearCondition::WheelDiameter:
+            return "A kerék osztóköre nagyobb a tengelytáv kétszeresénél:  d2=" + value +
+                   "  2a=" + limit + " mm !";
+        case GearCondition::SelfLocking:
+            return "A csiga önzáró:  z1/q · µ=" + value + " ≥ 1 !";
+        case GearCondition::Ratio:
+            return "A z2/z1 áttétel és a névleges áttétel eltérése nem számítható !";
+        case GearCondition::None:
+            break;
+    }
     return "";
 }
 
+// The stop's line at row 5 and, when the data say why, the failed condition
+// under it.
 Page show_check_stop(const Design& d, Console& con, CheckStop stop) {
     con.print_at(5, 3, cp(check_stop_text(d, stop)));
     con.print_line();
-    return Page{6};
+    const std::string why = check_stop_reason(d, stop);
+    if (why.empty()) return Page{6};
+    WorkLine().text_utf8(why).show(con, 6, 3);
+    return Page{7};
 }
 
 Page show_check_summary(const Design& d, Console& con) {

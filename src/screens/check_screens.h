@@ -22,7 +22,8 @@ std::string check_stop_reason(const Design& d, CheckStop stop);
 
 // The message of a check that stops before its summary, at row 5: the
 // ratio deviation above 5 %, or the form whose data no rating is defined
-// for.  Last row 6.
+// for, with the failed condition at row 6 when there is one.  Last row 6,
+// or 7 with the condition.
 Page show_check_stop(const Design& d, Console& con, CheckStop stop);
 
 // The summary lines of a rated drive at rows 5, 7, 9 and 11 (last row 13),

@@ -132,7 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor: Az üzemi adatokkal a hajtás nem számítható !\n"},
         // Within every range, but the wheel is wider than the centre distance.
         CommandCase{"no_rating_defined_in_range", "check a=40 q=25 m=25", 2, "",
-                    "teklor: A fogazati adatokkal a hajtás nem számítható !\n"},
+                    "teklor: A fogazati adatokkal a hajtás nem számítható ! A csiga osztóköre "
+                    "eléri a tengelytáv kétszeresét:  d1= 625  2a= 80 mm !\n"},
+        // The wheel wider than twice the centre distance: said which condition failed.
+        CommandCase{"wheel_wider_than_the_centre_distance", "check a=40", 2, "",
+                    "teklor: A fogazati adatokkal a hajtás nem számítható ! A kerék osztóköre "
+                    "nagyobb a tengelytáv kétszeresénél:  d2= 160  2a= 80 mm !\n"},
         CommandCase{"material_unchecked", "check worm_mat=4 --unchecked", 2, "",
                     "teklor: Az anyagválasztással a hajtás nem számítható !\n"},
         CommandCase{"heat_balance_unsettled", "check P1=0.8 theta_amb=-20", 1,

@@ -99,6 +99,46 @@ TEST(InputFault, NamesTheFormOfTheOffendingValue) {
     }
 }
 
+// The condition named for gear data is there exactly when the gear data are
+// refused, and it is the one that fails, with the values it compared.
+TEST(InputFault, GearDataNameTheFailedCondition) {
+    for (const FaultCase& c : kFaultCases) {
+        Design d = default_drive();
+        c.set(d);
+        EXPECT_EQ(find_gear_data_fault(d).condition != GearCondition::None,
+                  c.fault == InputFault::GearData)
+            << c.what;
+    }
+    struct ConditionCase {
+        const char* what;
+        void (*set)(Design&);
+        GearCondition condition;
+        float value, limit;
+    };
+    const ConditionCase cases[] = {
+        {"m 0", [](Design& d) { d.m = 0; }, GearCondition::NotPositive, 0, 0},
+        {"q 2.4", [](Design& d) { d.q = 2.4f; }, GearCondition::RootDiameter, 0, 0},
+        {"a equal to d1/2", [](Design& d) { d.a = 40, d.q = 16, d.m = 5; },
+         GearCondition::WormDiameter, 80, 80},
+        {"d2 above 2a", [](Design& d) { d.z2 = 60; }, GearCondition::WheelDiameter, 240, 200},
+        {"self-locking", [](Design& d) { d.z1 = 30, d.q = 3; }, GearCondition::SelfLocking, 0, 1},
+        {"deviation beyond single precision", [](Design& d) { d.z1 = 1e-45f; },
+         GearCondition::Ratio, 0, 0},
+    };
+    for (const ConditionCase& c : cases) {
+        Design d = default_drive();
+        c.set(d);
+        const GearDataFault f = find_gear_data_fault(d);
+        EXPECT_EQ(f.condition, c.condition) << c.what;
+        if (c.condition == GearCondition::SelfLocking) {
+            EXPECT_GE(f.value, 1.0f) << c.what;
+        } else {
+            EXPECT_EQ(f.value, c.value) << c.what;
+        }
+        EXPECT_EQ(f.limit, c.limit) << c.what;
+    }
+}
+
 TEST(InputFault, RefusedDataIsNotRated) {
     for (const FaultCase& c : kFaultCases) {
         if (c.fault == InputFault::None) continue;

@@ -97,27 +97,45 @@ TEST_F(CheckTest, RatioDeviationAboveFivePerCentStopsTheCheck) {
     }
 }
 
+// The stop names the form, and for gear data the condition that failed, in
+// the row under it, never reaching the frame.
 TEST_F(CheckTest, DataNoRatingIsDefinedForAreRefusedAtTheirForm) {
     struct Case {
         void (*change)(Design&);
         CheckStop stop;
+        const char* why;  // row 6; empty when nothing stands there
     };
     const Case cases[] = {
-        {[](Design& x) { x.a = 40, x.q = 25, x.m = 25; }, CheckStop::GearData},
-        {[](Design& x) { x.z1 = 0; }, CheckStop::GearData},
-        {[](Design& x) { x.n1 = 0; }, CheckStop::OperatingData},
-        {[](Design& x) { x.wheel_mat = 4; }, CheckStop::Materials},
+        {[](Design& x) { x.a = 40; }, CheckStop::GearData,
+         "A kerék osztóköre nagyobb a tengelytáv kétszeresénél:  d2= 160  2a= 80 mm !"},
+        {[](Design& x) { x.a = 40, x.q = 25, x.m = 25; }, CheckStop::GearData,
+         "A csiga osztóköre eléri a tengelytáv kétszeresét:  d1= 625  2a= 80 mm !"},
+        {[](Design& x) { x.z1 = 0; }, CheckStop::GearData,
+         "A tengelytáv, a fogszámok, az átmérőhányados és a modul pozitív kell legyen !"},
+        {[](Design& x) { x.q = 2; }, CheckStop::GearData,
+         "A csiga lábköre nem pozitív (q ≤ 2.4):  df1=-1.6 mm !"},
+        {[](Design& x) { x.z1 = 200; }, CheckStop::GearData,
+         "A csiga önzáró:  z1/q · µ= 1.818182 ≥ 1 !"},
+        // Values beyond any form's range, as Esc lets them through: the
+        // line is narrowed, never wider than the work area.
+        {[](Design& x) { x.a = 1.5e-30f, x.m = 308642; }, CheckStop::GearData,
+         "A csiga osztóköre eléri a tengelytáv kétszeresét:  d1= 3395062  2a= 3E-30 mm!"},
+        {[](Design& x) { x.n1 = 0; }, CheckStop::OperatingData, ""},
+        {[](Design& x) { x.wheel_mat = 4; }, CheckStop::Materials, ""},
         // A ratio deviation beyond single precision.
-        {[](Design& x) { x.i_nom = 1e-45f; }, CheckStop::OperatingData},
-        {[](Design& x) { x.z1 = 1e-45f; }, CheckStop::GearData},
+        {[](Design& x) { x.i_nom = 1e-45f; }, CheckStop::OperatingData, ""},
+        {[](Design& x) { x.z1 = 1e-45f; }, CheckStop::GearData,
+         "A z2/z1 áttétel és a névleges áttétel eltérése nem számítható !"},
     };
     for (const Case& c : cases) {
         SetUp();
         c.change(d);
         EXPECT_EQ(ratio_test(), c.stop);
         EXPECT_NE(text(5).find("nem számítható !"), std::string::npos);
-        EXPECT_EQ(last_row, 6);
-        EXPECT_EQ(d.d1, 0.0f);  // nothing was computed
+        EXPECT_EQ(text(6), c.why);
+        EXPECT_EQ(last_row, *c.why ? 7 : 6) << c.why;
+        EXPECT_EQ(con.row_bytes(6).back(), cp("│")[0]) << c.why;  // the frame stays
+        EXPECT_EQ(d.d1, 0.0f);                                    // nothing was computed
     }
 }
 
