@@ -1,6 +1,7 @@
 # P on the check summary and on every result screen of the default drive in
 # the terminal, then `teklor report` outside it: the title box and every
-# copied row as the screen showed them, a page break as an empty line.
+# copied row as the screen showed them (without the blanks behind the text),
+# a page break as an empty line.
 source "$(dirname "$0")/lib.sh" "$1"
 
 start
@@ -24,7 +25,11 @@ for entry in "${screens[@]}"; do
     last=${entry##*:}
     wait_for "$text"
     mapfile -t shown < <(screen)
-    for r in $(seq 5 "$last"); do expected+=("${shown[r - 1]:1:78}"); done
+    # teklor report drops the blanks that fill a row to its width.
+    for r in $(seq 5 "$last"); do
+        row=${shown[r - 1]:1:78}
+        expected+=("${row%"${row##*[! ]}"}")
+    done
     send P
 done
 wait_for "Tengelytáv    [mm] ="
