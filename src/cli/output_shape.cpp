@@ -1,0 +1,277 @@
+#include "cli/output_shape.h"
+
+#include <utility>
+
+namespace teklor::cli {
+
+namespace {
+
+const char* type_name(Type t) {
+    switch (t) {
+        case Type::Number:
+            return "number";
+        case Type::Integer:
+            return "integer";
+        case Type::Boolean:
+            return "boolean";
+        case Type::String:
+            return "string";
+        case Type::Object:
+            return "object";
+        case Type::Array:
+            return "array";
+    }
+    return "null";
+}
+
+std::string description(const Property& p) {
+    if (p.unit.empty()) return p.meaning;
+    return p.meaning + " [" + p.unit + "]";
+}
+
+Json object_schema(const std::vector<Property>& properties);
+
+Json type_schema(Type type, const std::vector<Property>& properties,
+                 const std::vector<std::string>& values) {
+    Json s = Json::object();
+    if (type == Type::Object) return object_schema(properties);
+    s["type"] = type_name(type);
+    if (!values.empty()) {
+        Json e = Json::array();
+        for (const std::string& v : values) e.push_back(v);
+        s["enum"] = std::move(e);
+    }
+    return s;
+}
+
+Json property_schema(const Property& p) {
+    Json s = Json::object();
+    s["description"] = description(p);
+    Json t = type_schema(p.type, p.properties, p.values);
+    if (p.type == Type::Array) {
+        t["items"] =
+            type_schema(p.properties.empty() ? p.item_type : Type::Object, p.properties, {});
+    }
+    if (p.nullable) {
+        Json either = Json::array();
+        either.push_back(std::move(t));
+        either.push_back(Json{{"type", "null"}});
+        s["anyOf"] = std::move(either);
+    } else {
+        for (auto& [k, v] : t.items()) s[k] = v;
+    }
+    return s;
+}
+
+Json object_schema(const std::vector<Property>& properties) {
+    Json s = Json::object();
+    s["type"] = "object";
+    Json props = Json::object();
+    Json required = Json::array();
+    for (const Property& p : properties) {
+        props[p.name] = property_schema(p);
+        if (p.always) required.push_back(p.name);
+    }
+    s["properties"] = std::move(props);
+    if (!required.empty()) s["required"] = std::move(required);
+    s["additionalProperties"] = false;
+    return s;
+}
+
+bool scalar(Type t) {
+    return t != Type::Object && t != Type::Array;
+}
+
+bool scalar_array(const Property& p) {
+    return p.type == Type::Array && p.properties.empty() && scalar(p.item_type);
+}
+
+// Calls f(path, property) for every column of the properties, in order.
+template <class F>
+void each_column(const std::vector<Property>& properties, const std::string& prefix,
+                 const std::string& rows_of, F&& f) {
+    for (const Property& p : properties) {
+        const std::string path = prefix + p.name;
+        if (scalar(p.type) || scalar_array(p)) {
+            f(path, p);
+        } else if (p.type == Type::Object) {
+            each_column(p.properties, path + ".", rows_of, f);
+        } else if (path == rows_of) {
+            each_column(p.properties, path + ".", rows_of, f);
+        }
+    }
+}
+
+const Json* at_path(const Json& j, const std::vector<std::string>& keys) {
+    const Json* at = &j;
+    for (const std::string& key : keys) {
+        if (!at->is_object()) return nullptr;
+        const auto it = at->find(key);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+    }
+    return at;
+}
+
+std::vector<std::string> split_path(const std::string& path) {
+    std::vector<std::string> keys;
+    size_t from = 0;
+    for (size_t dot; (dot = path.find('.', from)) != std::string::npos; from = dot + 1) {
+        keys.push_back(path.substr(from, dot - from));
+    }
+    if (!path.empty()) keys.push_back(path.substr(from));
+    return keys;
+}
+
+std::string cell(const Json* v) {
+    if (v == nullptr || v->is_null()) return {};
+    if (v->is_string()) return v->get<std::string>();
+    if (v->is_array()) {
+        std::string out;
+        for (const Json& item : *v) {
+            if (!out.empty()) out += ' ';
+            out += cell(&item);
+        }
+        return out;
+    }
+    return v->dump();
+}
+
+void field_lines_of(const std::vector<Property>& properties, const std::string& indent,
+                    std::vector<std::string>& out) {
+    for (const Property& p : properties) {
+        std::string name = indent + p.name;
+        if (p.type == Type::Array && !p.properties.empty()) name += "[]";
+        std::string line = name;
+        const size_t width = 22;
+        line += name.size() < width ? std::string(width - name.size(), ' ') : " ";
+        std::string unit = p.unit.empty() ? "" : p.unit;
+        size_t chars = 0;
+        for (unsigned char c : unit) chars += (c & 0xC0) != 0x80;
+        line += unit + (chars < 10 ? std::string(10 - chars, ' ') : " ");
+        line += p.meaning;
+        out.push_back(line);
+        field_lines_of(p.properties, indent + "  ", out);
+    }
+}
+
+}  // namespace
+
+Property number(std::string name, std::string unit, std::string meaning) {
+    Property p;
+    p.name = std::move(name);
+    p.unit = std::move(unit);
+    p.meaning = std::move(meaning);
+    return p;
+}
+
+Property integer(std::string name, std::string unit, std::string meaning) {
+    Property p = number(std::move(name), std::move(unit), std::move(meaning));
+    p.type = Type::Integer;
+    return p;
+}
+
+Property boolean(std::string name, std::string meaning) {
+    Property p = number(std::move(name), "", std::move(meaning));
+    p.type = Type::Boolean;
+    return p;
+}
+
+Property text(std::string name, std::string meaning, std::vector<std::string> values) {
+    Property p = number(std::move(name), "", std::move(meaning));
+    p.type = Type::String;
+    p.values = std::move(values);
+    return p;
+}
+
+Property object(std::string name, std::string meaning, std::vector<Property> properties) {
+    Property p = number(std::move(name), "", std::move(meaning));
+    p.type = Type::Object;
+    p.properties = std::move(properties);
+    return p;
+}
+
+Property array(std::string name, std::string meaning, std::vector<Property> item_properties) {
+    Property p = object(std::move(name), std::move(meaning), std::move(item_properties));
+    p.type = Type::Array;
+    return p;
+}
+
+Property list(std::string name, std::string meaning, Type item_type) {
+    Property p = array(std::move(name), std::move(meaning), {});
+    p.item_type = item_type;
+    return p;
+}
+
+Property always(Property p) {
+    p.always = true;
+    return p;
+}
+
+Property or_null(Property p) {
+    p.nullable = true;
+    return p;
+}
+
+Json schema_of(const Property& root, const std::string& title) {
+    Json s = Json::object();
+    s["$schema"] = "https://json-schema.org/draft/2020-12/schema";
+    s["title"] = title;
+    s["description"] = root.meaning;
+    Json drive = object_schema(root.properties);
+    Json bad = Json::object();
+    bad["type"] = "object";
+    bad["description"] = "a line of standard input that holds no drive that can be read";
+    bad["properties"] = {
+        {"line", {{"description", "number of the line in the input, from 1"}, {"type", "integer"}}},
+        {"error", {{"description", "why the line was refused"}, {"type", "string"}}},
+    };
+    bad["required"] = {"line", "error"};
+    bad["additionalProperties"] = false;
+    s["oneOf"] = {std::move(drive), std::move(bad)};
+    return s;
+}
+
+CsvTable::CsvTable(const Property& root, const std::string& rows_of)
+    : rows_of_(split_path(rows_of)) {
+    each_column(root.properties, "", rows_of, [&](const std::string& path, const Property&) {
+        header_.push_back(path);
+        Column c{split_path(path), false};
+        if (!rows_of.empty() && path.starts_with(rows_of + ".")) {
+            c.in_item = true;
+            c.keys.erase(c.keys.begin(), c.keys.begin() + static_cast<long>(rows_of_.size()));
+        }
+        columns_.push_back(std::move(c));
+    });
+}
+
+std::vector<std::vector<std::string>> CsvTable::rows(const Json& output) const {
+    const auto row = [&](const Json* item) {
+        std::vector<std::string> r;
+        r.reserve(columns_.size());
+        for (const Column& c : columns_) {
+            if (!c.in_item) {
+                r.push_back(cell(at_path(output, c.keys)));
+            } else {
+                r.push_back(item ? cell(at_path(*item, c.keys)) : std::string());
+            }
+        }
+        return r;
+    };
+    std::vector<std::vector<std::string>> rows;
+    const Json* items = rows_of_.empty() ? nullptr : at_path(output, rows_of_);
+    if (items == nullptr || !items->is_array() || items->empty()) {
+        rows.push_back(row(nullptr));
+        return rows;
+    }
+    for (const Json& item : *items) rows.push_back(row(&item));
+    return rows;
+}
+
+std::vector<std::string> field_lines(const Property& root) {
+    std::vector<std::string> out;
+    field_lines_of(root.properties, "", out);
+    return out;
+}
+
+}  // namespace teklor::cli

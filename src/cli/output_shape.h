@@ -1,0 +1,79 @@
+// The shape of a command's machine-readable output: every property with its
+// type, unit and meaning.  From it come the output's JSON Schema, the
+// columns of its CSV and the table `teklor fields` prints.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_json.h"
+
+namespace teklor::cli {
+
+enum class Type { Number, Integer, Boolean, String, Object, Array };
+
+struct Property {
+    std::string name;
+    Type type = Type::Number;
+    std::string unit;     // "-" for a dimensionless number, empty for none
+    std::string meaning;  // one line
+    // Object: its properties.  Array: the properties of its items, which are
+    // objects, or none when its items are of item_type.
+    std::vector<Property> properties;
+    Type item_type = Type::Object;
+    std::vector<std::string> values;  // the texts a string may take; empty: any
+    bool always = false;              // present in every output of its parent
+    bool nullable = false;            // may be null instead
+};
+
+// Properties of each kind.
+Property number(std::string name, std::string unit, std::string meaning);
+Property integer(std::string name, std::string unit, std::string meaning);
+Property boolean(std::string name, std::string meaning);
+Property text(std::string name, std::string meaning, std::vector<std::string> values = {});
+Property object(std::string name, std::string meaning, std::vector<Property> properties);
+// An array of objects with these properties.
+Property array(std::string name, std::string meaning, std::vector<Property> item_properties);
+// An array of numbers, integers, booleans or strings.
+Property list(std::string name, std::string meaning, Type item_type);
+// The property present in every output of its parent; or null instead.
+Property always(Property p);
+Property or_null(Property p);
+
+// A JSON Schema (draft 2020-12) of an output: root is the object of one
+// drive; a line of standard input that is no drive has only `line` and
+// `error`, which the schema allows as the second form of the output.
+Json schema_of(const Property& root, const std::string& title);
+
+// A CSV table of an output: a column for the dotted path of every number,
+// integer, boolean and string (an array of such is one column); of the
+// arrays of objects only rows_of (may be empty) is taken apart, its items
+// giving one row each.
+class CsvTable {
+  public:
+    CsvTable(const Property& root, const std::string& rows_of = "");
+
+    const std::vector<std::string>& header() const { return header_; }
+
+    // The rows of one output: numbers as the JSON writes them, strings as
+    // they are, the items of an array of scalars separated by a blank; an
+    // absent or null property is an empty field.  One row, or one per item
+    // of rows_of (and one with those columns empty when it has none).
+    std::vector<std::vector<std::string>> rows(const Json& output) const;
+
+  private:
+    struct Column {
+        std::vector<std::string> keys;  // the path
+        bool in_item;                   // below rows_of: read from the item
+    };
+    std::vector<std::string> header_;
+    std::vector<Column> columns_;
+    std::vector<std::string> rows_of_;
+};
+
+// Name, unit and meaning of every property, nested ones indented under
+// their parent, as `teklor fields` prints them.
+std::vector<std::string> field_lines(const Property& root);
+
+}  // namespace teklor::cli

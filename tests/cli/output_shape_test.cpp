@@ -1,0 +1,89 @@
+#include "cli/output_shape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The shape of an output and what comes from it: the JSON Schema, the CSV
+// table and the list of fields, on a small output with every kind of
+// property.
+namespace teklor::cli {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Property fixture() {
+    Property root;
+    root.meaning = "one drive";
+    root.properties = {
+        integer("line", "", "number of the input line"),
+        always(object("inputs", "the inputs",
+                      {always(number("a", "mm", "centre distance")),
+                       always(integer("z1", "-", "thread count"))})),
+        text("balance", "how the heat balance ended", {"settled", "unsettled"}),
+        list("grades", "oil grades", Type::String),
+        array("solutions", "the solutions", {number("m", "mm", "module"), boolean("ok", "passes")}),
+        or_null(object("nearest", "nearest miss", {number("S_f", "-", "surface")})),
+    };
+    return root;
+}
+
+TEST(OutputShapeTest, SchemaDescribesEveryPropertyWithItsUnitAndForbidsOthers) {
+    const Json s = schema_of(fixture(), "t");
+    EXPECT_EQ(s["$schema"], "https://json-schema.org/draft/2020-12/schema");
+    const Json& drive = s["oneOf"][0];
+    EXPECT_EQ(drive["additionalProperties"], false);
+    EXPECT_EQ(drive["required"], Json::array({"inputs"}));
+    const Json& a = drive["properties"]["inputs"]["properties"]["a"];
+    EXPECT_EQ(a["description"], "centre distance [mm]");
+    EXPECT_EQ(a["type"], "number");
+    EXPECT_EQ(drive["properties"]["inputs"]["required"], Json::array({"a", "z1"}));
+    EXPECT_EQ(drive["properties"]["balance"]["enum"], Json::array({"settled", "unsettled"}));
+    EXPECT_EQ(drive["properties"]["grades"]["items"]["type"], "string");
+    const Json& item = drive["properties"]["solutions"]["items"];
+    EXPECT_EQ(item["properties"]["m"]["description"], "module [mm]");
+    EXPECT_EQ(item["additionalProperties"], false);
+    // A nullable object: the object or null.
+    const Json& nearest = drive["properties"]["nearest"];
+    EXPECT_EQ(nearest["description"], "nearest miss");
+    EXPECT_EQ(nearest["anyOf"][0]["properties"]["S_f"]["type"], "number");
+    EXPECT_EQ(nearest["anyOf"][1]["type"], "null");
+    // The second form: a line that holds no drive.
+    EXPECT_EQ(s["oneOf"][1]["required"], Json::array({"line", "error"}));
+}
+
+TEST(OutputShapeTest, CsvHasAColumnPerScalarAndARowPerItemOfTheArrayAskedFor) {
+    Json out = Json::parse(R"({"line": 7, "inputs": {"a": 100, "z1": 2},
+        "balance": "settled", "grades": ["C-80", "HY-80"],
+        "solutions": [{"m": 4.5, "ok": true}, {"m": 5}], "nearest": null})");
+    const CsvTable one(fixture());
+    EXPECT_EQ(one.header(),
+              (Strings{"line", "inputs.a", "inputs.z1", "balance", "grades", "nearest.S_f"}));
+    ASSERT_EQ(one.rows(out).size(), 1u);
+    EXPECT_EQ(one.rows(out)[0], (Strings{"7", "100", "2", "settled", "C-80 HY-80", ""}));
+
+    const CsvTable each(fixture(), "solutions");
+    EXPECT_EQ(each.header(), (Strings{"line", "inputs.a", "inputs.z1", "balance", "grades",
+                                      "solutions.m", "solutions.ok", "nearest.S_f"}));
+    const auto rows = each.rows(out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Strings{"7", "100", "2", "settled", "C-80 HY-80", "4.5", "true", ""}));
+    EXPECT_EQ(rows[1], (Strings{"7", "100", "2", "settled", "C-80 HY-80", "5", "", ""}));
+
+    // No items, or only an error: one row, the rest left empty.
+    const Json bad = Json::parse(R"({"line": 9, "error": "x"})");
+    EXPECT_EQ(each.rows(bad), (std::vector<Strings>{{"9", "", "", "", "", "", "", ""}}));
+}
+
+TEST(OutputShapeTest, FieldLinesNestUnderTheirParent) {
+    const Strings lines = field_lines(fixture());
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[1], "inputs                          the inputs");
+    EXPECT_EQ(lines[2], "  a                   mm        centre distance");
+    EXPECT_EQ(lines[6], "solutions[]                     the solutions");
+    EXPECT_EQ(lines[7], "  m                   mm        module");
+}
+
+}  // namespace
+}  // namespace teklor::cli
