@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
-.PHONY: all build run test sanitize bench proof install format clean
+.PHONY: all build run test sanitize bench proof install format schema clean
 
 all: build
 
@@ -71,6 +71,12 @@ install: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# The JSON Schemas of the machine-readable output, made from the program's
+# field lists (the suite checks that doc/ holds these).
+schema: build
+	./$(BUILD)/teklor fields --schema check > doc/teklor-check.schema.json
+	./$(BUILD)/teklor fields --schema size > doc/teklor-size.schema.json
 
 clean:
 	rm -rf $(BUILD)

@@ -23,6 +23,8 @@
 #include "cli/cli_output.h"
 #include "cli/cli_writers.h"
 #include "cli/drawing_svg.h"
+#include "cli/drive_lines.h"
+#include "cli/record.h"
 #include "console/console.h"
 #include "console/number_form.h"
 #include "forms/forms.h"
@@ -75,6 +77,8 @@ struct Options {
     std::string file = "teklor.txt";
     bool why = false;                // size: the counts per centre distance as a table
     std::optional<std::string> svg;  // the file for the drawing of the drive, if asked for
+    std::string schema;              // fields: the JSON Schema of this command's output
+    int line = 0;                    // of standard input (-) whose inputs these are
 };
 
 bool is_fault(CheckStop stop) {
@@ -91,7 +95,11 @@ std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, co
     std::vector<std::string> notes;
     auto fault = apply_inputs(d, task, o.assignments, o.unchecked, &notes);
     if (!fault) {
-        for (const std::string& n : notes) io.err << "teklor: " << escaped(n) << '\n';
+        for (const std::string& n : notes) {
+            io.err << "teklor: ";
+            if (o.line > 0) io.err << o.line << ". sor: ";
+            io.err << escaped(n) << '\n';
+        }
     }
     return fault;
 }
@@ -118,8 +126,12 @@ Outcome check(const Options& o, const Streams& io) {
     if (auto fault = set_inputs(d, Task::Check, o, io)) return Refusal{*fault, "check"};
 
     out.stop = check_stop(d);
-    if (is_fault(out.stop)) return Refusal{stop_message(d, out.stop)};
-    if (out.stop != CheckStop::Ratio) {
+    if (is_fault(out.stop)) return out;  // computed nothing
+    if (out.stop == CheckStop::Ratio) {
+        // The whole geometry, though the ratio test stops the check.
+        calc_chord(d);
+        calc_shown_values(d);
+    } else {
         rate_drive(d);
         out.rated = d.thermal_valid ? Rated::All : Rated::Thermal;
     }
@@ -129,6 +141,7 @@ Outcome check(const Options& o, const Streams& io) {
 }
 
 int status_of(const CheckOutcome& o) {
+    if (is_fault(o.stop)) return kUsage;
     const Design& d = o.design;
     return o.rated == Rated::All && all_factors_pass(d) ? kPass : kFail;
 }
@@ -164,9 +177,11 @@ void search(Design& d, const Streams& io) {
     }
 }
 
-// A solution's number: digits only, 1 or more.  A number too large for an
-// int is still a number, larger than any solution count.
+// A solution's number: digits only, 1 or more, or 0 for all of them.  A
+// number too large for an int is still a number, larger than any solution
+// count.
 std::optional<long> parse_choice(const std::string& text) {
+    if (text == "all") return 0;
     if (text.empty() ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
@@ -183,28 +198,38 @@ Outcome size(const Options& o, const Streams& io) {
     Design& d = out.design;
     if (auto fault = set_inputs(d, Task::Size, o, io)) return Refusal{*fault, "size"};
     std::optional<long> chosen;
-    if (o.svg && !o.chose) {
+    if (o.svg && (!o.chose || o.choose == "all")) {
         return Refusal{"--svg " + *o.svg + ": a rajzhoz válasszon megoldást (--choose K)", "size"};
     }
     if (o.chose) {
         chosen = parse_choice(o.choose);
-        if (!chosen || *chosen < 1) {
-            return Refusal{
-                "--choose " + o.choose + ": a megoldás sorszáma 1-nél nem kisebb egész szám",
-                "size"};
+        if (!chosen || (*chosen < 1 && o.choose != "all")) {
+            return Refusal{"--choose " + o.choose +
+                               ": a megoldás sorszáma 1-nél nem kisebb egész szám, vagy all",
+                           "size"};
         }
+        out.every = *chosen == 0;
     }
     // Operating data or materials no rating is defined for make every
     // candidate fail: refused as the check refuses them.
     const InputFault fault = find_input_fault(d);
     if (fault == InputFault::OperatingData || fault == InputFault::Materials) {
-        const CheckStop stop =
-            fault == InputFault::Materials ? CheckStop::Materials : CheckStop::OperatingData;
-        return Refusal{stop_message(d, stop)};
+        out.stop = fault == InputFault::Materials ? CheckStop::Materials : CheckStop::OperatingData;
+        return out;
     }
 
     search(d, io);
     out.solutions = static_cast<int>(d.sol_count);
+    if (out.every) {
+        // Each as choosing it straight after the search would rate it.
+        for (int k = 1; k <= out.solutions; ++k) {
+            Design& c = out.rated.emplace_back(d);
+            c.sol_chosen = static_cast<float>(k);
+            load_solution(c, static_cast<int16_t>(k));
+            rate_drive(c);
+        }
+        return out;
+    }
     if (out.solutions == 0 || !chosen) return out;
     if (*chosen > out.solutions) {
         return Refusal{
@@ -221,7 +246,20 @@ Outcome size(const Options& o, const Streams& io) {
 }
 
 int status_of(const SizeOutcome& o) {
+    if (o.stop != CheckStop::None) return kUsage;
     return o.solutions > 0 ? kPass : kFail;
+}
+
+// The message of an outcome that stopped for data no rating is defined
+// for; empty for the others.
+std::string outcome_stop(const CheckOutcome& o) {
+    return is_fault(o.stop) ? stop_message(o.design, o.stop) : std::string();
+}
+std::string outcome_stop(const SizeOutcome& o) {
+    return o.stop != CheckStop::None ? stop_message(o.design, o.stop) : std::string();
+}
+std::string outcome_stop(const ReportOutcome&) {
+    return {};
 }
 
 // ---- report -----------------------------------------------------------------
@@ -389,24 +427,37 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-// The one place where a message gets the program's name, and the pointer
-// to the help of the command (or of the program) whose usage it faults.
-int refuse(const Streams& io, const std::string& message, const char* help = nullptr) {
-    io.err << "teklor: " << escaped(message);
+// The one place where a message gets the program's name, the number of
+// the input line it is about (if any), and the pointer to the help of the
+// command (or of the program) whose usage it faults.
+int refuse(const Streams& io, const std::string& message, const char* help = nullptr,
+           int line = 0) {
+    io.err << "teklor: ";
+    if (line > 0) io.err << line << ". sor: ";
+    io.err << escaped(message);
     if (help != nullptr) io.err << " (lásd: teklor " << help << (*help ? " " : "") << "--help)";
     io.err << '\n';
     return kUsage;
 }
 
 // Prints an outcome with the writer's function for its kind; returns the
-// exit status.
-int finish(const Outcome& outcome, const Writer& writer, const Streams& io) {
+// exit status.  line is the number of the input line of a drive read from
+// standard input, 0 for the command line's own.
+int finish(Outcome& outcome, const Writer& writer, const Streams& io, int line = 0) {
     return std::visit(
-        [&](const auto& o) -> int {
+        [&](auto& o) -> int {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, Refusal>) {
-                return refuse(io, o.message, o.help);
+                return refuse(io, o.message, o.help, line);
             } else {
+                if constexpr (!std::is_same_v<T, ReportOutcome>) o.line = line;
+                const std::string stopped = outcome_stop(o);
+                if (!stopped.empty()) {
+                    // Recorded where the format records it; said on standard
+                    // error where it is not, and for one drive in any case.
+                    if (!writer.records_stops) return refuse(io, stopped, nullptr, line);
+                    if (line == 0) refuse(io, stopped);
+                }
                 if constexpr (std::is_same_v<T, CheckOutcome>) writer.check(io.out, o);
                 if constexpr (std::is_same_v<T, SizeOutcome>) writer.size(io.out, o);
                 if constexpr (std::is_same_v<T, ReportOutcome>) {
@@ -419,6 +470,69 @@ int finish(const Outcome& outcome, const Writer& writer, const Streams& io) {
             }
         },
         outcome);
+}
+
+// ---- the fields of the machine-readable output ------------------------------------
+
+int fields(const Options& o, const Streams& io) {
+    if (o.schema == "check" || o.schema == "size") {
+        const bool check = o.schema == "check";
+        io.out << schema_of(check ? check_shape() : size_shape(),
+                            std::string("teklor ") + o.schema + " --json")
+                      .dump(2)
+               << '\n';
+        return kPass;
+    }
+    if (!o.schema.empty()) {
+        return refuse(io,
+                      "--schema " + o.schema + ": check vagy size (lásd: teklor fields --help)");
+    }
+    for (const auto& [name, shape] :
+         {std::pair{"check", &check_shape()}, {"size", &size_shape()}}) {
+        io.out << (std::string(name) == "check" ? "" : "\n") << "teklor " << name
+               << " --json, --csv:\n";
+        for (const std::string& line : field_lines(*shape)) io.out << "  " << line << '\n';
+    }
+    Property bad;
+    bad.properties = bad_line_properties();
+    io.out << "\na - bemenet hajtásként nem olvasható sora (--json, --csv):\n";
+    for (const std::string& line : field_lines(bad)) io.out << "  " << line << '\n';
+    return kPass;
+}
+
+// ---- drives from standard input -------------------------------------------------
+
+// The command once for every drive of standard input, each computed as the
+// command line with the line's words would compute it (from fresh start
+// values), printed as it comes; the exit status over them all.
+int run_lines(Task task, const Options& o, const Streams& io) {
+    const Writer& w = *o.writer;
+    const RunStart start{task, o.chose && o.choose == "all"};
+    if (w.head != nullptr) w.head(io.out, start);
+    const Streams quiet{io.out, io.err, false, io.in};
+    RunStatus status;
+    DriveLines lines(*io.in);
+    bool first = true;
+    for (DriveLine l; lines.next(l);) {
+        if (w.head == nullptr && w.bad_line == nullptr) {
+            // Text for people: each drive under a line that names it.
+            io.out << (first ? "" : "\n") << "=== " << l.number << ". sor:";
+            for (const std::string& word : l.words) io.out << ' ' << word;
+            io.out << '\n';
+        }
+        first = false;
+        Options one = o;
+        one.assignments = std::move(l.words);
+        one.line = l.number;
+        Outcome r = task == Task::Check ? check(one, quiet) : size(one, quiet);
+        if (auto* refusal = std::get_if<Refusal>(&r); refusal && w.bad_line != nullptr) {
+            w.bad_line(io.out, start, BadLine{l.number, refusal->message});
+            status.add(kUsage);
+            continue;
+        }
+        status.add(finish(r, w, io, l.number));
+    }
+    return status.status();
 }
 
 // ---- the command line ---------------------------------------------------------
@@ -599,6 +713,12 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         "check", "egy hajtás ellenőrzése: az összesítés és az öt eredményképernyő");
     CLI::App* size_cmd = app.add_subcommand(
         "size", "méretezés: a megoldások listája, vagy a választott megoldás eredményei");
+    CLI::App* fields_cmd = app.add_subcommand(
+        "fields", "a check és a size gépi kimenetének mezői: név, mértékegység, jelentés");
+    fields_cmd
+        ->add_option("--schema", o.schema,
+                     "a PARANCS (check vagy size) kimenetének JSON sémája a táblázat helyett")
+        ->type_name("PARANCS");
     CLI::App* report_cmd =
         app.add_subcommand("report", "a jelentésfájl (teklor.txt) kiírása UTF-8 szövegként");
 
@@ -642,7 +762,7 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
     size_cmd->footer(input_table(Task::Size) +
                      "\nKilépési kód: 0 van megoldás, 1 nincs megoldás, 2 hibás parancssor vagy "
                      "bemenő adat.");
-    for (CLI::App* sub : {check_cmd, size_cmd, report_cmd}) {
+    for (CLI::App* sub : {check_cmd, size_cmd, report_cmd, fields_cmd}) {
         sub->group("Parancsok");
         sub->get_help_ptr()->group("Kapcsolók");
     }
@@ -724,9 +844,32 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         }
         o.writer = writer;
     }
-    if (check_cmd->parsed()) return finish(check(o, io), *o.writer, io);
-    if (size_cmd->parsed()) return finish(size(o, io), *o.writer, io);
-    if (report_cmd->parsed()) return finish(report(o), *o.writer, io);
+    for (auto [cmd, task] : {std::pair{check_cmd, Task::Check}, std::pair{size_cmd, Task::Size}}) {
+        if (!cmd->parsed()) continue;
+        const auto dash = std::find(o.assignments.begin(), o.assignments.end(), "-");
+        if (dash == o.assignments.end()) break;
+        if (o.assignments.size() > 1) {
+            return refuse(io,
+                          "a - (bemenő adatok a szabványos bemenetről) mellett más adat nem "
+                          "adható meg",
+                          task == Task::Check ? "check" : "size");
+        }
+        if (io.in == nullptr) return refuse(io, "nincs szabványos bemenet");
+        return run_lines(task, o, io);
+    }
+    if (check_cmd->parsed()) {
+        Outcome r = check(o, io);
+        return finish(r, *o.writer, io);
+    }
+    if (size_cmd->parsed()) {
+        Outcome r = size(o, io);
+        return finish(r, *o.writer, io);
+    }
+    if (fields_cmd->parsed()) return fields(o, io);
+    if (report_cmd->parsed()) {
+        Outcome r = report(o);
+        return finish(r, *o.writer, io);
+    }
     return refuse(io, "hiányzik a parancs", "");
 }
 
@@ -744,7 +887,7 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
 int run_on_standard_streams(const std::vector<std::string>& args) {
     CheckedOutput buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
-    const Streams io{out, std::cerr, isatty(STDERR_FILENO) == 1};
+    const Streams io{out, std::cerr, isatty(STDERR_FILENO) == 1, &std::cin};
     int status = run_command_line(args, io);
     out.flush();
     if (const int error = buffer.close()) {

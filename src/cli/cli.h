@@ -3,6 +3,7 @@
 // instead; the entry point decides.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,9 +11,10 @@
 namespace teklor::cli {
 
 struct Streams {
-    std::ostream& out;  // results: text for people or JSON
-    std::ostream& err;  // messages, and progress while a search runs
-    bool progress;      // err is a terminal: show the search's progress
+    std::ostream& out;           // results: text for people or JSON
+    std::ostream& err;           // messages, and progress while a search runs
+    bool progress;               // err is a terminal: show the search's progress
+    std::istream* in = nullptr;  // drives for `-` (standard input); null: none
 };
 
 // Runs the command given by args (the program's arguments without its

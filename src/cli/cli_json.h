@@ -4,12 +4,9 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
-#include <span>
+#include <ostream>
 #include <string>
-
-#include "cli/cli_inputs.h"
-#include "cli/cli_outcome.h"
-#include "model/design.h"
+#include <vector>
 
 namespace teklor::cli {
 
@@ -22,20 +19,8 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 // A single as the JSON shows it: the fewest digits that read back to it.
 std::string json_number(float v);
 
-// The inputs of a task by name, and their units into units.
-Json inputs_json(const Design& d, Task task, Json& units);
-
-// The results of the ratings run (with their units into units), the
-// safety factors' verdicts and the validity of the heat balance.
-void add_ratings(Json& out, const Design& d, Rated rated, Json& units);
-
-// The whole answer of a check.
-Json check_json(const Design& d, Rated rated);
-
-// The whole answer of a sizing: its inputs, the centre distance a, the
-// solutions as the table stores them, what the search rejected (in total
-// and per centre distance), the nearest miss (or null) and the rating that
-// governed the centre distance found (or null).
-Json size_json(const Design& d);
+// The JSON's text with the numbers of json_number: laid out as the library
+// lays out dump(2), or on one line (one_line) as dump() does.
+void write_json(std::ostream& out, const Json& j, bool one_line);
 
 }  // namespace teklor::cli

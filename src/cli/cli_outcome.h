@@ -21,11 +21,13 @@ enum class Rated {
     All,
 };
 
-// A check: the drive as far as it was rated.
+// A check: the drive as far as it was rated.  A stop for data no rating is
+// defined for is an outcome too: the machine-readable writers record it.
 struct CheckOutcome {
     Design design;
     Rated rated = Rated::Nothing;
     CheckStop stop = CheckStop::None;  // Ratio when the ratio test stopped it
+    int line = 0;                      // of standard input (-), 0 for the command line
 };
 
 // A sizing: the record after the search (its solution table, tally and
@@ -35,6 +37,19 @@ struct SizeOutcome {
     int solutions = 0;  // rows of the solution table
     int chosen = 0;     // the solution shown, 0 for the list
     bool why = false;   // the rejections per centre distance were asked for
+    // Operating data or materials no rating is defined for: no search ran.
+    CheckStop stop = CheckStop::None;
+    // --choose all: every solution of the table rated as choosing it would
+    // rate it, in the order of the table.
+    bool every = false;
+    std::vector<Design> rated;
+    int line = 0;  // of standard input (-), 0 for the command line
+};
+
+// A line of standard input that holds no drive that can be read.
+struct BadLine {
+    int line = 0;
+    std::string message;
 };
 
 // A report file being read back: the writer takes its text line by line

@@ -20,6 +20,8 @@ const char* type_name(Type t) {
             return "object";
         case Type::Array:
             return "array";
+        case Type::Map:
+            return "object";
     }
     return "null";
 }
@@ -47,7 +49,14 @@ Json type_schema(Type type, const std::vector<Property>& properties,
 Json property_schema(const Property& p) {
     Json s = Json::object();
     s["description"] = description(p);
+    if (!p.alternatives.empty()) {
+        Json any = Json::array();
+        for (const Property& alt : p.alternatives) any.push_back(property_schema(alt));
+        s["anyOf"] = std::move(any);
+        return s;
+    }
     Json t = type_schema(p.type, p.properties, p.values);
+    if (p.type == Type::Map) t["additionalProperties"] = Json{{"type", type_name(p.item_type)}};
     if (p.type == Type::Array) {
         t["items"] =
             type_schema(p.properties.empty() ? p.item_type : Type::Object, p.properties, {});
@@ -79,7 +88,7 @@ Json object_schema(const std::vector<Property>& properties) {
 }
 
 bool scalar(Type t) {
-    return t != Type::Object && t != Type::Array;
+    return t != Type::Object && t != Type::Array && t != Type::Map;
 }
 
 bool scalar_array(const Property& p) {
@@ -92,6 +101,16 @@ void each_column(const std::vector<Property>& properties, const std::string& pre
                  const std::string& rows_of, F&& f) {
     for (const Property& p : properties) {
         const std::string path = prefix + p.name;
+        if (!p.alternatives.empty()) {
+            const Property* pick = nullptr;
+            for (const Property& alt : p.alternatives) {
+                const bool rows = alt.type == Type::Array && path == rows_of;
+                const bool column = path != rows_of && (scalar(alt.type) || scalar_array(alt));
+                if (!pick && (rows || column)) pick = &alt;
+            }
+            if (pick) each_column(std::vector<Property>{*pick}, prefix, rows_of, f);
+            continue;
+        }
         if (scalar(p.type) || scalar_array(p)) {
             f(path, p);
         } else if (p.type == Type::Object) {
@@ -134,6 +153,7 @@ std::string cell(const Json* v) {
         }
         return out;
     }
+    if (v->is_number_float()) return json_number(v->get<float>());
     return v->dump();
 }
 
@@ -152,6 +172,8 @@ void field_lines_of(const std::vector<Property>& properties, const std::string& 
         line += p.meaning;
         out.push_back(line);
         field_lines_of(p.properties, indent + "  ", out);
+        for (const Property& alt : p.alternatives)
+            field_lines_of(alt.properties, indent + "  ", out);
     }
 }
 
@@ -203,6 +225,12 @@ Property list(std::string name, std::string meaning, Type item_type) {
     return p;
 }
 
+Property either(std::string name, std::string meaning, std::vector<Property> alternatives) {
+    Property p = number(std::move(name), "", std::move(meaning));
+    p.alternatives = std::move(alternatives);
+    return p;
+}
+
 Property always(Property p) {
     p.always = true;
     return p;
@@ -213,21 +241,19 @@ Property or_null(Property p) {
     return p;
 }
 
+std::vector<Property> bad_line_properties() {
+    return {always(integer("line", "", "a bemenet sorának száma, 1-től")),
+            always(text("error", "miért nem olvasható a sor hajtásként"))};
+}
+
 Json schema_of(const Property& root, const std::string& title) {
     Json s = Json::object();
     s["$schema"] = "https://json-schema.org/draft/2020-12/schema";
     s["title"] = title;
     s["description"] = root.meaning;
     Json drive = object_schema(root.properties);
-    Json bad = Json::object();
-    bad["type"] = "object";
-    bad["description"] = "a line of standard input that holds no drive that can be read";
-    bad["properties"] = {
-        {"line", {{"description", "number of the line in the input, from 1"}, {"type", "integer"}}},
-        {"error", {{"description", "why the line was refused"}, {"type", "string"}}},
-    };
-    bad["required"] = {"line", "error"};
-    bad["additionalProperties"] = false;
+    Json bad = object_schema(bad_line_properties());
+    bad["description"] = "a bemenet hajtásként nem olvasható sora";
     s["oneOf"] = {std::move(drive), std::move(bad)};
     return s;
 }

@@ -11,7 +11,9 @@
 
 namespace teklor::cli {
 
-enum class Type { Number, Integer, Boolean, String, Object, Array };
+// Map: an object whose keys are open (names of other properties), each
+// value of item_type; it has no CSV column.
+enum class Type { Number, Integer, Boolean, String, Object, Array, Map };
 
 struct Property {
     std::string name;
@@ -23,8 +25,12 @@ struct Property {
     std::vector<Property> properties;
     Type item_type = Type::Object;
     std::vector<std::string> values;  // the texts a string may take; empty: any
-    bool always = false;              // present in every output of its parent
-    bool nullable = false;            // may be null instead
+    // Either of these (each with this name): a schema's anyOf.  In a CSV
+    // table the array among them gives the rows when they are asked for,
+    // and the first scalar one a column otherwise.
+    std::vector<Property> alternatives;
+    bool always = false;    // present in every output of its parent
+    bool nullable = false;  // may be null instead
 };
 
 // Properties of each kind.
@@ -37,6 +43,8 @@ Property object(std::string name, std::string meaning, std::vector<Property> pro
 Property array(std::string name, std::string meaning, std::vector<Property> item_properties);
 // An array of numbers, integers, booleans or strings.
 Property list(std::string name, std::string meaning, Type item_type);
+// A property that is one of the alternatives.
+Property either(std::string name, std::string meaning, std::vector<Property> alternatives);
 // The property present in every output of its parent; or null instead.
 Property always(Property p);
 Property or_null(Property p);
@@ -71,6 +79,10 @@ class CsvTable {
     std::vector<Column> columns_;
     std::vector<std::string> rows_of_;
 };
+
+// The properties of a line of standard input that holds no drive: its
+// number and the message.
+std::vector<Property> bad_line_properties();
 
 // Name, unit and meaning of every property, nested ones indented under
 // their parent, as `teklor fields` prints them.

@@ -37,7 +37,9 @@ enum class FieldKind : int16_t {
 enum class JsonPlace : int16_t {
     Results,   // in the results object, once its rating has run
     TopLevel,  // beside the results object, under its own name
-    None,      // not yet written
+    // Not written: the quantity of another field in the unit a screen shows
+    // it in (one quantity, one name and unit in the JSON).
+    Screen,
 };
 
 using FieldMember = std::variant<float Design::*, double Design::*, int16_t Design::*,

@@ -193,9 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"svg_of_the_list", "size --svg a.svg", 2, "",
                     "teklor: --svg a.svg: a rajzhoz válasszon megoldást (--choose K) (lásd: "
                     "teklor size --help)\n"},
-        CommandCase{"choose_zero", "size --choose 0", 2, "",
-                    "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám (lásd: "
+        CommandCase{"svg_of_every_solution", "size --svg a.svg --choose all", 2, "",
+                    "teklor: --svg a.svg: a rajzhoz válasszon megoldást (--choose K) (lásd: "
                     "teklor size --help)\n"},
+        CommandCase{"choose_zero", "size --choose 0", 2, "",
+                    "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám, vagy "
+                    "all (lásd: teklor size --help)\n"},
         CommandCase{"choose_empty", "size --choose=", 2, "",
                     "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
         CommandCase{"choose_without_number", "size --choose", 2, "",
@@ -427,12 +430,22 @@ TEST(CommandLineJson, CheckReadsBackToTheRecordsSingles) {
     EXPECT_TRUE(j["all_pass"].get<bool>());
     EXPECT_EQ(j["units"]["P1"], "kW");
     EXPECT_EQ(j["units"]["theta_oil"], "°C");
-    // Every input and every result has its unit.
+    // Every number of the inputs and results has its unit; a choice has its
+    // name beside its number.
     for (const char* group : {"inputs", "results"}) {
         for (const auto& [key, value] : j[group].items()) {
-            EXPECT_TRUE(j["units"].contains(key)) << key;
+            if (value.is_number()) {
+                EXPECT_TRUE(j["units"].contains(key)) << key;
+            }
         }
     }
+    EXPECT_EQ(j["inputs"]["flank_form_name"], "EVOLVENS /ZI/");
+    EXPECT_EQ(j["inputs"]["cooling_name"], "szellőzőszárnyas");
+    // Counts are written as integers.
+    EXPECT_NE(r.out.find("\"z1\": 2,"), std::string::npos);
+    EXPECT_EQ(j["balance"], "settled");
+    EXPECT_EQ(j["thermal_passes"].get<int>(), 3);
+    EXPECT_FALSE(j.contains("stop"));
     // Nine significant digits at most: no double's tail on a single.
     EXPECT_EQ(r.out.find("2.2065000"), std::string::npos);
     EXPECT_NE(r.out.find("\"P1\": 2.2065,"), std::string::npos);
@@ -444,7 +457,15 @@ TEST(CommandLineJson, CheckThatStopsShowsHowFarItGot) {
     const cli::Json rj = parse(ratio.out);
     EXPECT_FALSE(rj["ratio_ok"].get<bool>());
     EXPECT_EQ(rj["ratio_dev"].get<float>(), 0.1f);
-    EXPECT_FALSE(rj.contains("results"));
+    EXPECT_EQ(rj["stop"], "ratio");
+    EXPECT_EQ(rj["stop_text"], "Áttételeltérés nagy !   δi =  10.0%");
+    // The geometry was computed before the ratio test stopped the check;
+    // nothing after it was.
+    EXPECT_EQ(rj["results"]["d2"].get<float>(), 176.0f);
+    EXPECT_TRUE(rj["results"].contains("s_chord"));
+    EXPECT_FALSE(rj["results"].contains("v_s"));
+    EXPECT_FALSE(rj.contains("balance"));
+    EXPECT_FALSE(rj.contains("safety_factors"));
 
     const Outcome heat = run("check --json P1=0.8 theta_amb=-20");
     EXPECT_EQ(heat.status, 1);
@@ -491,7 +512,14 @@ TEST(CommandLineJson, SizeListsTheTableAsStored) {
         EXPECT_EQ(single("S_T"), d.sol_S_T[k]) << k;
         EXPECT_EQ(single("S_f"), d.sol_S_f[k]) << k;
         EXPECT_EQ(single("S_b"), d.sol_S_b[k]) << k;
-        EXPECT_EQ(single("dev"), d.sol_dev[k]) << k;
+        // The check's ratio deviation, not the table's percentage of the
+        // other sign.
+        Design c = d;
+        c.z1 = d.sol_z1[k];
+        c.z2 = d.sol_z2[k];
+        calc_ratio_deviation(c);
+        EXPECT_EQ(single("ratio_dev"), c.ratio_dev) << k;
+        EXPECT_NEAR(-100 * single("ratio_dev"), d.sol_dev[k], 1e-4) << k;
     }
 
     const Outcome none = run("size --json P1=500");

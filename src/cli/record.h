@@ -1,0 +1,33 @@
+// The record of a check or a sizing as scripts read it: one JSON object per
+// drive, and the shape of that object (every property with its type, unit
+// and meaning) from which its schema, its CSV columns and `teklor fields`
+// come.  What was computed is present; what was not is absent, and the
+// object says why.
+#pragma once
+
+#include "cli/cli_json.h"
+#include "cli/cli_outcome.h"
+#include "cli/output_shape.h"
+#include "model/design.h"
+#include "rating/rating.h"
+
+namespace teklor::cli {
+
+// The shapes of the objects of `teklor check --json` and `teklor size --json`.
+const Property& check_shape();
+const Property& size_shape();
+
+// The object of a check as far as it got: stopped by the input check or the
+// ratio test, or rated (with the balance telling how far).  With its input
+// line number first when it was read from standard input.
+Json check_record(const CheckOutcome& o);
+
+// The object of a sizing: its inputs and either the reason it was refused
+// or the search's solution table, tally and nearest miss, and the ratings of
+// the solution chosen (or of every solution).
+Json size_record(const SizeOutcome& o);
+
+// The object of a line of standard input that holds no drive.
+Json bad_line_record(const BadLine& b);
+
+}  // namespace teklor::cli
