@@ -154,6 +154,13 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
     if (o.solutions == 0) {
         put_line(out, no_solution_text());
         for (const std::string& line : no_solution_lines(d.search.tally)) put_line(out, line);
+    } else if (o.every) {
+        // Every solution's result screens, each under a line naming it.
+        for (size_t k = 0; k < o.rated.size(); ++k) {
+            if (k > 0) out << '\n';
+            put_line(out, "=== " + std::to_string(k + 1) + ". megoldás");
+            print_pages(out, result_pages_with_self_locking(o.rated[k]));
+        }
     } else if (o.chosen == 0) {
         Rows rows = solution_head_rows(d);
         for (int k = 1; k <= o.solutions; ++k) rows.push_back(solution_row_utf8(d, k));

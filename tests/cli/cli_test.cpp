@@ -641,6 +641,28 @@ TEST(CommandLineSelfLocking, VerdictsAndValuesInJsonAndText) {
     EXPECT_LT(block, lubrication);
 }
 
+// --choose all: each solution rated as --choose with its number rates it,
+// in JSON and as text.
+TEST(CommandLineJson, EverySolutionIsRatedAsChoosingItWould) {
+    const Outcome all = run("size --json --choose all");
+    ASSERT_EQ(all.status, 0) << all.err;
+    const cli::Json j = parse(all.out);
+    ASSERT_EQ(j["chosen"].size(), 12u);
+    const Outcome text = run("size --choose all");
+    for (int k = 1; k <= 12; ++k) {
+        const cli::Json one = parse(run("size --json --choose " + std::to_string(k)).out);
+        const cli::Json& c = j["chosen"][static_cast<size_t>(k - 1)];
+        EXPECT_EQ(c["solution"].get<int>(), k);
+        EXPECT_EQ(c["results"], one["results"]) << k;
+        EXPECT_EQ(c["safety_factors"], one["safety_factors"]) << k;
+        EXPECT_EQ(c["z2"], j["solutions"][static_cast<size_t>(k - 1)]["z2"]) << k;
+        EXPECT_EQ(c["ratio_dev"], one["ratio_dev"]) << k;
+        EXPECT_TRUE(has_line(text.out, "=== " + std::to_string(k) + ". megoldás")) << k;
+        const std::string pages = run("size --choose " + std::to_string(k)).out;
+        EXPECT_NE(text.out.find(pages), std::string::npos) << k;
+    }
+}
+
 // ---- text ----------------------------------------------------------------------------
 
 TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
