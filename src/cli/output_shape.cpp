@@ -56,7 +56,15 @@ Json property_schema(const Property& p) {
         return s;
     }
     Json t = type_schema(p.type, p.properties, p.values);
-    if (p.type == Type::Map) t["additionalProperties"] = Json{{"type", type_name(p.item_type)}};
+    if (p.type == Type::Map) {
+        // A map of maps: each value a string, or a map of strings.
+        Json value{{"type", "string"}};
+        if (p.item_type == Type::Map) {
+            Json inner{{"type", "object"}, {"additionalProperties", value}};
+            value = Json{{"anyOf", Json::array({value, inner})}};
+        }
+        t["additionalProperties"] = std::move(value);
+    }
     if (p.type == Type::Array) {
         t["items"] =
             type_schema(p.properties.empty() ? p.item_type : Type::Object, p.properties, {});

@@ -12,7 +12,8 @@
 namespace teklor::cli {
 
 // Map: an object whose keys are open (names of other properties), each
-// value of item_type; it has no CSV column.
+// value a string, or with item_type Map a string or a map of strings; it
+// has no CSV column.
 enum class Type { Number, Integer, Boolean, String, Object, Array, Map };
 
 struct Property {

@@ -402,6 +402,13 @@ Json size_record(const SizeOutcome& o) {
     }
     Json units = units_of(Task::Size, o.chosen > 0 || o.every);
     units["a"] = "mm";
+    units["rejected"] = "-";
+    Json miss_units = {{"a", "mm"}, {"z1", "-"}, {"z2", "-"}, {"q", "-"}, {"m", "mm"}};
+    for (const SafetyFactor& f : kSafetyFactors) miss_units[f.key] = "-";
+    units["nearest_miss"] = std::move(miss_units);
+    units["solutions"] = {{"z1", "-"},  {"z2", "-"},       {"q", "-"},   {"m", "mm"},
+                          {"x", "-"},   {"eta", "-"},      {"S_T", "-"}, {"S_f", "-"},
+                          {"S_b", "-"}, {"ratio_dev", "-"}};
     out["units"] = std::move(units);
     return out;
 }
@@ -441,9 +448,12 @@ Property line_property() {
 }
 
 Property units_property() {
-    Property p = object("units", "minden szám mértékegysége a neve szerint", {});
+    Property p = object("units",
+                        "minden szám mértékegysége a neve szerint; egy tömb vagy objektum "
+                        "számaié egy objektumban a nevén",
+                        {});
     p.type = Type::Map;
-    p.item_type = Type::String;
+    p.item_type = Type::Map;
     return p;
 }
 
