@@ -86,13 +86,27 @@ void dump(std::ostream& out, const Json& j, int indent) {
     }
 }
 
+// A key in quotes: as it is when nothing in it needs escaping (the
+// record's names), else as the library escapes it.
+void put_key(std::ostream& out, const std::string& key) {
+    for (unsigned char c : key) {
+        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) {
+            out << Json(key).dump();
+            return;
+        }
+    }
+    out << '"' << key << '"';
+}
+
 // The library's layout of dump(), with numbers from json_number().
 void dump_line(std::ostream& out, const Json& j) {
     if (j.is_object()) {
         out << '{';
         bool first = true;
         for (const auto& [key, value] : j.items()) {
-            out << (first ? "" : ",") << Json(key).dump() << ':';
+            out << (first ? "" : ",");
+            put_key(out, key);
+            out << ':';
             dump_line(out, value);
             first = false;
         }
