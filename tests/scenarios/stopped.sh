@@ -10,6 +10,16 @@ before=$(screen)
 
 stopped_and_continued() {
     signal_teklor "$1"
+    # The shell takes the terminal over only once the job has stopped.  The
+    # program handles SIGTSTP first (its handler writes to the terminal), and
+    # in tmux's orphaned process group the stop it then raises is discarded,
+    # so after a while without the stopped state the handler is taken to be
+    # done.
+    local deadline=$((SECONDS + 2))
+    while [ "$(cut -d' ' -f3 "/proc/$TEKLOR_PID/stat" 2>/dev/null)" != T ] &&
+        ((SECONDS < deadline)); do
+        sleep 0.02
+    done
     # What a shell does while its job is stopped.
     stty -F "$pane_tty" sane
     printf '\r\n[1]+  Stopped    teklor\r\n$ ' >"$pane_tty"
