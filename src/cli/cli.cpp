@@ -537,17 +537,6 @@ int run_lines(Task task, const Options& o, const Streams& io) {
 
 // ---- the command line ---------------------------------------------------------
 
-// Blanks that line a name up on the form, reduced to one.
-std::string squeezed(const std::string& s) {
-    std::string out;
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return out;
-    for (char c : s.substr(b, s.find_last_not_of(' ') - b + 1)) {
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    }
-    return out;
-}
-
 std::string field(std::string s, size_t width) {
     // Widths count characters, not the bytes of UTF-8.
     size_t chars = 0;
@@ -576,13 +565,12 @@ std::string input_table(Task task) {
         out << '\n';
     }
     // The names behind the material and flank form choices.
-    const ReferenceData& ref = reference_data();
     const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
     out << '\n';
     for (int j = 0; j < 3; ++j) {
         out << "  " << field(groups[j], 11);
         for (int k = 1; k <= 3; ++k) {
-            out << (k > 1 ? ", " : "") << k << " " << squeezed(ref.mat_name[k][j]);
+            out << (k > 1 ? ", " : "") << k << " " << choice_label(k, j);
         }
         out << '\n';
     }

@@ -105,15 +105,6 @@ double text_width(const std::string& s, double height) {
     return chars * 0.6 * height;
 }
 
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 class Svg {
   public:
     std::string out;
@@ -533,9 +524,9 @@ void draw_side(Svg& svg, const Design& d, const Drive& g, const Layout& l) {
 // ---- the title block ----------------------------------------------------------------
 
 void draw_title(Svg& svg, const Design& d, const Scale& scale) {
-    const ReferenceData& ref = reference_data();
     const auto name = [&](int16_t k, int group) {
-        return k >= 1 && k <= 3 ? squeezed(ref.mat_name[k][group]) : std::string("?");
+        const std::string label = choice_label(k, group);
+        return label.empty() ? std::string("?") : label;
     };
     const std::string degrees = num(static_cast<double>(d.gamma) / 0.017453292222222222);
     const std::string rows[kTitleRows][2] = {

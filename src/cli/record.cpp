@@ -81,15 +81,6 @@ std::string name_key(std::string_view name) {
 
 // ---- names of the choices and the outcomes -------------------------------------
 
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 // The name of a choice's value as the forms show it; empty for a value
 // outside its table.
 std::string choice_name(const std::string& input, int16_t value) {
@@ -100,9 +91,7 @@ std::string choice_name(const std::string& input, int16_t value) {
     if (input == "cooling") return pick("természetes", "szellőzőszárnyas");
     const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
     for (size_t j = 0; j < 3; ++j) {
-        if (input == groups[j] && value >= 1 && value <= 3) {
-            return squeezed(reference_data().mat_name[value][j]);
-        }
+        if (input == groups[j]) return choice_label(value, static_cast<int>(j));
     }
     return {};
 }

@@ -62,4 +62,14 @@ const ReferenceData& reference_data() {
     return data;
 }
 
+std::string choice_label(int k, int j) {
+    if (k < 1 || k > 3 || j < 0 || j > 2) return {};
+    std::string out;
+    for (char c : reference_data().mat_name[k][j]) {
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 }  // namespace teklor

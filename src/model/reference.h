@@ -39,6 +39,11 @@ int first_not_below(const std::array<float, N>& series, float n, float v) {
     return last;
 }
 
+// Name k (1..3) of group j (0 worm, 1 wheel, 2 flank form) as a text stands
+// on its own: runs of blanks folded to one, none at the end; empty for a k
+// outside the table.
+std::string choice_label(int k, int j);
+
 // Builds the tables from their number lists.
 ReferenceData load_reference_data();
 
