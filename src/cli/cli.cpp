@@ -86,6 +86,7 @@ bool is_fault(CheckStop stop) {
 }
 
 std::string escaped(std::string_view text);
+void tell(const Streams& io, const std::string& message, int line = 0);
 
 // The inputs of a task from the command line; the first fault's message.
 // A value the field reads differently from what was typed is named on err.
@@ -95,11 +96,7 @@ std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, co
     std::vector<std::string> notes;
     auto fault = apply_inputs(d, task, o.assignments, o.unchecked, &notes);
     if (!fault) {
-        for (const std::string& n : notes) {
-            io.err << "teklor: ";
-            if (o.line > 0) io.err << o.line << ". sor: ";
-            io.err << escaped(n) << '\n';
-        }
+        for (const std::string& n : notes) tell(io, n, o.line);
     }
     return fault;
 }
@@ -229,6 +226,9 @@ Outcome size(const Options& o, const Streams& io) {
             rate_drive(c);
         }
         return out;
+    }
+    if (out.solutions == 0 && o.svg) {
+        tell(io, *o.svg + ": a rajz nem készült el, mert nincs megoldás", o.line);
     }
     if (out.solutions == 0 || !chosen) return out;
     if (*chosen > out.solutions) {
@@ -427,16 +427,26 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-// The one place where a message gets the program's name, the number of
-// the input line it is about (if any), and the pointer to the help of the
-// command (or of the program) whose usage it faults.
-int refuse(const Streams& io, const std::string& message, const char* help = nullptr,
-           int line = 0) {
+// The one place where a message gets the program's name and the number of
+// the input line it is about (if any); the user's text in it escaped.
+void tell_line(const Streams& io, const std::string& message, int line, const char* help) {
     io.err << "teklor: ";
     if (line > 0) io.err << line << ". sor: ";
     io.err << escaped(message);
     if (help != nullptr) io.err << " (lásd: teklor " << help << (*help ? " " : "") << "--help)";
     io.err << '\n';
+}
+
+// A note on standard error that is not a refusal.
+void tell(const Streams& io, const std::string& message, int line) {
+    tell_line(io, message, line, nullptr);
+}
+
+// A refusal, with the pointer to the help of the command (or of the
+// program) whose usage it faults.
+int refuse(const Streams& io, const std::string& message, const char* help = nullptr,
+           int line = 0) {
+    tell_line(io, message, line, help);
     return kUsage;
 }
 

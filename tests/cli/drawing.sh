@@ -155,5 +155,11 @@ if want not in text:
     print("FAIL: the sizing's drawing is not of solution 1:", want)
     sys.exit(1)
 PY
+# A sizing that finds nothing has no drive to draw: it says so and writes no file.
+"$teklor" size P1=500 n1=0.5 --choose 1 --svg "$work/none.svg" >/dev/null 2>"$work/err"
+[ $? -eq 1 ] || { echo "FAIL: size without a solution and --svg: not status 1"; fail=1; }
+[ -e "$work/none.svg" ] && { echo "FAIL: a drawing written without a solution"; fail=1; }
+grep -q "none.svg: a rajz nem készült el" "$work/err" ||
+    { echo "FAIL: no word that the drawing was not made: $(cat "$work/err")"; fail=1; }
 
 exit $fail
