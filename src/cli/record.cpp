@@ -125,18 +125,10 @@ const char* stop_key(CheckStop stop) {
     return "";
 }
 
-const char* balance_key(BalanceEnd end) {
-    switch (end) {
-        case BalanceEnd::Settled:
-            return "settled";
-        case BalanceEnd::NoOutputPower:
-            return "no_output_power";
-        case BalanceEnd::Unsettled:
-            return "unsettled";
-        case BalanceEnd::OutOfRange:
-            return "out_of_range";
-    }
-    return "";
+// The names of the heat balance's ends, as the field catalogue gives them.
+const ResultField& balance_field() {
+    static const ResultField& f = *find_result_field("balance");
+    return f;
 }
 
 std::string trimmed(const std::string& s) {
@@ -199,7 +191,7 @@ void add_results(Json& results, const Design& d, Stage upto) {
 // The ratings of a rated drive: the balance, the results computed, the
 // safety factors and their verdicts.
 void add_rating_record(Json& out, const Design& d) {
-    out["balance"] = balance_key(d.balance);
+    out["balance"] = std::string(balance_field().choice_name(d).value_or(""));
     if (d.balance != BalanceEnd::Settled) {
         out["balance_text"] = trimmed(check_summary_rows(d).front());
     }
@@ -492,7 +484,7 @@ std::vector<Property> rating_properties() {
     }
     return {
         text("balance", "hogyan végződött a hőegyensúly számítása",
-             {"settled", "no_output_power", "unsettled", "out_of_range"}),
+             {balance_field().choices.begin(), balance_field().choices.end()}),
         text("balance_text", "miért nincs terhelés, ahogy a program írja (ha nem settled)"),
         integer("thermal_passes", "", "a hőegyensúly menetei"),
         boolean("thermal_valid", "a hőegyensúly beállt, és van kimenő teljesítmény"),
