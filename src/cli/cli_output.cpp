@@ -1,23 +1,42 @@
 #include "cli/cli_output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace teklor::cli {
 
-bool CheckedOutput::drain() {
-    const char* p = pbase();
-    const char* const end = pptr();
-    while (error_ == 0 && p < end) {
-        const ssize_t n = ::write(fd_, p, static_cast<size_t>(end - p));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error_ = n < 0 ? errno : EIO;
-            break;
-        }
-        p += n;
+int write_all(int fd, const char* data, std::size_t n) {
+    for (std::size_t done = 0; done < n;) {
+        const ssize_t w = ::write(fd, data + done, n - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(w);
     }
+    return 0;
+}
+
+std::string write_file_replacing(const std::string& path, const std::string& text) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return std::strerror(errno);
+    const mode_t mask = umask(0);
+    umask(mask);
+    int fault = fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    if (fault == 0) fault = write_all(fd, text.data(), text.size());
+    if (close(fd) != 0 && fault == 0) fault = errno;
+    if (fault == 0 && std::rename(temp.c_str(), path.c_str()) != 0) fault = errno;
+    if (fault == 0) return {};
+    unlink(temp.c_str());
+    return std::strerror(fault);
+}
+
+bool CheckedOutput::drain() {
+    if (error_ == 0) error_ = write_all(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
     setp(buf_, buf_ + sizeof buf_);
     return error_ == 0;
 }

@@ -4,9 +4,21 @@
 // success.
 #pragma once
 
+#include <cstddef>
 #include <streambuf>
+#include <string>
 
 namespace teklor::cli {
+
+// Writes n bytes to fd, again after an interrupted or partial write.
+// Returns 0 when all went out, else the system's error number.
+int write_all(int fd, const char* data, std::size_t n);
+
+// Writes text to path through a temporary file in the same folder that
+// replaces path only when every byte is written and the file closed; a link
+// at path is replaced, never written through.  Empty on success, else the
+// system's reason.
+std::string write_file_replacing(const std::string& path, const std::string& text);
 
 class CheckedOutput : public std::streambuf {
   public:

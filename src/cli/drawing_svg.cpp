@@ -1,9 +1,5 @@
 #include "cli/drawing_svg.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -582,29 +578,6 @@ std::string drive_drawing_svg(const Design& d) {
     draw_title(svg, d, scale);
     svg.out += "</svg>\n";
     return svg.out;
-}
-
-std::string write_file_replacing(const std::string& path, const std::string& text) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return std::strerror(errno);
-    const mode_t mask = umask(0);
-    umask(mask);
-    int fault = fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
-    for (size_t done = 0; fault == 0 && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            fault = n < 0 ? errno : EIO;
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
-    if (close(fd) != 0 && fault == 0) fault = errno;
-    if (fault == 0 && std::rename(temp.c_str(), path.c_str()) != 0) fault = errno;
-    if (fault == 0) return {};
-    unlink(temp.c_str());
-    return std::strerror(fault);
 }
 
 }  // namespace teklor::cli

@@ -27,10 +27,4 @@ Scale drawing_scale(const Design& d);
 // XML; the document is UTF-8.
 std::string drive_drawing_svg(const Design& d);
 
-// Writes text to path through a temporary file in the same folder that
-// replaces path only when every byte is written and the file closed; a link
-// at path is replaced, never written through.  Empty on success, else the
-// system's reason.
-std::string write_file_replacing(const std::string& path, const std::string& text);
-
 }  // namespace teklor::cli
