@@ -44,26 +44,18 @@ Nav bar(Session& session, Console& con, Page page) {
     return session.nav;
 }
 
-// The result screens' states, one for each of kResultScreens in its order.
-constexpr State kFirstResult = State::Geometry;
-constexpr State kLastResult = State::Loads;
-static_assert(static_cast<size_t>(kLastResult) - static_cast<size_t>(kFirstResult) + 1 ==
-                  std::size(kResultScreens),
-              "a state for every result screen");
-
 // A result screen and its key bar: Home starts again, Space corrects the
 // operating data, Enter goes on to the next screen; after the last, on to
 // the next task.
-State result_screen(State s, Design& d, Session& session, Console& con) {
-    const size_t k = static_cast<size_t>(s) - static_cast<size_t>(kFirstResult);
+State result_screen(size_t k, Design& d, Session& session, Console& con) {
+    using enum Stage;
     const ResultScreen& screen = kResultScreens[k];
-    const Nav nav = bar(session, con, screen.show(d, con));
-    if (s == kLastResult)
-        return dispatch(nav, {State::Start, State::OperatingData, State::GearDataOrSolutionList,
-                              State::Sizing});
-    const State next = static_cast<State>(static_cast<size_t>(s) + 1);
+    const Nav nav = bar(session, con, show_result(screen, d, con));
+    if (k + 1 == std::size(kResultScreens))
+        return dispatch(nav, {Start, OperatingData, GearDataOrSolutionList, Sizing});
+    const State next{Result, k + 1};
     if (!screen.key_bar_decides) return next;
-    return dispatch(nav, {State::Start, State::OperatingData, next, next});
+    return dispatch(nav, {Start, OperatingData, next, next});
 }
 
 }  // namespace
@@ -71,11 +63,11 @@ State result_screen(State s, Design& d, Session& session, Console& con) {
 State state_of_fault(CheckStop stop) {
     switch (stop) {
         case CheckStop::OperatingData:
-            return State::OperatingData;
+            return Stage::OperatingData;
         case CheckStop::Materials:
-            return State::Materials;
+            return Stage::Materials;
         default:
-            return State::GearData;
+            return Stage::GearData;
     }
 }
 
@@ -83,8 +75,8 @@ namespace {
 
 // Runs one state and returns the next.
 State step(State s, Design& d, Session& session, Console& con) {
-    using enum State;
-    switch (s) {
+    using enum Stage;
+    switch (s.stage) {
         case Start:
             draw_title(con);
             return OperatingData;
@@ -125,16 +117,11 @@ State step(State s, Design& d, Session& session, Console& con) {
             const Nav nav = bar(session, con, show_check_summary(d, con));
             if (!d.thermal_valid)
                 return dispatch(nav, {Start, OperatingData, OperatingData, OperatingData});
-            return dispatch(nav, {Start, OperatingData, Geometry, Geometry});
+            return dispatch(nav, {Start, OperatingData, Result, Result});
         }
 
-        case Geometry:
-        case Dimensions:
-        case Energetics:
-        case Lubrication:
-        case LoadCapacity:
-        case Loads:
-            return result_screen(s, d, session, con);
+        case Result:
+            return result_screen(s.screen, d, session, con);
 
         case GearDataOrSolutionList:
             return d.task == 1 ? TaskBranch : SolutionList;
@@ -153,7 +140,7 @@ State step(State s, Design& d, Session& session, Console& con) {
         }
 
         case SolutionList:
-            if (choose_from_list(d, session, con)) return Geometry;
+            if (choose_from_list(d, session, con)) return Result;
             // An empty list ends at a key bar without a solution: back to the
             // sizing limits, or to the start on Home.
             return dispatch(session.nav, {Start, Sizing, Sizing, Sizing});
@@ -177,12 +164,12 @@ bool choose_from_list(Design& d, Session& session, Console& con) {
 }
 
 void sizing_search(Design& d, Session& session, Console& con) {
-    State s = State::Sizing;
-    while (s == State::Sizing || s == State::Search) s = step(s, d, session, con);
+    State s = Stage::Sizing;
+    while (s.stage == Stage::Sizing || s.stage == Stage::Search) s = step(s, d, session, con);
 }
 
 void run_flow(Design& d, Session& session, Console& con, std::vector<State>* trace) {
-    State s = State::Start;
+    State s = Stage::Start;
     for (;;) {
         if (trace != nullptr) trace->push_back(s);
         s = step(s, d, session, con);

@@ -3,6 +3,8 @@
 // confirms the exit, ScriptEnd when a scripted console runs out of keys.
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <vector>
 
 #include "console/console.h"
@@ -12,7 +14,7 @@
 
 namespace teklor {
 
-enum class State {
+enum class Stage {
     Start,
     OperatingData,
     Materials,
@@ -20,20 +22,23 @@ enum class State {
     GearData,
     RatioTest,
     CheckSummary,
-    // The result screens, one state each in the order of kResultScreens
-    // (src/screens/screens.h), Geometry the first and Loads the last.
-    Geometry,    // geometry, page 1
-    Dimensions,  // geometry, page 2
-    Energetics,
-    Lubrication,
-    LoadCapacity,
-    Loads,
-    // After the loads screen or a search: the gear data for the next check,
-    // or the solution list of a sizing.
+    // A result screen: the state's screen is its index in kResultScreens
+    // (src/screens/screens.h).
+    Result,
+    // After the last result screen or a search: the gear data for the next
+    // check, or the solution list of a sizing.
     GearDataOrSolutionList,
     Sizing,  // the sizing limits form
     Search,  // the search over the standard series
     SolutionList,
+};
+
+// A state of the screen flow: its stage, and for a result screen which one.
+struct State {
+    constexpr State(Stage s, size_t k = 0) : stage(s), screen(s == Stage::Result ? k : 0) {}
+    Stage stage;
+    size_t screen;
+    friend constexpr auto operator<=>(const State&, const State&) = default;
 };
 
 // What the run keeps besides the design record: the report file's state and

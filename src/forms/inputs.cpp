@@ -1,8 +1,11 @@
 #include "forms/inputs.h"
 
+#include <initializer_list>
 #include <vector>
 
+#include "console/number_form.h"
 #include "model/design.h"
+#include "model/reference.h"
 
 namespace teklor {
 
@@ -24,77 +27,177 @@ Range counts(CountRange r) {
 }
 
 InputField number(const char* name, const char* unit, const char* meaning, float Design::*field,
-                  Range (*range)(const Design&), const char* note = "") {
-    return {name, unit, meaning, true, kFieldWidth, field, nullptr, range, note};
+                  Range (*range)(const Design&), const char* note, OnForm on_form) {
+    return {name, unit, meaning, true, kFieldWidth, field, nullptr, range, note, on_form};
 }
 InputField choice(const char* name, const char* meaning, int16_t Design::*field,
-                  Range (*range)(const Design&)) {
-    return {name, "", meaning, false, kFieldWidth, nullptr, field, range, ""};
+                  Range (*range)(const Design&), OnForm on_form) {
+    return {name, "", meaning, false, kFieldWidth, nullptr, field, range, "", on_form};
 }
 InputField count(const char* name, const char* meaning, float Design::*field,
-                 Range (*range)(const Design&), const char* note = "") {
-    return {name, "", meaning, false, kCountWidth, field, nullptr, range, note};
+                 Range (*range)(const Design&), const char* note, OnForm on_form) {
+    return {name, "", meaning, false, kCountWidth, field, nullptr, range, note, on_form};
+}
+
+// The standard series a panel offers.
+std::span<const float> std_a() {
+    return reference_data().std_a;
+}
+std::span<const float> std_q() {
+    return reference_data().std_q;
+}
+std::span<const float> std_m() {
+    return reference_data().std_m;
 }
 
 using namespace input_range;
+using enum Form;
 
-const std::vector<InputField>& operating_and_materials() {
+const std::vector<InputField>& operating_inputs() {
     static const std::vector<InputField> v = {
-        number("P1", "kW", "bemenő teljesítmény", &Design::P1, fixed<kP1>),
-        number("n1", "1/s", "bemenő fordulatszám", &Design::n1, fixed<kN1>),
-        number("i_nom", "", "névleges áttétel", &Design::i_nom, fixed<kINom>),
-        number("life_h", "h", "névleges élettartam", &Design::life_h, fixed<kLifeH>),
+        number("P1", "kW", "bemenő teljesítmény", &Design::P1, fixed<kP1>, "",
+               {OperatingData, 5, "Bemenő teljesítmény         [kW] =", "", "bemenő teljesítmény",
+                "kW", "  "}),
+        number("n1", "1/s", "bemenő fordulatszám", &Design::n1, fixed<kN1>, "",
+               {OperatingData, 6, "Bemenő fordulatszám         [/s] =", "", "bemenő fordulatszám",
+                "/s", "  "}),
+        number("i_nom", "", "névleges áttétel", &Design::i_nom, fixed<kINom>, "",
+               {OperatingData, 7, "Névleges áttétel                 =", "", "névleges áttétel", "",
+                "  "}),
+        number("life_h", "h", "névleges élettartam", &Design::life_h, fixed<kLifeH>, "",
+               {OperatingData, 8, "Névleges élettartam          [h] =", "", "névleges élettartam",
+                "h"}),
         number("theta_max", "°C", "olajfürdő max. hőmérséklete", &Design::theta_max,
-               fixed<kThetaMax>),
+               fixed<kThetaMax>, "",
+               {OperatingData, 9, "Olajfürdő max. hőmérséklete [°C] =", "",
+                "olajfürdő maximális hőmérséklete", "°C"}),
+        // The upper bound as the general form writes it, behind its sign
+        // position.
         number("theta_amb", "°C", "környezet hőmérséklete", &Design::theta_amb, theta_amb,
-               "felső határa theta_max"),
+               "felső határa theta_max",
+               {.form = OperatingData,
+                .row = 10,
+                .prompt = "Környezet hőmérséklete      [°C] =",
+                .hint_of =
+                    [](Range r) {
+                        return plain_number(r.min) + " °C ≤ környezet hőmérséklete ≤" +
+                               general_form(r.max) + " °C";
+                    }}),
         choice("layout", "elrendezés: 1 alsócsigás, 2 felsőcsigás", &Design::layout,
-               fixed_count<kLayout>),
+               fixed_count<kLayout>,
+               {OperatingData, 13,
+                "                 felsőcsigás /2/ :", "Elrendezés:       alsócsigás /1/"}),
         choice("cooling", "hűtés: 1 természetes, 2 szellőzőszárnyas", &Design::cooling,
-               fixed_count<kCooling>),
-        choice("worm_mat", "csiga anyaga", &Design::worm_mat, fixed_count<kTableEntry>),
-        choice("wheel_mat", "csigakerék anyaga", &Design::wheel_mat, fixed_count<kTableEntry>),
-        choice("flank_form", "fogazat típusa", &Design::flank_form, fixed_count<kTableEntry>),
+               fixed_count<kCooling>,
+               {OperatingData, 16,
+                "            szellőzőszárnyas /2/ :", "Hütés:           természetes /1/"}),
     };
     return v;
 }
 
-std::vector<InputField> with(const std::vector<InputField>& tail) {
-    std::vector<InputField> v = operating_and_materials();
-    v.insert(v.end(), tail.begin(), tail.end());
+const std::vector<InputField>& material_inputs() {
+    static const std::vector<InputField> v = {
+        choice("worm_mat", "csiga anyaga", &Design::worm_mat, fixed_count<kTableEntry>,
+               {Materials, 7, "Csiga anyaga:         "}),
+        choice("wheel_mat", "csigakerék anyaga", &Design::wheel_mat, fixed_count<kTableEntry>,
+               {Materials, 11, "Csigakerék anyaga:    "}),
+        choice("flank_form", "fogazat típusa", &Design::flank_form, fixed_count<kTableEntry>,
+               {Materials, 15, "Fogazat típusa:       "}),
+    };
     return v;
 }
 
-const std::vector<InputField>& check_inputs() {
-    static const std::vector<InputField> v = with({
-        number("a", "mm", "tengelytáv", &Design::a, [](const Design&) { return a(); }),
-        number("z1", "", "csiga fogszám", &Design::z1, fixed<kZ1>),
-        number("z2", "", "csigakerék fogszám", &Design::z2, fixed<kZ2>),
-        number("q", "", "átmérőhányados", &Design::q, fixed<kQ>),
-        number("m", "mm", "modul", &Design::m, fixed<kM>),
-    });
+const std::vector<InputField>& gear_inputs() {
+    static const std::vector<InputField> v = {
+        number("a", "mm", "tengelytáv", &Design::a, [](const Design&) { return a(); }, "",
+               {.form = GearData,
+                .row = 5,
+                .prompt = "Tengelytáv    [mm] =",
+                .panel_title = "Szabványos tengelytáv:",
+                .panel_values = std_a}),
+        number("z1", "", "csiga fogszám", &Design::z1, fixed<kZ1>, "",
+               {GearData, 7, "Csiga fogszám      =", "", "csiga fogszám"}),
+        number("z2", "", "csigakerék fogszám", &Design::z2, fixed<kZ2>, "",
+               {GearData, 9, "Csigakerék fogszám =", "", "csigakerék fogszám"}),
+        number("q", "", "átmérőhányados", &Design::q, fixed<kQ>, "",
+               {.form = GearData,
+                .row = 11,
+                .prompt = "Átmérőhányados     =",
+                .panel_title = "Szabványos átmérőhányadosok:",
+                .panel_values = std_q}),
+        number("m", "mm", "modul", &Design::m, fixed<kM>, "",
+               {.form = GearData,
+                .row = 13,
+                .prompt = "Modul         [mm] =",
+                .panel_title = "Szabványos modulok:",
+                .panel_values = std_m}),
+    };
     return v;
 }
 
-const std::vector<InputField>& size_inputs() {
-    static const std::vector<InputField> v = with({
-        count(
-            "z2_max", "csigakerék fogszám maximuma", &Design::z2_max,
-            [](const Design& d) { return counts(input_range::z2_max(d)); },
-            "i_nom > 96 esetén felső határa 1.05 i_nom"),
-        count("z2_min", "csigakerék fogszám minimuma", &Design::z2_min, fixed_count<kZ2Min>),
-        count(
-            "z1_max", "csigafogszám maximuma", &Design::z1_max,
-            [](const Design& d) { return counts(input_range::z1_max(d)); },
-            "z2_min / i_nom ... z2_max / i_nom"),
-        count(
-            "z1_min", "csigafogszám minimuma", &Design::z1_min,
-            [](const Design& d) { return counts(input_range::z1_min(d)); }, "felső határa z1_max"),
+const std::vector<InputField>& limit_inputs() {
+    static const std::vector<InputField> v = {
+        count("z2_max", "csigakerék fogszám maximuma", &Design::z2_max,
+              [](const Design& d) { return counts(input_range::z2_max(d)); },
+              "i_nom > 96 esetén felső határa 1.05 i_nom",
+              {.form = SizingLimits,
+               .row = 5,
+               .prompt = "Csigakerék fogszám maximuma =",
+               .hint_of =
+                   [](Range r) {
+                       return general_form(r.max) + "≥ Csigakerék fogszám ≥ " + plain_number(r.min);
+                   },
+               .start = limit_start::kZ2Max}),
+        count("z2_min", "csigakerék fogszám minimuma", &Design::z2_min, fixed_count<kZ2Min>, "",
+              {.form = SizingLimits,
+               .row = 6,
+               .prompt = "Csigakerék fogszám minimuma =",
+               .hint_name = "Csigakerék fogszám",
+               .start = limit_start::kZ2Min}),
+        count("z1_max", "csigafogszám maximuma", &Design::z1_max,
+              [](const Design& d) { return counts(input_range::z1_max(d)); },
+              "z2_min / i_nom ... z2_max / i_nom",
+              {.form = SizingLimits,
+               .row = 8,
+               .prompt = "Csigafogszám maximuma       =",
+               .hint_of =
+                   [](Range r) {
+                       return general_form(r.max) + "≥ Csigafogszám ≥ " + general_form(r.min);
+                   },
+               .start = limit_start::kZ1Max}),
+        count("z1_min", "csigafogszám minimuma", &Design::z1_min,
+              [](const Design& d) { return counts(input_range::z1_min(d)); }, "felső határa z1_max",
+              {.form = SizingLimits,
+               .row = 9,
+               .prompt = "Csigafogszám minimuma       =",
+               .hint_of =
+                   [](Range r) {
+                       return plain_number(r.min) + " ≤ Csigafogszám ≤ " + general_form(r.max);
+                   },
+               .start = limit_start::kZ1Min}),
         number("q_min", "", "átmérőhányados minimuma (szabványosra emelve)", &Design::q_min,
-               fixed<kQMin>),
+               fixed<kQMin>, "",
+               {.form = SizingLimits,
+                .row = 11,
+                .prompt = "Átmérőhányados minimuma     =",
+                .panel_title = "Szabványos átmérőhányadosok:",
+                .panel_values = std_q,
+                .start = limit_start::kQMin}),
         number("a_min", "mm", "minimális tengelytáv (szabványosra emelve)", &Design::a_min,
-               [](const Design&) { return input_range::a_min(); }),
-    });
+               [](const Design&) { return input_range::a_min(); }, "",
+               {.form = SizingLimits,
+                .row = 13,
+                .prompt = "Minimális tengelytáv   [mm] =",
+                .panel_title = "Szabványos tengelytáv:",
+                .panel_values = std_a,
+                .start = limit_start::kAMin}),
+    };
+    return v;
+}
+
+std::vector<InputField> joined(std::initializer_list<const std::vector<InputField>*> parts) {
+    std::vector<InputField> v;
+    for (const std::vector<InputField>* p : parts) v.insert(v.end(), p->begin(), p->end());
     return v;
 }
 
@@ -104,8 +207,33 @@ float InputField::value(const Design& d) const {
     return choice != nullptr ? static_cast<float>(d.*choice) : d.*number;
 }
 
+std::string InputField::hint(const Design& d) const {
+    const Range r = range(d);
+    if (on_form.hint_of != nullptr) return on_form.hint_of(r);
+    if (on_form.hint_name == nullptr) return "";
+    return range_hint(r, on_form.hint_name, on_form.hint_unit, on_form.hint_gap);
+}
+
 std::span<const InputField> inputs_of(Task task) {
-    return task == Task::Check ? check_inputs() : size_inputs();
+    static const std::vector<InputField> check =
+        joined({&operating_inputs(), &material_inputs(), &gear_inputs()});
+    static const std::vector<InputField> size =
+        joined({&operating_inputs(), &material_inputs(), &limit_inputs()});
+    return task == Task::Check ? check : size;
+}
+
+std::span<const InputField> inputs_of(Form form) {
+    switch (form) {
+        case Form::OperatingData:
+            return operating_inputs();
+        case Form::Materials:
+            return material_inputs();
+        case Form::GearData:
+            return gear_inputs();
+        case Form::SizingLimits:
+            break;
+    }
+    return limit_inputs();
 }
 
 void start_values(Design& d, Task task) {

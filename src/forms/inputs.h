@@ -1,11 +1,13 @@
 // The catalogue of inputs: every value the forms edit, by the design
 // record's own field name, with its unit, its field's width, its range (the
-// forms' own ranges) and what it means.  The forms and the command line
-// read it; the command line sets inputs by these names.
+// forms' own ranges), what it means and how its form shows it.  The forms
+// build their fields from it and the command line reads it; the command line
+// sets inputs by these names.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "forms/ranges.h"
 #include "model/design.h"
@@ -13,6 +15,33 @@
 namespace teklor {
 
 enum class Task { Check, Size };
+
+// The input forms, in the order the flow shows them.
+enum class Form { OperatingData, Materials, GearData, SizingLimits };
+
+// How a field stands on its form.  The texts are UTF-8.
+struct OnForm {
+    Form form;
+    int16_t row;         // the row of the prompt
+    const char* prompt;  // a material choice: the caption before the table's names
+    // A two-line choice: its first option, printed in the row above the
+    // prompt; empty otherwise.
+    const char* label = "";
+    // The hint line that restates the range: what is limited (none: no
+    // hint line), its unit and the gap between the lower bound (with its
+    // unit) and the first "≤".
+    const char* hint_name = nullptr;
+    const char* hint_unit = "";
+    const char* hint_gap = " ";
+    // A hint worded apart from that pattern, made from the range.
+    std::string (*hint_of)(Range r) = nullptr;
+    // The panel of standard values shown while the field is edited: its
+    // title (none: no panel) and its 1-based table.
+    const char* panel_title = nullptr;
+    std::span<const float> (*panel_values)() = nullptr;
+    // The value a sizing limit opens with while nothing has been entered (0).
+    float start = 0;
+};
 
 struct InputField {
     const char* name;
@@ -25,13 +54,21 @@ struct InputField {
     // The field's range with the values entered before it in d.
     Range (*range)(const Design& d);
     const char* range_note;  // what the range depends on; may be empty
+    OnForm on_form;
 
     float value(const Design& d) const;
+    // The hint line of the field's form for the range it has with d; empty
+    // when the form shows none.
+    std::string hint(const Design& d) const;
 };
 
 // The inputs of a task in the order their forms edit them: operating data,
 // materials, then the gear data (check) or the sizing limits (size).
 std::span<const InputField> inputs_of(Task task);
+
+// The inputs one form edits, in its order.  The materials form edits the
+// task besides, which the command line takes as its command.
+std::span<const InputField> inputs_of(Form form);
 
 // The start values of a task: the record's defaults, the task, and for a
 // sizing the limits form's start values.

@@ -1,8 +1,12 @@
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "console/codepage.h"
 #include "fields/fields.h"
 #include "forms/forms.h"
+#include "forms/input_editing.h"
+#include "forms/inputs.h"
 #include "forms/ranges.h"
 #include "frame/frame.h"
 #include "model/reference.h"
@@ -11,23 +15,25 @@ namespace teklor {
 
 namespace {
 
-constexpr int16_t kColumn = 3;
+constexpr int16_t kColumn = kPromptColumn;
 constexpr int16_t kWidth = field_width::kField;
 // Lines the option names up under the captions, from column 25.
 constexpr const char* kIndent = "                      ";
 
-// Three lines listing the names of one reference group; the third line is
-// the prompt of the choice.
-void name_choice(Console& con, int16_t& row, const char* caption, int group, int16_t& value) {
+// Three lines listing the names of one reference group after the field's
+// caption; the third line, the field's row, is the prompt of the choice.
+void name_choice(Console& con, Design& d, const InputField& f, size_t group) {
     const ReferenceData& ref = reference_data();
+    const std::string caption = f.on_form.prompt;
+    auto row = static_cast<int16_t>(f.on_form.row - 2);
     con.print_at(row, kColumn, cp(caption + ref.mat_name[1][group] + " /1/"));
     ++row;
     con.print_at(row, kColumn, cp(kIndent + ref.mat_name[2][group] + " /2/"));
     ++row;
     int16_t column = kColumn;
-    edit_choice(con, row, column, kIndent + ref.mat_name[3][group] + " /3/ :", value,
-                input_range::kTableEntry.min, input_range::kTableEntry.max, kWidth);
-    row = static_cast<int16_t>(row + 2);
+    const Range r = f.range(d);
+    edit_choice(con, row, column, kIndent + ref.mat_name[3][group] + " /3/ :", d.*f.choice,
+                static_cast<int16_t>(r.min), static_cast<int16_t>(r.max), kWidth);
 }
 
 }  // namespace
@@ -35,12 +41,14 @@ void name_choice(Console& con, int16_t& row, const char* caption, int group, int
 Page materials_form(Design& d, Console& con) {
     draw_title(con);
     draw_work_frame(con);
-    int16_t row = 5;
+    // Worm material, wheel material and flank form, each from its group of
+    // the reference tables.
+    const std::span<const InputField> fields = inputs_of(Form::Materials);
+    for (size_t group = 0; group < fields.size(); ++group)
+        name_choice(con, d, fields[group], group);
 
-    name_choice(con, row, "Csiga anyaga:         ", 0, d.worm_mat);
-    name_choice(con, row, "Csigakerék anyaga:    ", 1, d.wheel_mat);
-    name_choice(con, row, "Fogazat típusa:       ", 2, d.flank_form);
-
+    // The task, which the command line takes as its command.
+    auto row = static_cast<int16_t>(fields.back().on_form.row + 2);
     con.print_at(row, kColumn, cp("Az elvégzendő feladat:  Ellenőrzés  /1/"));
     ++row;
     int16_t column = kColumn;

@@ -56,7 +56,7 @@ Rows check_summary_rows(const Design& d) {
 std::vector<Rows> result_pages(const Design& d) {
     std::vector<Rows> pages;
     for (const ResultScreen& screen : kResultScreens) {
-        pages.push_back(drawn([&](Console& con) { return screen.show(d, con); }));
+        pages.push_back(drawn([&](Console& con) { return show_result(screen, d, con); }));
     }
     return pages;
 }

@@ -31,8 +31,7 @@ Page show_lubrication(const Design& d, Console& con);
 // their safety factors.  Last row 23.
 Page show_load_capacity(const Design& d, Console& con);
 
-// Mesh forces on worm and wheel and the shaft torques; the last screen of a
-// report.  Last row 19.
+// Mesh forces on worm and wheel and the shaft torques.  Last row 19.
 Page show_loads(const Design& d, Console& con);
 
 // A result screen as the flow and the command line show it.
@@ -41,12 +40,20 @@ struct ResultScreen {
     // False when the screen's key bar decides nothing: whichever key ends
     // it, the next screen follows (the geometry's first page).
     bool key_bar_decides;
+    // The screen ends a report: a page break follows its rows in the file.
+    bool ends_report;
 };
 
-// The result screens in the order they are shown; the last ends a report.
+// The result screens in the order they are shown; a new one is its file and
+// its line here.
 inline constexpr ResultScreen kResultScreens[] = {
-    {show_geometry_summary, false}, {show_geometry_dimensions, true}, {show_energetics, true},
-    {show_lubrication, true},       {show_load_capacity, true},       {show_loads, true},
+    {show_geometry_summary, false, false}, {show_geometry_dimensions, true, false},
+    {show_energetics, true, false},        {show_lubrication, true, false},
+    {show_load_capacity, true, false},     {show_loads, true, true},
 };
+
+// Shows a result screen; the page it leaves ends a report when its entry
+// says so.
+Page show_result(const ResultScreen& screen, const Design& d, Console& con);
 
 }  // namespace teklor

@@ -83,8 +83,7 @@ Page show_loads(const Design& d, Console& con) {
     row += 3;
     labelled(con, row++, label, "Nyomatékok:          Csigatengelyen [Nm] =", d.T1, kForce);
     labelled(con, row, label, "               Csigakerék tengelyén [Nm] =", d.T2, kForce);
-    // The last screen of a report: a new page follows it in the file.
-    return Page{row, true};
+    return Page{row};
 }
 
 }  // namespace teklor

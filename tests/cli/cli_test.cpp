@@ -724,11 +724,7 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
     draw_title(con);
     draw_work_frame(con);
     copy(show_check_summary(d, con));
-    for (Page (*screen)(const Design&, Console&) :
-         {show_geometry_summary, show_geometry_dimensions, show_energetics, show_lubrication,
-          show_load_capacity, show_loads}) {
-        copy(screen(d, con));
-    }
+    for (const ResultScreen& screen : kResultScreens) copy(show_result(screen, d, con));
 
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> report;

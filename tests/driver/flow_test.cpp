@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "model/reference.h"
+#include "screens/screens.h"
 #include "support/form_run.h"
 #include "support/script.h"
 
@@ -22,7 +26,23 @@ using test::enters;
 using test::Keys;
 using test::retype;
 using test::seq;
-using enum State;
+using enum Stage;
+
+// The first result screens (geometry, its second page, energetics), and
+// all of them in their order.
+const State Geometry{Result, 0}, Dimensions{Result, 1}, Energetics{Result, 2};
+std::vector<State> all_results() {
+    std::vector<State> v;
+    for (size_t k = 0; k < std::size(kResultScreens); ++k) v.emplace_back(Result, k);
+    return v;
+}
+
+// A trace joined from its parts.
+std::vector<State> trace(std::initializer_list<std::vector<State>> parts) {
+    std::vector<State> v;
+    for (const std::vector<State>& p : parts) v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
 
 // The start-up record, as every run of the flow begins.
 Design start_up() {
@@ -54,10 +74,9 @@ Keys limits(Key bar) {
 Keys operating_no_solution(Key bar) {
     return seq(retype("500"), enters(test::fields_of(operating_data_form, start_up()) - 1), bar);
 }
-// Geometry page 1 and 2, then the four other result screens, ending with
-// the key at the loads screen.
+// Through the result screens, ending with the key at the last one.
 Keys results(Key last) {
-    return seq(enters(5), last);
+    return seq(enters(static_cast<int>(std::size(kResultScreens)) - 1), last);
 }
 
 const Key kP = keys::character('P');
@@ -113,9 +132,9 @@ const FlowCase kFlowCases[] = {
     {"whole_check_back_to_the_gear_data",
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), keys::kEnter,
          results(keys::kEnter)),
-     {Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary, Geometry,
-      Dimensions, Energetics, Lubrication, LoadCapacity, Loads, GearDataOrSolutionList, TaskBranch,
-      GearData}},
+     trace({{Start, OperatingData, Materials, TaskBranch, GearData, RatioTest, CheckSummary},
+            all_results(),
+            {GearDataOrSolutionList, TaskBranch, GearData}})},
     {"p_after_enter_acts_as_that_enter",
      seq(operating(keys::kEnter), materials_check(keys::kEnter), gear(keys::kEnter), kP, enters(1),
          kP),
@@ -151,29 +170,12 @@ const FlowCase kFlowCases[] = {
     {"sizing_task_returns_to_the_solution_list",
      seq(operating(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter), retype("1"),
          results(keys::kEnter), enters(1), results(keys::kSpace)),
-     {Start,
-      OperatingData,
-      Materials,
-      TaskBranch,
-      Sizing,
-      Search,
-      GearDataOrSolutionList,
-      SolutionList,
-      Geometry,
-      Dimensions,
-      Energetics,
-      Lubrication,
-      LoadCapacity,
-      Loads,
-      GearDataOrSolutionList,
-      SolutionList,
-      Geometry,
-      Dimensions,
-      Energetics,
-      Lubrication,
-      LoadCapacity,
-      Loads,
-      OperatingData}},
+     trace({{Start, OperatingData, Materials, TaskBranch, Sizing, Search, GearDataOrSolutionList,
+             SolutionList},
+            all_results(),
+            {GearDataOrSolutionList, SolutionList},
+            all_results(),
+            {OperatingData}})},
     {"empty_solution_list_leads_back_to_the_limits",
      seq(operating_no_solution(keys::kEnter), materials(keys::kEnter), limits(keys::kEnter),
          keys::kSpace, limits(keys::kEnter), keys::kEnter, limits(keys::kHome)),
@@ -191,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Flow, ::testing::ValuesIn(kFlowCases), test::Cas
 
 // Data no rating is defined for lead back to the form they were entered on.
 TEST(FlowStops, EachStopLeadsToItsForm) {
-    EXPECT_EQ(state_of_fault(CheckStop::GearData), State::GearData);
-    EXPECT_EQ(state_of_fault(CheckStop::OperatingData), State::OperatingData);
-    EXPECT_EQ(state_of_fault(CheckStop::Materials), State::Materials);
+    EXPECT_EQ(state_of_fault(CheckStop::GearData), Stage::GearData);
+    EXPECT_EQ(state_of_fault(CheckStop::OperatingData), Stage::OperatingData);
+    EXPECT_EQ(state_of_fault(CheckStop::Materials), Stage::Materials);
 }
 
 TEST(FlowScreens, DefaultCheckSummaryAndTheRatioMessage) {

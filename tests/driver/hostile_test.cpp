@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "console/scripted.h"
 #include "driver/flow.h"
 #include "model/reference.h"
+#include "screens/screens.h"
 #include "support/drives.h"
 #include "support/script.h"
 
@@ -26,7 +28,11 @@ namespace teklor {
 namespace {
 
 using test::Keys;
-using enum State;
+using enum Stage;
+
+// The first result screen, and the last, which a rated drive reaches.
+const State kFirstResult{Result, 0};
+const State kLastResult{Result, std::size(kResultScreens) - 1};
 
 // Texts every field gets: digit strings longer than any field, magnitudes
 // at and beyond single precision, malformed numbers, numbers beyond 16 bits.
@@ -146,7 +152,7 @@ State after(const std::vector<State>& trace, State s) {
 // How a run that got past the field ended; empty when it ended in none of
 // the defined ways.
 std::string outcome(const std::vector<State>& trace, const ScriptedConsole& con) {
-    if (contains(trace, Loads)) return "rated";
+    if (contains(trace, kLastResult)) return "rated";
     // A later field whose range the accepted value sets (the ambient
     // temperature under a lower maximum) refuses its value.
     const State last = trace.back();
@@ -158,7 +164,7 @@ std::string outcome(const std::vector<State>& trace, const ScriptedConsole& con)
         if (after(trace, RatioTest) != CheckSummary) return "refused by the check";
         if (after(trace, CheckSummary) == OperatingData) return "no heat balance";
     }
-    if (contains(trace, SolutionList) && after(trace, SolutionList) != Geometry) {
+    if (contains(trace, SolutionList) && after(trace, SolutionList) != kFirstResult) {
         return "no solution";
     }
     // Limits that allow no search end the sizing at once.

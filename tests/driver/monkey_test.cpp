@@ -18,6 +18,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -29,6 +30,7 @@
 #include "driver/flow.h"
 #include "frame/frame.h"
 #include "model/reference.h"
+#include "screens/screens.h"
 
 namespace teklor {
 namespace {
@@ -417,9 +419,10 @@ class Monkey : public ScriptedConsole {
     std::vector<std::string> faults_;
 };
 
-const char* state_name(State s) {
-    using enum State;
-    switch (s) {
+// A state's name; a result screen by its index in kResultScreens.
+std::string state_name(State s) {
+    using enum Stage;
+    switch (s.stage) {
         case Start:
             return "Start";
         case OperatingData:
@@ -434,18 +437,8 @@ const char* state_name(State s) {
             return "RatioTest";
         case CheckSummary:
             return "CheckSummary";
-        case Geometry:
-            return "Geometry";
-        case Dimensions:
-            return "Dimensions";
-        case Energetics:
-            return "Energetics";
-        case Lubrication:
-            return "Lubrication";
-        case LoadCapacity:
-            return "LoadCapacity";
-        case Loads:
-            return "Loads";
+        case Result:
+            return "Result " + std::to_string(s.screen);
         case GearDataOrSolutionList:
             return "GearDataOrSolutionList";
         case Sizing:
@@ -456,6 +449,17 @@ const char* state_name(State s) {
             return "SolutionList";
     }
     return "?";
+}
+
+// Every state of the flow, each result screen one.
+std::vector<State> every_state() {
+    std::vector<State> v;
+    for (int s = 0; s <= static_cast<int>(Stage::SolutionList); ++s) {
+        const auto stage = static_cast<Stage>(s);
+        if (stage != Stage::Result) v.emplace_back(stage);
+    }
+    for (size_t k = 0; k < std::size(kResultScreens); ++k) v.emplace_back(Stage::Result, k);
+    return v;
 }
 
 TEST(KeyMonkey, RandomKeysThroughTheWholeProgram) {
@@ -506,9 +510,8 @@ TEST(KeyMonkey, RandomKeysThroughTheWholeProgram) {
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::printf("monkey: %ld keys, %ld runs ended by the exit question, %.1f s\n", sent, runs,
                 seconds);
-    for (int s = 0; s <= static_cast<int>(State::SolutionList); ++s) {
-        const auto st = static_cast<State>(s);
-        std::printf("  %-14s %ld\n", state_name(st), reached[st]);
+    for (const State st : every_state()) {
+        std::printf("  %-14s %ld\n", state_name(st).c_str(), reached[st]);
         EXPECT_GT(reached[st], 0) << state_name(st) << " was never reached";
     }
 }

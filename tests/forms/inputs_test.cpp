@@ -5,9 +5,11 @@
 #include <set>
 #include <string>
 
+#include "forms/forms.h"
 #include "forms/ranges.h"
 #include "model/design.h"
 #include "model/reference.h"
+#include "support/form_run.h"
 
 namespace teklor {
 namespace {
@@ -38,6 +40,19 @@ TEST(InputCatalogue, NamesAreUniqueAndStartValuesInRange) {
             EXPECT_LE(input.value(d), r.max);
         }
     }
+}
+
+// Each form edits the catalogue's fields of its form, the materials form the
+// task besides.
+TEST(InputCatalogue, EachFormEditsItsFields) {
+    reference_data();
+    Design d;
+    start_values(d, Task::Size);
+    const auto limits = [](Design& dd, Console& con) { sizing_limits_form(dd, con); };
+    EXPECT_EQ(test::fields_of(operating_data_form, d), inputs_of(Form::OperatingData).size());
+    EXPECT_EQ(test::fields_of(materials_form, d), inputs_of(Form::Materials).size() + 1);
+    EXPECT_EQ(test::fields_of(gear_data_form, d), inputs_of(Form::GearData).size());
+    EXPECT_EQ(test::fields_of(limits, d), inputs_of(Form::SizingLimits).size());
 }
 
 }  // namespace

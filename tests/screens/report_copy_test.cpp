@@ -59,7 +59,7 @@ constexpr size_t kHeaderLines = 6;
 
 TEST_F(ReportCopy, LoadsScreenCopiesRowsFiveToNineteenAndEndsThePage) {
     ScriptedConsole con;
-    const Page page = show_loads(d_, con);
+    const Page page = test::shown(show_loads, d_, con);
     const std::vector<std::string> shown = rows(con, 5, 19);
     con.press(keys::character('P'));
     key_bar(con, report_, page);

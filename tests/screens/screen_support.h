@@ -2,6 +2,8 @@
 // summary rates it, and the work area of a screen as text.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,16 @@ inline Design rated_default_drive() {
     d.k_cool = 0.8f;
     rate_drive(d);
     return d;
+}
+
+// A result screen as the flow shows it: its page marked as its entry in
+// kResultScreens says.
+inline Page shown(Page (*show)(const Design&, Console&), const Design& d, Console& con) {
+    for (const ResultScreen& screen : kResultScreens) {
+        if (screen.show == show) return show_result(screen, d, con);
+    }
+    ADD_FAILURE() << "not a result screen";
+    return show(d, con);
 }
 
 // The two geometry pages as the screen flow shows them, with the key bar

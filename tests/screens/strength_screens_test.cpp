@@ -10,13 +10,14 @@ namespace {
 
 using test::picture;
 using test::rated_default_drive;
+using test::shown;
 using test::work_area;
 using test::work_row;
 
 TEST(LoadCapacityScreen, DefaultDrive) {
     Design d = rated_default_drive();
     ScriptedConsole con;
-    const Page page = show_load_capacity(d, con);
+    const Page page = shown(show_load_capacity, d, con);
 
     EXPECT_EQ(work_area(con), picture(R"(
  FELÜLETI TEHERBIRÁS
@@ -82,7 +83,7 @@ TEST(LoadCapacityScreen, SpansOfAMetreOrMoreOverflow) {
 TEST(LoadsScreen, DefaultDrive) {
     Design d = rated_default_drive();
     ScriptedConsole con;
-    const Page page = show_loads(d, con);
+    const Page page = shown(show_loads, d, con);
 
     EXPECT_EQ(work_area(con), picture(R"(
  TERHELÉSEK
