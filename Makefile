@@ -55,13 +55,15 @@ bench:
 	./$(BUILD)/tests/bench/teklor_bench
 	bash tests/bench/processes.sh ./$(BUILD)/teklor
 
-# Checks the viscosity law's faster power against powl at every positive
-# single-precision temperature for both oils (some minutes on 8 threads).
+# Checks the ratings' faster powers against powl at every positive finite
+# single-precision argument: the viscosity law for both oils, the speed
+# factor (some minutes on 8 threads; PROOF=speed runs one check alone).
+PROOF ?=
 proof:
 	@$(PACKAGES) run
 	$(CONFIGURE)
-	cmake --build $(BUILD) -j $(JOBS) --target viscosity_proof
-	./$(BUILD)/viscosity_proof
+	cmake --build $(BUILD) -j $(JOBS) --target power_proof
+	./$(BUILD)/power_proof $(PROOF)
 
 # Installs the program, optimised and stripped of its debugging information,
 # and its manual page under PREFIX.

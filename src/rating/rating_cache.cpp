@@ -234,7 +234,8 @@ void RatingCache::calc_friction(Design& d) {
         l.mu_inf = terms::limit_friction(tables().centre(d).friction, l.f_mu_gamma);
         l.mu_exp = terms::friction_exponent(l.mu_inf);
     }
-    terms::calc_friction(d, {l.cos_gamma, l.f_mu_gamma, l.mu_inf, l.mu_exp}, &tables().viscosity);
+    terms::calc_friction(d, {l.cos_gamma, l.f_mu_gamma, l.mu_inf, l.mu_exp}, &tables().viscosity,
+                         terms::Powers::Proven);
 }
 
 void RatingCache::rate_thermal(Design& d) {
@@ -261,7 +262,7 @@ void RatingCache::rate_thermal(Design& d) {
 
 void RatingCache::rate_surface(Design& d) {
     if (!d.thermal_valid) {
-        terms::rate_surface(d, {});
+        terms::rate_surface(d, {}, terms::Powers::Proven);
         return;
     }
     Inputs& i = tables().inputs(d);
@@ -280,7 +281,7 @@ void RatingCache::rate_surface(Design& d) {
         w.surface = true;
         w.f_q = terms::quotient_factor(d.q);
     }
-    terms::rate_surface(d, {w.f_q, l.f_gamma, i.f_life, i.p_limit});
+    terms::rate_surface(d, {w.f_q, l.f_gamma, i.f_life, i.p_limit}, terms::Powers::Proven);
 }
 
 void RatingCache::rate_root(Design& d) {

@@ -67,7 +67,7 @@ SurfaceTerms surface_terms(const Design& d) {
             life_factor(d.life_h), surface_pressure_limit(d)};
 }
 
-void compute_surface(Design& d, const SurfaceTerms& t) {
+void compute_surface(Design& d, const SurfaceTerms& t, Powers powers) {
     d.n2 = store(ext(d.n1) * ext(d.z1) / ext(d.z2));
     d.T2 = store((1000 * ext(d.P2) / 2) / (ext(d.n2) * kPi));
     // T2 in N m over a lever in mm.
@@ -76,7 +76,9 @@ void compute_surface(Design& d, const SurfaceTerms& t) {
     d.f_gamma = t.f_gamma;
     d.p_eq =
         store(ext(d.F_t2) / ((2 * ext(d.a) - ext(d.d1)) * ext(d.f_q) * ext(d.f_gamma) * ext(d.b2)));
-    d.f_v = store(2 / (std::pow(ext(d.v_s), ext(0.85f)) + 2));
+    // The faster power is proven for every positive finite speed.
+    const bool proven = powers == Powers::Proven && std::isfinite(d.v_s) && d.v_s > 0;
+    d.f_v = proven ? speed_factor_by_exp2(d.v_s) : speed_factor_by_pow(d.v_s);
     d.f_life = t.f_life;
     d.p_perm = store(ext(t.p_limit) * ext(d.f_v) * ext(d.f_life));
     d.S_f = store(ext(d.p_perm) / ext(d.p_eq));
@@ -166,9 +168,17 @@ void compute_deflection(Design& d, const DeflectionTerms& t) {
     }
 }
 
-void rate_surface(Design& d, const SurfaceTerms& t) {
+float speed_factor_by_pow(float v_s) {
+    return store(2 / (std::pow(ext(v_s), ext(0.85f)) + 2));
+}
+
+float speed_factor_by_exp2(float v_s) {
+    return store(2 / (std::exp2(ext(0.85f) * std::log2(ext(v_s))) + 2));
+}
+
+void rate_surface(Design& d, const SurfaceTerms& t, Powers powers) {
     rate_guarded(
-        d, [&] { compute_surface(d, t); }, kSurface);
+        d, [&] { compute_surface(d, t, powers); }, kSurface);
 }
 void rate_root(Design& d, const RootTerms& t) {
     // The permitted stresses are table values, set whatever the load: the
@@ -189,7 +199,8 @@ void rate_deflection(Design& d, const DeflectionTerms& t) {
 // Without a valid balance the terms are not needed.
 void rate_surface(Design& d) {
     rating_terms::rate_surface(
-        d, d.thermal_valid ? rating_terms::surface_terms(d) : rating_terms::SurfaceTerms{});
+        d, d.thermal_valid ? rating_terms::surface_terms(d) : rating_terms::SurfaceTerms{},
+        rating_terms::Powers::ByPow);
 }
 void rate_root(Design& d) {
     rating_terms::rate_root(

@@ -75,7 +75,7 @@ void calc_geometry(Design& d, const GeometryTerms& t);
 // power as powl computes it, and with the power as exp2 of visc_exp log2,
 // which takes a fraction of the time and gives the same float for both oils
 // the ratings choose at every positive single-precision temperature
-// (tools/viscosity_proof.cpp checks every one of them).
+// (tools/power_proof.cpp checks every one of them).
 float viscosity_by_pow(float theta, float nu40, float visc_exp);
 float viscosity_by_exp2(float theta, float nu40, float visc_exp);
 // Whether the faster power is proven for an oil: 150 mm²/s with 2.75, or 68
@@ -99,12 +99,33 @@ class ViscosityMemo {
 // Without a memo (null) every viscosity is computed.
 float viscosity(float theta, float nu40, float visc_exp, ViscosityMemo* memo);
 
+// How a rating raises the powers that have a faster form: always by powl
+// (the plain ratings, the reference), or by exp2l of the exponent times
+// log2l wherever that is proven to store the float powl's form stores (the
+// cached ratings).
+enum class Powers : bool { ByPow, Proven };
+
+// The falling part of the friction coefficient as it is stored,
+// (mu_0 - mu_inf) (1 + v_s)^-mu_exp, with the power from powl; and the same
+// with the power from exp2l and log2l, with its bound of error: true and the
+// float when the whole interval the bound allows (powl's own result
+// included) rounds to one float, false (decay untouched) when it does not
+// decide and powl must.
+float friction_decay_by_pow(float mu_0, float mu_inf, float v_s, float mu_exp);
+bool friction_decay_by_exp2(float mu_0, float mu_inf, float v_s, float mu_exp, float& decay);
+// How often the friction coefficient's power took each way in this thread,
+// for the benchmarks' account of the fallbacks.
+struct PowerCounts {
+    uint64_t by_exp2 = 0, fallbacks = 0;
+};
+PowerCounts& friction_power_counts();
+
 struct FrictionTerms {
     long double cos_gamma;
     float f_mu_gamma, mu_inf, mu_exp;
 };
 FrictionTerms friction_terms(const Design& d);
-void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo);
+void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo, Powers powers);
 
 struct ThermalTerms {
     float f_cool, k_heat, tan_gamma;
@@ -118,7 +139,12 @@ struct SurfaceTerms {
     float f_q, f_gamma, f_life, p_limit;
 };
 SurfaceTerms surface_terms(const Design& d);
-void rate_surface(Design& d, const SurfaceTerms& t);
+// The speed factor 2 / (v_s^0.85 + 2) with the power from powl, and from
+// exp2l and log2l, which gives the same float at every positive finite
+// single-precision v_s (tools/power_proof.cpp checks every one of them).
+float speed_factor_by_pow(float v_s);
+float speed_factor_by_exp2(float v_s);
+void rate_surface(Design& d, const SurfaceTerms& t, Powers powers);
 
 struct RootTerms {
     long double section;

@@ -182,6 +182,70 @@ float viscosity(float theta, float nu40, float visc_exp, ViscosityMemo* memo) {
     return memo != nullptr ? memo->at(theta, nu40, visc_exp) : oil_viscosity(theta, nu40, visc_exp);
 }
 
+// The falling part of the friction coefficient by exp2l and log2l, and why
+// it may stand for powl's.  On x86-64 the long double has a 64-bit
+// significand: a rounding errs by at most 2^-64 of the result, one ulp is at
+// most 2^-63 of it.  With x = 1 + v_s (the same long double powl is given)
+// and y = -mu_exp log2(x):
+// - log2l(x) is one x87 fyl2x (fyl2xp1 of the exact x - 1 where x is near
+//   1), whose error the processor keeps below one ulp: below 2^-63 of it;
+// - the product with -mu_exp rounds once, so the exponent computed is
+//   y' = y (1 + d) with |d| < 2^-63 + 2^-64 + 2^-127 < 2^-62, and the true
+//   power there, 2^y' = 2^y 2^(y d), errs by less than 2^-62 |y| of 2^y
+//   (2^|yd| - 1 < ln 2 |yd| (1 + 2^-60));
+// - exp2l(y') splits y' = n + f exactly (frndint, |f| <= 1/2), takes 2^f - 1
+//   by f2xm1 within one ulp (below 2^-63 |2^f - 1| <= 0.415 2^-63), adds 1
+//   with one rounding (2^-64 of a sum of at least 0.707) and scales by 2^n
+//   exactly while the result is normal: below 1.09 2^-63 of 2^y' in all
+//   (below 2^-64 where |y'| < 2^-65 and it returns 1 + y' rounded);
+// - so the result p errs from the true power by less than 2^-62 (|y| + 1)
+//   of it, the product of the two factors' excess included.
+// The reference is powl's result, not the true power; its makers state no
+// proven bound, and its largest error found on this architecture is one
+// ulp: we allow it 32 ulps, 2^-58.  The interval p (1 -+ E) with
+// E = 2^-61 (|y'| + 1) + 2^-57, twice the sum of both bounds (which covers
+// the excess of |y| over |y'| and the two roundings of forming the ends,
+// each below 2^-64 p), then holds powl's result.  The stored float is
+// store((mu_0 - mu_inf) p): a rounded product and a conversion, each
+// monotonic in p, so where both ends give the same float every power in
+// between gives it too, powl's included; where they do not, the power lies
+// too near a point where the stored float changes, and powl decides.  The
+// power is normal and every step exact as stated for |y'| <= 16000; other
+// exponents, a base that is not positive and finite, and other long double
+// formats take powl.
+constexpr long double kTwoToMinus61 = 0x1p-61L;
+constexpr long double kPowlAllowance = 0x1p-57L;
+constexpr long double kLargestExponent = 16000;
+
+float friction_decay_by_pow(float mu_0, float mu_inf, float v_s, float mu_exp) {
+    return store((ext(mu_0) - ext(mu_inf)) * std::pow(1 + ext(v_s), -ext(mu_exp)));
+}
+
+bool friction_decay_by_exp2(float mu_0, float mu_inf, float v_s, float mu_exp, float& decay) {
+#if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64
+    const long double x = 1 + ext(v_s);
+    if (!(std::isfinite(x) && x > 0 && std::isfinite(mu_exp))) return false;
+    const long double y = -ext(mu_exp) * std::log2(x);
+    if (!(std::fabs(y) <= kLargestExponent)) return false;
+    const long double p = std::exp2(y);
+    const long double spread = p * ((std::fabs(y) + 1) * kTwoToMinus61 + kPowlAllowance);
+    const long double c = ext(mu_0) - ext(mu_inf);
+    const float low = store(c * (p - spread));
+    const float high = store(c * (p + spread));
+    if (std::bit_cast<uint32_t>(low) != std::bit_cast<uint32_t>(high)) return false;
+    decay = low;
+    return true;
+#else
+    (void)mu_0, (void)mu_inf, (void)v_s, (void)mu_exp, (void)decay;
+    return false;
+#endif
+}
+
+PowerCounts& friction_power_counts() {
+    thread_local PowerCounts counts;
+    return counts;
+}
+
 float friction_lead_factor(long double tan_gamma) {
     return store(ext(0.31616f) - std::pow(26.0L, -tan_gamma) * ext(0.05616f));
 }
@@ -211,7 +275,7 @@ FrictionTerms friction_terms(const Design& d) {
     return t;
 }
 
-void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo) {
+void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo, Powers powers) {
     d.v_s = store(ext(d.dw1) * ext(d.n1) / t.cos_gamma * kSlidingFactor);
     // Thinner oil for fast sliding; 7.3 m/s itself takes the thinner one.
     if (d.v_s < 7.3f) {
@@ -232,7 +296,15 @@ void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo) {
     d.mu_inf = t.mu_inf;
     d.mu_exp = t.mu_exp;
     d.mu_0 = 0.1f;
-    d.mu = store((ext(d.mu_0) - ext(d.mu_inf)) * std::pow(1 + ext(d.v_s), -ext(d.mu_exp)));
+    // The falling part is stored before it is added: its float is the one
+    // use of the power, and the one the faster form is proven for.
+    bool by_exp2 = false;
+    if (powers == Powers::Proven) {
+        by_exp2 = friction_decay_by_exp2(d.mu_0, d.mu_inf, d.v_s, d.mu_exp, d.mu);
+        PowerCounts& counts = friction_power_counts();
+        ++(by_exp2 ? counts.by_exp2 : counts.fallbacks);
+    }
+    if (!by_exp2) d.mu = friction_decay_by_pow(d.mu_0, d.mu_inf, d.v_s, d.mu_exp);
     d.mu = store(ext(d.mu_inf) + ext(d.mu));
 }
 
@@ -303,7 +375,8 @@ void rate_thermal(Design& d, const ThermalTerms& t, ViscosityMemo* memo) {
 }  // namespace rating_terms
 
 void calc_friction(Design& d) {
-    rating_terms::calc_friction(d, rating_terms::friction_terms(d), nullptr);
+    rating_terms::calc_friction(d, rating_terms::friction_terms(d), nullptr,
+                                rating_terms::Powers::ByPow);
 }
 
 void rate_thermal(Design& d) {

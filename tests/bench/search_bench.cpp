@@ -2,18 +2,26 @@
 // and by the cached method side by side, with the progress the screen shows
 // (on the scripted console) and with no listener at all.  Counters: centre
 // distances searched, wheel tooth counts judged, candidates rated (past the
-// profile shift test) and heat-balance passes, per search.
+// profile shift test) and heat-balance passes, per search.  Then the two
+// methods alternately on the named searches and on 128 random ones, with
+// the ratio cached / plain (median and 90th percentile) and how often the
+// cached friction power fell back to powl.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "console/scripted.h"
 #include "model/design.h"
+#include "rating/terms.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 #include "support/default_drive.h"
+#include "support/random_drives.h"
 
 namespace {
 
@@ -105,5 +113,107 @@ SEARCH_SIDE_BY_SIDE(default_drive, default_drive);
 SEARCH_SIDE_BY_SIDE(P1_500, p1_500);
 SEARCH_SIDE_BY_SIDE(n1_200_P1_0_1, n1_200_p1_01);
 SEARCH_SIDE_BY_SIDE(tiny, tiny);
+
+// ---- alternately, with ratios ---------------------------------------------
+
+// The value below which a share q of the sorted values lies.
+double quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+double seconds_of(const Design& start, teklor::SearchMethod method) {
+    Design d = start;
+    const auto t0 = std::chrono::steady_clock::now();
+    teklor::search_standard_series(d, nullptr, method);
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(d.sol_count);
+    return std::chrono::duration<double>(t1 - t0).count();
+}
+
+struct Alternated {
+    std::vector<double> plain, cached;  // seconds, one per round
+};
+
+// Plain, then cached, round after round, so that both meet the same load.
+Alternated alternate(const Design& start, int rounds) {
+    Alternated a;
+    for (int k = 0; k < rounds; ++k) {
+        a.plain.push_back(seconds_of(start, kPlain));
+        a.cached.push_back(seconds_of(start, kCached));
+    }
+    return a;
+}
+
+constexpr int kRounds = 15;
+
+// One named search: the medians and the ratio of each round.
+void side_by_side(benchmark::State& state, const std::function<void(Design&)>& operating) {
+    Design start = default_sizing();
+    operating(start);
+    for (auto _ : state) {
+        const Alternated a = alternate(start, kRounds);
+        std::vector<double> ratios;
+        for (size_t k = 0; k < a.plain.size(); ++k) ratios.push_back(a.cached[k] / a.plain[k]);
+        state.counters["plain_ms"] = 1e3 * quantile(a.plain, 0.5);
+        state.counters["cached_ms"] = 1e3 * quantile(a.cached, 0.5);
+        state.counters["ratio_median"] = quantile(ratios, 0.5);
+        state.counters["ratio_p90"] = quantile(ratios, 0.9);
+    }
+}
+
+#define ALTERNATELY(name, operating) \
+    BENCHMARK_CAPTURE(side_by_side, name, operating)->Iterations(1)->Unit(benchmark::kMillisecond)
+
+ALTERNATELY(default_drive, default_drive);
+ALTERNATELY(P1_500, p1_500);
+ALTERNATELY(n1_200_P1_0_1, n1_200_p1_01);
+ALTERNATELY(tiny, tiny);
+
+// 128 random searches inside the forms' ranges (a fixed seed), each of them
+// rating at least one candidate: the ratio of each search's median times,
+// its median and 90th percentile over the searches.
+std::vector<Design> random_searches() {
+    teklor::test::Draw r(30);
+    std::vector<Design> searches;
+    while (searches.size() < 128) {
+        Design d = teklor::test::default_drive();
+        teklor::test::draw_operating_data(r, d);
+        teklor::test::draw_limits(r, d);
+        Design probe = d;
+        Tally t;
+        teklor::search_standard_series(probe, &t, kCached);
+        if (t.rated > 0) searches.push_back(d);
+    }
+    return searches;
+}
+
+void BM_RandomSearchesSideBySide(benchmark::State& state) {
+    const std::vector<Design> searches = random_searches();
+    for (auto _ : state) {
+        std::vector<double> ratios, plain, cached;
+        for (const Design& start : searches) {
+            const Alternated a = alternate(start, 5);
+            plain.push_back(quantile(a.plain, 0.5));
+            cached.push_back(quantile(a.cached, 0.5));
+            ratios.push_back(cached.back() / plain.back());
+        }
+        state.counters["plain_ms_median"] = 1e3 * quantile(plain, 0.5);
+        state.counters["cached_ms_median"] = 1e3 * quantile(cached, 0.5);
+        state.counters["ratio_median"] = quantile(ratios, 0.5);
+        state.counters["ratio_p90"] = quantile(ratios, 0.9);
+    }
+    // One cached run of each search: the friction powers by exp2l and the
+    // fallbacks to powl.
+    teklor::rating_terms::PowerCounts& counts = teklor::rating_terms::friction_power_counts();
+    counts = {};
+    for (const Design& start : searches) {
+        Design d = start;
+        teklor::search_standard_series(d, nullptr, kCached);
+    }
+    state.counters["friction_powers"] = static_cast<double>(counts.by_exp2 + counts.fallbacks);
+    state.counters["fallbacks"] = static_cast<double>(counts.fallbacks);
+}
+BENCHMARK(BM_RandomSearchesSideBySide)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -33,9 +33,15 @@
 #include "search/preparation.h"
 #include "search/search.h"
 #include "support/default_drive.h"
+#include "support/random_drives.h"
 
 namespace teklor {
 namespace {
+
+using test::Draw;
+using test::draw_gear_data;
+using test::draw_limits;
+using test::draw_operating_data;
 
 static_assert(std::is_trivially_copyable_v<Design>, "records are compared as bytes");
 
@@ -106,61 +112,6 @@ uint64_t run_seed() {
 int searches_to_run() {
     if (const char* s = std::getenv("TEKLOR_EQUIVALENCE_SEARCHES")) return std::atoi(s);
     return 1000;
-}
-
-class Draw {
-  public:
-    explicit Draw(uint64_t seed) : gen_(seed) {}
-    float uniform(Range r) { return std::uniform_real_distribution<float>(r.min, r.max)(gen_); }
-    // Spread evenly over the orders of magnitude of a wide range.
-    float logarithmic(Range r) {
-        return std::exp(
-            std::uniform_real_distribution<float>(std::log(r.min), std::log(r.max))(gen_));
-    }
-    int16_t count(CountRange r) {
-        return std::uniform_int_distribution<int16_t>(r.min, r.max)(gen_);
-    }
-    bool chance(double p) { return std::bernoulli_distribution(p)(gen_); }
-
-  private:
-    std::mt19937_64 gen_;
-};
-
-// Operating data and materials anywhere in the forms' ranges, and a carried
-// oil temperature as an earlier calculation may have left it.
-void draw_operating_data(Draw& r, Design& d) {
-    using namespace input_range;
-    d.P1 = r.logarithmic(kP1);
-    d.n1 = r.logarithmic(kN1);
-    d.i_nom = r.uniform(kINom);
-    d.life_h = r.logarithmic(kLifeH);
-    d.theta_max = r.uniform(kThetaMax);
-    d.theta_amb = r.uniform(theta_amb(d));
-    d.cooling = r.count(kCooling);
-    d.k_cool = cooling_factor(d.cooling);
-    d.worm_mat = r.count(kTableEntry);
-    d.wheel_mat = r.count(kTableEntry);
-    d.flank_form = r.count(kTableEntry);
-    d.theta_oil = r.uniform({d.theta_amb, 120});
-    d.theta_oil_prev = r.chance(0.5) ? d.theta_oil : r.uniform({d.theta_amb, 120});
-}
-
-// Sizing limits in the limits form's ranges, in the form's order (each
-// range may depend on the limits before it), and its start positions.
-void draw_limits(Draw& r, Design& d) {
-    using namespace input_range;
-    d.z2_max = r.count(z2_max(d));
-    d.z2_min = r.count(kZ2Min);
-    d.z1_max = r.count(z1_max(d));
-    d.z1_min = r.count(z1_min(d));
-    d.q_min = r.uniform(kQMin);
-    d.q = d.q_min;
-    snap_std_q(d);
-    // Mostly the smaller centre distances, where searches end early.
-    d.a_min = r.chance(0.7) ? r.uniform({0, 120}) : r.uniform(a_min());
-    d.a = d.a_min;
-    snap_std_a(d);
-    d.sol_count = 0;
 }
 
 TEST(SearchEquivalence, RandomLimitsAndOperatingData) {
@@ -268,11 +219,6 @@ void rate_cached(Design& d, RatingCache& cache) {
     cache.rate_deflection(d);
 }
 
-template <size_t N>
-float pick(Draw& r, const std::array<float, N>& series, float count) {
-    return series[static_cast<size_t>(r.count({1, static_cast<int16_t>(count)}))];
-}
-
 // Drive after drive on one record and one cache, as a search rates them, but
 // each rated in full: gear data mostly from the standard series (so that
 // terms come round again), sometimes anywhere in the gear data form's
@@ -283,7 +229,6 @@ TEST(RatingEquivalence, DriveAfterDriveOnOneCache) {
     std::cout << "TEKLOR_EQUIVALENCE_SEED=" << seed << '\n';
     RecordProperty("seed", std::to_string(seed));
     Draw r(seed);
-    const ReferenceData& ref = reference_data();
     Design plain = test::default_drive();
     Design cached = plain;
     RatingCache cache;
@@ -292,20 +237,7 @@ TEST(RatingEquivalence, DriveAfterDriveOnOneCache) {
             draw_operating_data(r, plain);
             cached = plain;
         }
-        if (r.chance(0.9)) {
-            plain.a = pick(r, ref.std_a, ref.std_a_n);
-            plain.z1 = static_cast<float>(r.count({1, 4}));
-            plain.q = pick(r, ref.std_q, ref.std_q_n);
-            plain.m = pick(r, ref.std_m, ref.std_m_n);
-            plain.z2 = static_cast<float>(r.count({29, 200}));
-        } else {
-            using namespace input_range;
-            plain.a = r.uniform(a());
-            plain.z1 = r.uniform(kZ1);
-            plain.q = r.uniform(kQ);
-            plain.m = r.uniform(kM);
-            plain.z2 = r.uniform(kZ2);
-        }
+        draw_gear_data(r, plain);
         cached.a = plain.a;
         cached.z1 = plain.z1;
         cached.q = plain.q;
