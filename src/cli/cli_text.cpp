@@ -7,6 +7,7 @@
 
 #include "cli/cli_writers.h"
 #include "console/number_form.h"
+#include "model/arith.h"
 #include "rating/safety_factors.h"
 #include "screens/page_rows.h"
 #include "screens/screens.h"
@@ -104,14 +105,13 @@ std::string figure_row(const char* label, double value) {
 // Whether the wheel can drive the worm: after the energetics rows, in their
 // layout.
 Rows self_locking_rows(const Design& d) {
-    constexpr double kDegree = 0.017453292222222222;
     const auto yes_no = [](bool v) { return v ? "igen" : "nem"; };
     return {
         row_of(""),
         row_of(" ÖNZÁRÁS ÉS VISSZAHAJTÁS"),
         row_of(""),
-        figure_row("Súrlódási szög álló helyzetben  [°] ", d.rho_0 / kDegree),
-        figure_row("Súrlódási szög mozgás közben    [°] ", d.rho_z / kDegree),
+        figure_row("Súrlódási szög álló helyzetben  [°] ", d.rho_0 / rating_arith::kRadPerDegree),
+        figure_row("Súrlódási szög mozgás közben    [°] ", d.rho_z / rating_arith::kRadPerDegree),
         figure_row("Visszahajtási fogazati hatásfok [%] ", 100.0 * d.eta_z_back),
         row_of(""),
         row_of(std::string(" Önzáró álló helyzetben: ") + yes_no(d.self_locking_static)),

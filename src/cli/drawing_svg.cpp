@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/arith.h"
 #include "model/reference.h"
 
 namespace teklor::cli {
@@ -524,7 +525,7 @@ void draw_title(Svg& svg, const Design& d, const Scale& scale) {
         const std::string label = choice_label(k, group);
         return label.empty() ? std::string("?") : label;
     };
-    const std::string degrees = num(static_cast<double>(d.gamma) / 0.017453292222222222);
+    const std::string degrees = num(static_cast<double>(d.gamma) / rating_arith::kRadPerDegree);
     const std::string rows[kTitleRows][2] = {
         {"CSIGAHAJTÁS", "teklor"},
         {"Csiga fogszám: z1 = " + figure(d.z1), "Csigakerék fogszám: z2 = " + figure(d.z2)},

@@ -16,6 +16,10 @@ inline float store(long double v) {
 constexpr long double kPi = 3.1415926;
 constexpr long double kHalfPi = 1.5707963;
 
+// Radians per degree, from that π, as a double: an angle is shown in degrees
+// divided by it in double.
+constexpr double kRadPerDegree = 0.017453292222222222;
+
 // Oil-bath start temperature of a run, and after an invalid balance [°C].
 constexpr float kStartOilTemp = 75;
 

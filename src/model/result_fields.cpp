@@ -1,8 +1,11 @@
 #include "model/result_fields.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
 #include <type_traits>
+#include <variant>
 
 namespace teklor {
 
@@ -42,101 +45,146 @@ constexpr ResultField kResultFields[] = {
     number("ratio_dev", &Design::ratio_dev, "-", FieldGroup::Geometry,
            "ratio deviation z2 / (z1 i_nom) - 1", JsonPlace::TopLevel),
     number("gamma", &Design::gamma, "rad", FieldGroup::Geometry,
-           "lead angle on the reference cylinder", JsonPlace::Results),
+           "lead angle on the reference cylinder", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("alpha_n", &Design::alpha_n, "rad", FieldGroup::Geometry,
-           "profile angle in the main section", JsonPlace::Results),
+           "profile angle in the main section", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("a0", &Design::a0, "mm", FieldGroup::Geometry, "elementary centre distance",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("x", &Design::x, "-", FieldGroup::Geometry, "profile shift coefficient",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("d1", &Design::d1, "mm", FieldGroup::Geometry, "worm reference diameter",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("dw1", &Design::dw1, "mm", FieldGroup::Geometry, "worm rolling diameter",
-           JsonPlace::Results),
-    number("da1", &Design::da1, "mm", FieldGroup::Geometry, "worm tip diameter",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("da1", &Design::da1, "mm", FieldGroup::Geometry, "worm tip diameter", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("df1", &Design::df1, "mm", FieldGroup::Geometry, "worm root diameter",
-           JsonPlace::Results),
-    number("pz1", &Design::pz1, "mm", FieldGroup::Geometry, "worm lead", JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("pz1", &Design::pz1, "mm", FieldGroup::Geometry, "worm lead", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("d2", &Design::d2, "mm", FieldGroup::Geometry, "wheel reference diameter",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("dw2", &Design::dw2, "mm", FieldGroup::Geometry, "wheel shifted (rolling) diameter",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("da2", &Design::da2, "mm", FieldGroup::Geometry, "wheel tip (throat) diameter",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("df2", &Design::df2, "mm", FieldGroup::Geometry, "wheel root diameter",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("dae2", &Design::dae2, "mm", FieldGroup::Geometry, "wheel maximum diameter",
-           JsonPlace::Results),
-    number("b2", &Design::b2, "mm", FieldGroup::Geometry, "wheel face width", JsonPlace::Results),
-    number("b1", &Design::b1, "mm", FieldGroup::Geometry, "minimum worm length",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("b2", &Design::b2, "mm", FieldGroup::Geometry, "wheel face width", JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("b1", &Design::b1, "mm", FieldGroup::Geometry, "minimum worm length", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("l_span", &Design::l_span, "mm", FieldGroup::Geometry,
-           "minimum bearing span of the worm shaft", JsonPlace::Results),
+           "minimum bearing span of the worm shaft", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("rk2", &Design::rk2, "mm", FieldGroup::Geometry,
-           "outer radius of curvature of the wheel rim", JsonPlace::Results),
+           "outer radius of curvature of the wheel rim", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("h_chord", &Design::h_chord, "mm", FieldGroup::Geometry,
            "chordal height of the worm thread", JsonPlace::Results),
     number("s_chord", &Design::s_chord, "mm", FieldGroup::Geometry,
            "chordal thickness of the worm thread", JsonPlace::Results),
     number("px1", &Design::px1, "mm", FieldGroup::Geometry, "axial pitch of the worm",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("i_act", &Design::i_act, "-", FieldGroup::Geometry, "ratio of the gear data, z2 / z1",
-           JsonPlace::Results),
-    number("v_s", &Design::v_s, "m/s", FieldGroup::Thermal, "sliding velocity", JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("v_s", &Design::v_s, "m/s", FieldGroup::Thermal, "sliding velocity", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("nu40", &Design::nu40, "mm²/s", FieldGroup::Lubrication, "oil viscosity at 40 °C",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("visc_exp", &Design::visc_exp, "-", FieldGroup::Lubrication,
-           "exponent of the viscosity-temperature law", JsonPlace::Results),
+           "exponent of the viscosity-temperature law", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("nu_oil", &Design::nu_oil, "mm²/s", FieldGroup::Lubrication,
-           "oil viscosity at the oil-bath temperature", JsonPlace::Results),
+           "oil viscosity at the oil-bath temperature", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("f_mu_gamma", &Design::f_mu_gamma, "-", FieldGroup::Thermal,
-           "lead-angle factor of the friction coefficient", JsonPlace::Results),
+           "lead-angle factor of the friction coefficient", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("mu_inf", &Design::mu_inf, "-", FieldGroup::Thermal,
-           "friction coefficient at high sliding velocity", JsonPlace::Results),
+           "friction coefficient at high sliding velocity", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("mu_exp", &Design::mu_exp, "-", FieldGroup::Thermal,
-           "exponent of the velocity law of friction", JsonPlace::Results),
+           "exponent of the velocity law of friction", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("mu_0", &Design::mu_0, "-", FieldGroup::Thermal, "friction coefficient at standstill",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("mu", &Design::mu, "-", FieldGroup::Thermal, "friction coefficient at v_s",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("f_cool", &Design::f_cool, "-", FieldGroup::Thermal,
-           "cooling factor of the housing surface", JsonPlace::Results),
+           "cooling factor of the housing surface", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("k_heat", &Design::k_heat, "kW/°C", FieldGroup::Thermal, "heat given off per degree",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("tan_gamma", &Design::tan_gamma, "-", FieldGroup::Thermal, "tangent of the lead angle",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("eta_z", &Design::eta_z, "-", FieldGroup::Thermal, "tooth efficiency",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("r_tooth", &Design::r_tooth, "-", FieldGroup::Thermal,
-           "tooth loss per unit output power", JsonPlace::Results),
+           "tooth loss per unit output power", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("r_bearing", &Design::r_bearing, "-", FieldGroup::Thermal,
-           "bearing loss per unit output power", JsonPlace::Results),
+           "bearing loss per unit output power", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("eta_zb", &Design::eta_zb, "-", FieldGroup::Thermal, "mesh and bearing efficiency",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("c_idle", &Design::c_idle, "kW s/mm²", FieldGroup::Thermal,
-           "idle loss per unit of (nu_oil + 90)", JsonPlace::Results),
+           "idle loss per unit of (nu_oil + 90)", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("f_temp", &Design::f_temp, "-", FieldGroup::Thermal,
-           "factor from dtheta to oil overtemperature", JsonPlace::Results),
+           "factor from dtheta to oil overtemperature", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("P_idle", &Design::P_idle, "kW", FieldGroup::Thermal, "idle (churning) loss",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("eta_idle", &Design::eta_idle, "-", FieldGroup::Thermal,
-           "efficiency of the idle loss alone", JsonPlace::Results),
-    number("eta", &Design::eta, "-", FieldGroup::Thermal, "drive efficiency", JsonPlace::Results),
-    number("P2", &Design::P2, "kW", FieldGroup::Thermal, "output power", JsonPlace::Results),
+           "efficiency of the idle loss alone", JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("eta", &Design::eta, "-", FieldGroup::Thermal, "drive efficiency", JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("P2", &Design::P2, "kW", FieldGroup::Thermal, "output power", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("P_tooth", &Design::P_tooth, "kW", FieldGroup::Thermal, "tooth friction loss",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("P_bearing", &Design::P_bearing, "kW", FieldGroup::Thermal, "bearing loss",
-           JsonPlace::Results),
-    number("P_loss", &Design::P_loss, "kW", FieldGroup::Thermal, "total loss", JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
+    number("P_loss", &Design::P_loss, "kW", FieldGroup::Thermal, "total loss", JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("dtheta", &Design::dtheta, "°C", FieldGroup::Thermal, "housing overtemperature",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("theta_oil", &Design::theta_oil, "°C", FieldGroup::Thermal, "oil-bath temperature",
            JsonPlace::Results),
     number("theta_oil_prev", &Design::theta_oil_prev, "°C", FieldGroup::Thermal,
            "oil-bath temperature of the pass before", JsonPlace::Results),
     number("S_T", &Design::S_T, "-", FieldGroup::Thermal, "thermal safety factor",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Balance),
     whole("thermal_passes", &Design::thermal_passes, "-", FieldGroup::Thermal,
           "passes of the last heat balance", JsonPlace::TopLevel),
     choice("balance", &Design::balance, FieldGroup::Thermal, "how the last heat balance ended",
@@ -153,58 +201,85 @@ constexpr ResultField kResultFields[] = {
          "the wheel cannot start the worm from rest (gamma <= rho_0)", JsonPlace::Results),
     flag("self_locking_dynamic", &Design::self_locking_dynamic, FieldGroup::Thermal,
          "the wheel cannot keep the worm turning (gamma <= rho_z)", JsonPlace::Results),
-    number("n2", &Design::n2, "1/s", FieldGroup::Loads, "wheel speed", JsonPlace::Results),
-    number("T2", &Design::T2, "N m", FieldGroup::Loads, "wheel torque", JsonPlace::Results),
+    number("n2", &Design::n2, "1/s", FieldGroup::Loads, "wheel speed", JsonPlace::Results)
+        .guarded(Guard::Surface),
+    number("T2", &Design::T2, "N m", FieldGroup::Loads, "wheel torque", JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("F_t2", &Design::F_t2, "N", FieldGroup::Loads, "tangential force on the wheel",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("f_q", &Design::f_q, "-", FieldGroup::Surface, "diameter-quotient factor",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("f_gamma", &Design::f_gamma, "-", FieldGroup::Surface, "lead-angle factor",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("p_eq", &Design::p_eq, "MPa", FieldGroup::Surface, "equivalent surface pressure",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("f_v", &Design::f_v, "-", FieldGroup::Surface, "sliding-velocity factor",
-           JsonPlace::Results),
-    number("f_life", &Design::f_life, "-", FieldGroup::Surface, "life factor", JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Surface),
+    number("f_life", &Design::f_life, "-", FieldGroup::Surface, "life factor", JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("p_perm", &Design::p_perm, "MPa", FieldGroup::Surface, "permitted surface pressure",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("S_f", &Design::S_f, "-", FieldGroup::Surface, "surface safety factor",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Surface),
     number("sigma_b", &Design::sigma_b, "MPa", FieldGroup::Root, "equivalent root stress",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Root),
     number("sigma_b_perm", &Design::sigma_b_perm, "MPa", FieldGroup::Root,
            "permitted root stress the rating takes (ZN/ZI row)", JsonPlace::Results),
-    number("S_b", &Design::S_b, "-", FieldGroup::Root, "root safety factor", JsonPlace::Results),
+    number("S_b", &Design::S_b, "-", FieldGroup::Root, "root safety factor", JsonPlace::Results)
+        .guarded(Guard::Root),
     number("sigma_b_perm_form", &Design::sigma_b_perm_form, "MPa", FieldGroup::Root,
            "permitted root stress of the flank form's own row (shown)", JsonPlace::Results),
-    number("T1", &Design::T1, "N m", FieldGroup::Loads, "worm torque", JsonPlace::Results),
+    number("T1", &Design::T1, "N m", FieldGroup::Loads, "worm torque", JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("F_t1", &Design::F_t1, "N", FieldGroup::Loads, "tangential force on the worm",
-           JsonPlace::Results),
-    number("F_r", &Design::F_r, "N", FieldGroup::Loads, "radial force", JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
+    number("F_r", &Design::F_r, "N", FieldGroup::Loads, "radial force", JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("I_root", &Design::I_root, "mm^4", FieldGroup::Deflection,
-           "second moment of area of the root section", JsonPlace::Results),
+           "second moment of area of the root section", JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("E_shaft", &Design::E_shaft, "N/mm²", FieldGroup::Deflection,
-           "modulus of elasticity of the shaft", JsonPlace::Results),
+           "modulus of elasticity of the shaft", JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("F_res", &Design::F_res, "N", FieldGroup::Deflection, "resultant bending force",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("defl_coef", &Design::defl_coef, "1/mm²", FieldGroup::Deflection,
-           "mid-span deflection per cubed span", JsonPlace::Results),
+           "mid-span deflection per cubed span", JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("f_perm", &Design::f_perm, "mm", FieldGroup::Deflection, "permitted deflection",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("l_max", &Design::l_max, "mm", FieldGroup::Deflection, "largest admissible bearing span",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("f_max", &Design::f_max, "mm", FieldGroup::Deflection, "deflection at the largest span",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("M_end", &Design::M_end, "N mm", FieldGroup::Deflection, "end moment at each bearing",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("f_end", &Design::f_end, "mm", FieldGroup::Deflection,
-           "deflection taken back by the end moments", JsonPlace::Results),
+           "deflection taken back by the end moments", JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("f_d", &Design::f_d, "mm", FieldGroup::Deflection, "deflection at l_span",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("S_d_max", &Design::S_d_max, "-", FieldGroup::Deflection, "deflection safety at l_span",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     number("S_d", &Design::S_d, "-", FieldGroup::Deflection, "deflection safety reported",
-           JsonPlace::Results),
+           JsonPlace::Results)
+        .guarded(Guard::Deflection),
     choice("oil_grades", &Design::oil_grades, FieldGroup::Lubrication,
            "oil grades of the viscosity at 40 °C", kOilGrades, 1, JsonPlace::Results),
     flag("forced_lube", &Design::forced_lube, FieldGroup::Lubrication,
@@ -235,6 +310,32 @@ constexpr ResultField kResultFields[] = {
            "tooth efficiency in per cent", JsonPlace::Screen),
 };
 
+constexpr std::size_t guarded_count(Guard g) {
+    std::size_t n = 0;
+    for (const ResultField& f : kResultFields) n += f.guard == g ? 1 : 0;
+    return n;
+}
+
+// The members under guard G, gathered when the program is compiled; a
+// guarded field that is not a single stops the build.
+template <Guard G>
+constexpr auto guard_members() {
+    std::array<float Design::*, guarded_count(G)> members{};
+    std::size_t k = 0;
+    for (const ResultField& f : kResultFields) {
+        if (f.guard != G) continue;
+        const auto* m = std::get_if<float Design::*>(&f.member);
+        if (m == nullptr) throw std::logic_error("a guarded result field is not a single");
+        members[k++] = *m;
+    }
+    return members;
+}
+
+constexpr auto kBalanceGuard = guard_members<Guard::Balance>();
+constexpr auto kSurfaceGuard = guard_members<Guard::Surface>();
+constexpr auto kRootGuard = guard_members<Guard::Root>();
+constexpr auto kDeflectionGuard = guard_members<Guard::Deflection>();
+
 constexpr std::string_view kGroupNames[] = {"geometry",   "thermal", "surface",    "root",
                                             "deflection", "loads",   "lubrication"};
 
@@ -262,6 +363,22 @@ std::optional<std::string_view> ResultField::choice_name(const Design& d) const 
 
 std::span<const ResultField> result_fields() {
     return kResultFields;
+}
+
+std::span<float Design::*const> guarded_fields(Guard g) {
+    switch (g) {
+        case Guard::Balance:
+            return kBalanceGuard;
+        case Guard::Surface:
+            return kSurfaceGuard;
+        case Guard::Root:
+            return kRootGuard;
+        case Guard::Deflection:
+            return kDeflectionGuard;
+        case Guard::None:
+            break;
+    }
+    return {};
 }
 
 const ResultField* find_result_field(std::string_view name) {

@@ -42,6 +42,16 @@ enum class JsonPlace : int16_t {
     Screen,
 };
 
+// The guard a rating keeps over the single-precision results it writes: they
+// are checked finite and cleared together.
+enum class Guard : int16_t {
+    None,        // written by no guarded rating
+    Balance,     // the heat balance, with the geometry and friction it builds on
+    Surface,     // surface load capacity
+    Root,        // tooth root strength
+    Deflection,  // worm shaft deflection
+};
+
 using FieldMember = std::variant<float Design::*, double Design::*, int16_t Design::*,
                                  int32_t Design::*, bool Design::*, BalanceEnd Design::*>;
 
@@ -56,6 +66,14 @@ struct ResultField {
     std::span<const std::string_view> choices{};
     int16_t first_choice = 0;
     JsonPlace json = JsonPlace::Results;
+    Guard guard = Guard::None;
+
+    // The same field under a rating's guard.
+    constexpr ResultField guarded(Guard g) const {
+        ResultField f = *this;
+        f.guard = g;
+        return f;
+    }
 
     // The value as a number: a choice, a flag or a count as its number.
     double value(const Design& d) const;
@@ -65,6 +83,10 @@ struct ResultField {
 
 // Every result field, in the order of the record (as the JSON writes them).
 std::span<const ResultField> result_fields();
+
+// The single-precision members of the fields under a guard, in the order of
+// the record.
+std::span<float Design::*const> guarded_fields(Guard g);
 
 // The field of that name, or null.
 const ResultField* find_result_field(std::string_view name);

@@ -23,9 +23,6 @@ LubricationLimits lubrication_limits(int16_t layout) {
     return {4.0f, 1.0f};                    // worm above the wheel
 }
 
-// Radians per degree, from pi written as 3.1415926.
-constexpr double kRadPerDegree = 0.017453292222222222;
-
 }  // namespace
 
 void advise_lubrication(Design& d) {

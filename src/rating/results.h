@@ -1,33 +1,31 @@
 // The guards that keep NaN and infinity out of the result fields a rating
-// writes; each rating lists its own fields.
+// writes; the fields of each guard come from the catalogue of result fields.
 #pragma once
 
 #include <cmath>
-#include <cstddef>
+#include <span>
 
 #include "model/design.h"
+#include "model/result_fields.h"
 
 namespace teklor::rating_results {
 
 using Field = float Design::*;
 
-template <std::size_t N>
-bool all_finite(const Design& d, const Field (&fields)[N]) {
+inline bool all_finite(const Design& d, std::span<const Field> fields) {
     for (Field f : fields) {
         if (!std::isfinite(d.*f)) return false;
     }
     return true;
 }
 
-template <std::size_t N>
-void clear_non_finite(Design& d, const Field (&fields)[N]) {
+inline void clear_non_finite(Design& d, std::span<const Field> fields) {
     for (Field f : fields) {
         if (!std::isfinite(d.*f)) d.*f = 0;
     }
 }
 
-template <std::size_t N>
-void clear_all(Design& d, const Field (&fields)[N]) {
+inline void clear_all(Design& d, std::span<const Field> fields) {
     for (Field f : fields) d.*f = 0;
 }
 

@@ -16,28 +16,15 @@ using namespace rating_results;
 
 namespace {
 
-// The result fields of each strength rating.
-constexpr Field kSurface[] = {
-    &Design::n2,   &Design::T2,  &Design::F_t2,   &Design::f_q,    &Design::f_gamma,
-    &Design::p_eq, &Design::f_v, &Design::f_life, &Design::p_perm, &Design::S_f,
-};
-
-constexpr Field kRoot[] = {&Design::sigma_b, &Design::S_b};
-
-constexpr Field kDeflection[] = {
-    &Design::T1,    &Design::F_t1,      &Design::F_r,    &Design::I_root,  &Design::E_shaft,
-    &Design::F_res, &Design::defl_coef, &Design::f_perm, &Design::l_max,   &Design::f_max,
-    &Design::M_end, &Design::f_end,     &Design::f_d,    &Design::S_d_max, &Design::S_d,
-};
-
 // Modulus of elasticity of the worm shaft, the same for every worm material.
 constexpr float kShaftModulus = 206010;
 
 // Without a valid heat balance there is no load to rate; a result that
 // overflows single precision (inputs of extreme magnitude) is no rating
 // either.  Both leave the results of the rating at 0, its safety included.
-template <std::size_t N, class Rate>
-void rate_guarded(Design& d, const Rate& rate, const Field (&results)[N]) {
+template <class Rate>
+void rate_guarded(Design& d, const Rate& rate, Guard guard) {
+    const std::span<const Field> results = guarded_fields(guard);
     if (d.thermal_valid) rate();
     if (!d.thermal_valid || !all_finite(d, results)) clear_all(d, results);
 }
@@ -178,7 +165,7 @@ float speed_factor_by_exp2(float v_s) {
 
 void rate_surface(Design& d, const SurfaceTerms& t, Powers powers) {
     rate_guarded(
-        d, [&] { compute_surface(d, t, powers); }, kSurface);
+        d, [&] { compute_surface(d, t, powers); }, Guard::Surface);
 }
 void rate_root(Design& d, const RootTerms& t) {
     // The permitted stresses are table values, set whatever the load: the
@@ -187,11 +174,11 @@ void rate_root(Design& d, const RootTerms& t) {
     d.sigma_b_perm = root_stress_limit(d);
     d.sigma_b_perm_form = reference_data().mat_c[d.flank_form][d.wheel_mat];
     rate_guarded(
-        d, [&] { compute_root(d, t); }, kRoot);
+        d, [&] { compute_root(d, t); }, Guard::Root);
 }
 void rate_deflection(Design& d, const DeflectionTerms& t) {
     rate_guarded(
-        d, [&] { compute_deflection(d, t); }, kDeflection);
+        d, [&] { compute_deflection(d, t); }, Guard::Deflection);
 }
 
 }  // namespace rating_terms

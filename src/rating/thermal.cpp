@@ -18,26 +18,6 @@ using namespace rating_results;
 
 namespace {
 
-// The result fields of the geometry, the friction and the balance.
-constexpr Field kGeometry[] = {
-    &Design::gamma, &Design::alpha_n, &Design::a0,  &Design::x,    &Design::d1,
-    &Design::dw1,   &Design::da1,     &Design::df1, &Design::pz1,  &Design::d2,
-    &Design::dw2,   &Design::da2,     &Design::df2, &Design::dae2, &Design::b2,
-    &Design::b1,    &Design::l_span,  &Design::rk2, &Design::px1,  &Design::i_act,
-};
-
-constexpr Field kFriction[] = {
-    &Design::v_s,    &Design::nu40,   &Design::visc_exp, &Design::nu_oil, &Design::f_mu_gamma,
-    &Design::mu_inf, &Design::mu_exp, &Design::mu_0,     &Design::mu,
-};
-
-constexpr Field kBalance[] = {
-    &Design::nu_oil,    &Design::f_cool,    &Design::k_heat, &Design::tan_gamma, &Design::eta_z,
-    &Design::r_tooth,   &Design::r_bearing, &Design::eta_zb, &Design::c_idle,    &Design::f_temp,
-    &Design::P_idle,    &Design::eta_idle,  &Design::eta,    &Design::P2,        &Design::P_tooth,
-    &Design::P_bearing, &Design::P_loss,    &Design::dtheta, &Design::S_T,
-};
-
 // Converts mm/s on the rolling cylinder to m/s, π included: the double π
 // times the single-precision 0.001.
 constexpr long double kSlidingFactor = 0.0031415927492176414;
@@ -63,7 +43,7 @@ bool in_viscosity_range(float theta) {
 // The balance is only as good as the geometry and friction it builds on;
 // values of extreme magnitude can overflow single precision anywhere there.
 bool inputs_and_balance_finite(const Design& d) {
-    return all_finite(d, kGeometry) && all_finite(d, kFriction) && all_finite(d, kBalance);
+    return all_finite(d, guarded_fields(Guard::Balance));
 }
 
 // No valid oil temperature: S_T and every non-finite result become 0, and the
@@ -72,9 +52,7 @@ void give_up_balance(Design& d, BalanceEnd end) {
     d.balance = end;
     d.thermal_valid = false;
     d.S_T = 0;
-    clear_non_finite(d, kGeometry);
-    clear_non_finite(d, kFriction);
-    clear_non_finite(d, kBalance);
+    clear_non_finite(d, guarded_fields(Guard::Balance));
     d.theta_oil = kStartOilTemp;
     d.theta_oil_prev = kStartOilTemp;
 }
