@@ -14,6 +14,9 @@ namespace teklor {
 using namespace rating_arith;
 namespace terms = rating_terms;
 
+// The cached ratings take each power in its proven faster form.
+constexpr terms::Powers kProven = terms::Powers::Proven;
+
 namespace {
 
 uint32_t bits(float v) {
@@ -225,7 +228,7 @@ void RatingCache::calc_friction(Design& d) {
         l.friction = true;
         l.cos_gamma = std::cos(ext(l.gamma));
         l.tan_gamma = std::tan(ext(l.gamma));
-        l.f_mu_gamma = terms::friction_lead_factor(l.tan_gamma);
+        l.f_mu_gamma = terms::friction_lead_factor(l.tan_gamma, kProven);
         l.tan_gamma_stored = store(l.tan_gamma);
     }
     if (!l.has_limit || l.limit_a != bits(d.a)) {
@@ -235,22 +238,22 @@ void RatingCache::calc_friction(Design& d) {
         l.mu_exp = terms::friction_exponent(l.mu_inf);
     }
     terms::calc_friction(d, {l.cos_gamma, l.f_mu_gamma, l.mu_inf, l.mu_exp}, &tables().viscosity,
-                         terms::Powers::Proven);
+                         kProven);
 }
 
 void RatingCache::rate_thermal(Design& d) {
     Inputs& i = tables().inputs(d);
     if (!i.thermal) {
         i.thermal = true;
-        i.f_cool = terms::cooling_factor(d.n1, d.k_cool);
+        i.f_cool = terms::cooling_factor(d.n1, d.k_cool, kProven);
         i.f_temp = terms::temperature_factor(d.n1);
         i.idle_speed = terms::idle_speed(d.n1);
     }
     Centre& c = tables().centre(d);
     if (!c.thermal) {
         c.thermal = true;
-        c.k_heat = terms::heat_dissipation(i.f_cool, d.a);
-        c.c_idle = terms::idle_coefficient(d.a, i.idle_speed);
+        c.k_heat = terms::heat_dissipation(i.f_cool, d.a, kProven);
+        c.c_idle = terms::idle_coefficient(d.a, i.idle_speed, kProven);
         c.bearing_size = terms::bearing_size(d.a);
     }
     // The lead terms of the friction, which has run just before.
@@ -262,26 +265,26 @@ void RatingCache::rate_thermal(Design& d) {
 
 void RatingCache::rate_surface(Design& d) {
     if (!d.thermal_valid) {
-        terms::rate_surface(d, {}, terms::Powers::Proven);
+        terms::rate_surface(d, {}, kProven);
         return;
     }
     Inputs& i = tables().inputs(d);
     if (!i.surface) {
         i.surface = true;
-        i.f_life = terms::life_factor(d.life_h);
+        i.f_life = terms::life_factor(d.life_h, kProven);
         i.p_limit = terms::surface_pressure_limit(d);
     }
     Lead& l = tables().lead(d);
     if (!l.surface) {
         l.surface = true;
-        l.f_gamma = terms::surface_lead_factor(std::tan(ext(l.gamma)));
+        l.f_gamma = terms::surface_lead_factor(std::tan(ext(l.gamma)), kProven);
     }
     Worm& w = tables().worm(d);
     if (!w.surface) {
         w.surface = true;
         w.f_q = terms::quotient_factor(d.q);
     }
-    terms::rate_surface(d, {w.f_q, l.f_gamma, i.f_life, i.p_limit}, terms::Powers::Proven);
+    terms::rate_surface(d, {w.f_q, l.f_gamma, i.f_life, i.p_limit}, kProven);
 }
 
 void RatingCache::rate_root(Design& d) {
@@ -304,7 +307,7 @@ void RatingCache::rate_root(Design& d) {
 
 void RatingCache::rate_deflection(Design& d) {
     if (!d.thermal_valid) {
-        terms::rate_deflection(d, {});
+        terms::rate_deflection(d, {}, kProven);
         return;
     }
     Inputs& i = tables().inputs(d);
@@ -321,13 +324,14 @@ void RatingCache::rate_deflection(Design& d) {
     if (!w.deflection) {
         w.deflection = true;
         w.F_t1 = terms::worm_force(i.T1, w.d1);
-        w.I_root = terms::root_moment(w.df1);
+        w.I_root = terms::root_moment(w.df1, kProven);
         w.stiffness = terms::deflection_stiffness(w.I_root);
         w.end_stiffness = terms::end_moment_stiffness(w.I_root);
         w.f_perm = terms::permitted_deflection(w.d1);
     }
     terms::rate_deflection(
-        d, {i.T1, w.F_t1, l.tan_alpha_n, w.I_root, w.stiffness, w.end_stiffness, w.f_perm});
+        d, {i.T1, w.F_t1, l.tan_alpha_n, w.I_root, w.stiffness, w.end_stiffness, w.f_perm},
+        kProven);
 }
 
 namespace {

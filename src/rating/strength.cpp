@@ -37,12 +37,14 @@ float quotient_factor(float q) {
     return store(std::sqrt(10 / ext(q)));
 }
 
-float surface_lead_factor(long double tan_gamma) {
-    return store(ext(0.2732f) * std::pow(15.0L, -tan_gamma) + ext(0.2768f));
+float surface_lead_factor(long double tan_gamma, Powers powers) {
+    return stored_power(15.0L, -tan_gamma, powers,
+                        [](long double p) { return store(ext(0.2732f) * p + ext(0.2768f)); });
 }
 
-float life_factor(float life_h) {
-    return store(std::pow(12000 / ext(life_h), ext(0.33333334f)));
+float life_factor(float life_h, Powers powers) {
+    return stored_power(12000 / ext(life_h), ext(0.33333334f), powers,
+                        [](long double p) { return store(p); });
 }
 
 float surface_pressure_limit(const Design& d) {
@@ -50,8 +52,8 @@ float surface_pressure_limit(const Design& d) {
 }
 
 SurfaceTerms surface_terms(const Design& d) {
-    return {quotient_factor(d.q), surface_lead_factor(std::tan(ext(d.gamma))),
-            life_factor(d.life_h), surface_pressure_limit(d)};
+    return {quotient_factor(d.q), surface_lead_factor(std::tan(ext(d.gamma)), Powers::ByPow),
+            life_factor(d.life_h, Powers::ByPow), surface_pressure_limit(d)};
 }
 
 void compute_surface(Design& d, const SurfaceTerms& t, Powers powers) {
@@ -99,8 +101,8 @@ float worm_force(float T1, float d1) {
     return store(2000 * ext(T1) / ext(d1));
 }
 
-float root_moment(float df1) {
-    return store(std::pow(ext(df1), 4.0L) * kPi / 64);
+float root_moment(float df1, Powers powers) {
+    return stored_power(ext(df1), 4.0L, powers, [](long double p) { return store(p * kPi / 64); });
 }
 
 long double deflection_stiffness(float I_root) {
@@ -120,14 +122,14 @@ DeflectionTerms deflection_terms(const Design& d) {
     t.T1 = worm_torque(d.P1, d.n1);
     t.F_t1 = worm_force(t.T1, d.d1);
     t.tan_alpha_n = std::tan(ext(d.alpha_n));
-    t.I_root = root_moment(d.df1);
+    t.I_root = root_moment(d.df1, Powers::ByPow);
     t.stiffness = deflection_stiffness(t.I_root);
     t.end_stiffness = end_moment_stiffness(t.I_root);
     t.f_perm = permitted_deflection(d.d1);
     return t;
 }
 
-void compute_deflection(Design& d, const DeflectionTerms& t) {
+void compute_deflection(Design& d, const DeflectionTerms& t, Powers powers) {
     d.T1 = t.T1;
     d.F_t1 = t.F_t1;
     d.F_r = store(t.tan_alpha_n * ext(d.F_t2));
@@ -139,11 +141,15 @@ void compute_deflection(Design& d, const DeflectionTerms& t) {
     d.defl_coef = store(ext(d.F_res) / t.stiffness);
     d.f_perm = t.f_perm;
     d.f_max = d.f_perm;
-    d.l_max = store(std::pow(ext(d.f_perm) / ext(d.defl_coef), ext(0.33333334f)));
+    d.l_max = stored_power(ext(d.f_perm) / ext(d.defl_coef), ext(0.33333334f), powers,
+                           [](long double p) { return store(p); });
     // The bearings take up end moments that give back part of the deflection.
     d.M_end = store(ext(d.l_span) * ext(d.F_res) / 16);
     d.f_end = store(ext(d.M_end) / t.end_stiffness * ext(d.l_span) * ext(d.l_span));
-    d.f_d = store(std::pow(ext(d.l_span), 3.0L) * ext(d.defl_coef) - ext(d.f_end));
+    const float defl_coef = d.defl_coef, f_end = d.f_end;
+    d.f_d = stored_power(ext(d.l_span), 3.0L, powers, [defl_coef, f_end](long double p) {
+        return store(p * ext(defl_coef) - ext(f_end));
+    });
     d.S_d_max = store(ext(d.f_perm) / ext(d.f_d));
     // Admissible spans run from l_span to l_max; without such a range the
     // values at l_span are reported.
@@ -176,9 +182,9 @@ void rate_root(Design& d, const RootTerms& t) {
     rate_guarded(
         d, [&] { compute_root(d, t); }, Guard::Root);
 }
-void rate_deflection(Design& d, const DeflectionTerms& t) {
+void rate_deflection(Design& d, const DeflectionTerms& t, Powers powers) {
     rate_guarded(
-        d, [&] { compute_deflection(d, t); }, Guard::Deflection);
+        d, [&] { compute_deflection(d, t, powers); }, Guard::Deflection);
 }
 
 }  // namespace rating_terms
@@ -195,7 +201,8 @@ void rate_root(Design& d) {
 }
 void rate_deflection(Design& d) {
     rating_terms::rate_deflection(
-        d, d.thermal_valid ? rating_terms::deflection_terms(d) : rating_terms::DeflectionTerms{});
+        d, d.thermal_valid ? rating_terms::deflection_terms(d) : rating_terms::DeflectionTerms{},
+        rating_terms::Powers::ByPow);
 }
 
 }  // namespace teklor

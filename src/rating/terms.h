@@ -6,12 +6,55 @@
 // by one function here, the same expression in the same order.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "model/design.h"
 #include "rating/rating.h"
 
 namespace teklor::rating_terms {
+
+// ---- powers ---------------------------------------------------------------
+
+// How a rating raises its powers: always by powl (the plain ratings, the
+// reference), or by exp2l of the exponent times log2l wherever that is
+// proven to store the float powl's form stores (the cached ratings).
+enum class Powers : bool { ByPow, Proven };
+
+// x^y by exp2l(y log2l(x)), widened by its bound of error to an interval
+// that holds powl's result as well (the bound is derived in powers.cpp);
+// false where the bound is not proven (a base that is not positive and
+// finite, an exponent that leaves the normal range, another long double).
+bool power_interval(long double x, long double y, long double& low, long double& high);
+
+// How often the cached ratings' powers took each way in this thread, for
+// the benchmarks' account of the fallbacks.
+struct PowerCounts {
+    uint64_t by_exp2 = 0, fallbacks = 0;
+};
+PowerCounts& power_counts();
+
+// The float that use stores from x^y.  use must be monotonic in the power
+// (a rounded product, sum or quotient with fixed operands and the rounding
+// to float are): then where both ends of the interval give one float, every
+// power between them gives it too, powl's included.  Where they do not, the
+// power lies too near a point where the stored float changes, and powl
+// decides, as it does for Powers::ByPow.
+template <class Use>
+float stored_power(long double x, long double y, Powers powers, const Use& use) {
+    long double low = 0, high = 0;
+    if (powers == Powers::Proven && power_interval(x, y, low, high)) {
+        const float at_low = use(low);
+        const float at_high = use(high);
+        if (std::bit_cast<uint32_t>(at_low) == std::bit_cast<uint32_t>(at_high)) {
+            ++power_counts().by_exp2;
+            return at_low;
+        }
+        ++power_counts().fallbacks;
+    }
+    return use(std::pow(x, y));
+}
 
 // ---- the terms, each by what it depends on --------------------------------
 
@@ -26,7 +69,7 @@ float face_width(float q, float m);
 
 // Friction: the lead-angle factor from tan(gamma) unrounded, the limit
 // friction coefficient from mat_a / sqrt(a) and that factor, its exponent.
-float friction_lead_factor(long double tan_gamma);
+float friction_lead_factor(long double tan_gamma, Powers powers);
 long double friction_of_centre_distance(float mat_a, float a);
 float limit_friction(long double of_centre_distance, float f_mu_gamma);
 float friction_exponent(float mu_inf);
@@ -36,18 +79,18 @@ float friction_factor(const Design& d);
 // Heat balance: cooling factor, heat given off per degree, (a/100)^0.44 of
 // the bearing loss, (0.06 n1)^(4/3) and the idle loss coefficient, the
 // temperature factor.
-float cooling_factor(float n1, float k_cool);
-float heat_dissipation(float f_cool, float a);
+float cooling_factor(float n1, float k_cool, Powers powers);
+float heat_dissipation(float f_cool, float a, Powers powers);
 long double bearing_size(float a);
 long double idle_speed(float n1);
-float idle_coefficient(float a, long double idle_speed);
+float idle_coefficient(float a, long double idle_speed, Powers powers);
 float temperature_factor(float n1);
 
 // Surface: quotient, lead-angle and life factors, permitted pressure of the
 // material pair.
 float quotient_factor(float q);
-float surface_lead_factor(long double tan_gamma);
-float life_factor(float life_h);
+float surface_lead_factor(long double tan_gamma, Powers powers);
+float life_factor(float life_h, Powers powers);
 float surface_pressure_limit(const Design& d);
 // Root: cos(gamma) 3.45 m b2, the section the wheel force is taken over;
 // the permitted root stress of the rating.
@@ -58,7 +101,7 @@ float root_stress_limit(const Design& d);
 // permitted deflection.
 float worm_torque(float P1, float n1);
 float worm_force(float T1, float d1);
-float root_moment(float df1);
+float root_moment(float df1, Powers powers);
 long double deflection_stiffness(float I_root);
 long double end_moment_stiffness(float I_root);
 float permitted_deflection(float d1);
@@ -98,27 +141,6 @@ class ViscosityMemo {
 };
 // Without a memo (null) every viscosity is computed.
 float viscosity(float theta, float nu40, float visc_exp, ViscosityMemo* memo);
-
-// How a rating raises the powers that have a faster form: always by powl
-// (the plain ratings, the reference), or by exp2l of the exponent times
-// log2l wherever that is proven to store the float powl's form stores (the
-// cached ratings).
-enum class Powers : bool { ByPow, Proven };
-
-// The falling part of the friction coefficient as it is stored,
-// (mu_0 - mu_inf) (1 + v_s)^-mu_exp, with the power from powl; and the same
-// with the power from exp2l and log2l, with its bound of error: true and the
-// float when the whole interval the bound allows (powl's own result
-// included) rounds to one float, false (decay untouched) when it does not
-// decide and powl must.
-float friction_decay_by_pow(float mu_0, float mu_inf, float v_s, float mu_exp);
-bool friction_decay_by_exp2(float mu_0, float mu_inf, float v_s, float mu_exp, float& decay);
-// How often the friction coefficient's power took each way in this thread,
-// for the benchmarks' account of the fallbacks.
-struct PowerCounts {
-    uint64_t by_exp2 = 0, fallbacks = 0;
-};
-PowerCounts& friction_power_counts();
 
 struct FrictionTerms {
     long double cos_gamma;
@@ -161,7 +183,7 @@ struct DeflectionTerms {
     float f_perm;
 };
 DeflectionTerms deflection_terms(const Design& d);
-void rate_deflection(Design& d, const DeflectionTerms& t);
+void rate_deflection(Design& d, const DeflectionTerms& t, Powers powers);
 
 // The input check with the terms of the operating data and materials (their
 // fault, if any) and of the centre distance (the largest friction

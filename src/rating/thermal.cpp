@@ -160,72 +160,9 @@ float viscosity(float theta, float nu40, float visc_exp, ViscosityMemo* memo) {
     return memo != nullptr ? memo->at(theta, nu40, visc_exp) : oil_viscosity(theta, nu40, visc_exp);
 }
 
-// The falling part of the friction coefficient by exp2l and log2l, and why
-// it may stand for powl's.  On x86-64 the long double has a 64-bit
-// significand: a rounding errs by at most 2^-64 of the result, one ulp is at
-// most 2^-63 of it.  With x = 1 + v_s (the same long double powl is given)
-// and y = -mu_exp log2(x):
-// - log2l(x) is one x87 fyl2x (fyl2xp1 of the exact x - 1 where x is near
-//   1), whose error the processor keeps below one ulp: below 2^-63 of it;
-// - the product with -mu_exp rounds once, so the exponent computed is
-//   y' = y (1 + d) with |d| < 2^-63 + 2^-64 + 2^-127 < 2^-62, and the true
-//   power there, 2^y' = 2^y 2^(y d), errs by less than 2^-62 |y| of 2^y
-//   (2^|yd| - 1 < ln 2 |yd| (1 + 2^-60));
-// - exp2l(y') splits y' = n + f exactly (frndint, |f| <= 1/2), takes 2^f - 1
-//   by f2xm1 within one ulp (below 2^-63 |2^f - 1| <= 0.415 2^-63), adds 1
-//   with one rounding (2^-64 of a sum of at least 0.707) and scales by 2^n
-//   exactly while the result is normal: below 1.09 2^-63 of 2^y' in all
-//   (below 2^-64 where |y'| < 2^-65 and it returns 1 + y' rounded);
-// - so the result p errs from the true power by less than 2^-62 (|y| + 1)
-//   of it, the product of the two factors' excess included.
-// The reference is powl's result, not the true power; its makers state no
-// proven bound, and its largest error found on this architecture is one
-// ulp: we allow it 32 ulps, 2^-58.  The interval p (1 -+ E) with
-// E = 2^-61 (|y'| + 1) + 2^-57, twice the sum of both bounds (which covers
-// the excess of |y| over |y'| and the two roundings of forming the ends,
-// each below 2^-64 p), then holds powl's result.  The stored float is
-// store((mu_0 - mu_inf) p): a rounded product and a conversion, each
-// monotonic in p, so where both ends give the same float every power in
-// between gives it too, powl's included; where they do not, the power lies
-// too near a point where the stored float changes, and powl decides.  The
-// power is normal and every step exact as stated for |y'| <= 16000; other
-// exponents, a base that is not positive and finite, and other long double
-// formats take powl.
-constexpr long double kTwoToMinus61 = 0x1p-61L;
-constexpr long double kPowlAllowance = 0x1p-57L;
-constexpr long double kLargestExponent = 16000;
-
-float friction_decay_by_pow(float mu_0, float mu_inf, float v_s, float mu_exp) {
-    return store((ext(mu_0) - ext(mu_inf)) * std::pow(1 + ext(v_s), -ext(mu_exp)));
-}
-
-bool friction_decay_by_exp2(float mu_0, float mu_inf, float v_s, float mu_exp, float& decay) {
-#if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64
-    const long double x = 1 + ext(v_s);
-    if (!(std::isfinite(x) && x > 0 && std::isfinite(mu_exp))) return false;
-    const long double y = -ext(mu_exp) * std::log2(x);
-    if (!(std::fabs(y) <= kLargestExponent)) return false;
-    const long double p = std::exp2(y);
-    const long double spread = p * ((std::fabs(y) + 1) * kTwoToMinus61 + kPowlAllowance);
-    const long double c = ext(mu_0) - ext(mu_inf);
-    const float low = store(c * (p - spread));
-    const float high = store(c * (p + spread));
-    if (std::bit_cast<uint32_t>(low) != std::bit_cast<uint32_t>(high)) return false;
-    decay = low;
-    return true;
-#else
-    (void)mu_0, (void)mu_inf, (void)v_s, (void)mu_exp, (void)decay;
-    return false;
-#endif
-}
-
-PowerCounts& friction_power_counts() {
-    thread_local PowerCounts counts;
-    return counts;
-}
-
-float friction_lead_factor(long double tan_gamma) {
-    return store(ext(0.31616f) - std::pow(26.0L, -tan_gamma) * ext(0.05616f));
+float friction_lead_factor(long double tan_gamma, Powers powers) {
+    return stored_power(26.0L, -tan_gamma, powers,
+                        [](long double p) { return store(ext(0.31616f) - p * ext(0.05616f)); });
 }
 
 long double friction_of_centre_distance(float mat_a, float a) {
@@ -247,7 +184,7 @@ float friction_factor(const Design& d) {
 FrictionTerms friction_terms(const Design& d) {
     FrictionTerms t;
     t.cos_gamma = std::cos(ext(d.gamma));
-    t.f_mu_gamma = friction_lead_factor(std::tan(ext(d.gamma)));
+    t.f_mu_gamma = friction_lead_factor(std::tan(ext(d.gamma)), Powers::ByPow);
     t.mu_inf = limit_friction(friction_of_centre_distance(friction_factor(d), d.a), t.f_mu_gamma);
     t.mu_exp = friction_exponent(t.mu_inf);
     return t;
@@ -275,23 +212,22 @@ void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo, Power
     d.mu_exp = t.mu_exp;
     d.mu_0 = 0.1f;
     // The falling part is stored before it is added: its float is the one
-    // use of the power, and the one the faster form is proven for.
-    bool by_exp2 = false;
-    if (powers == Powers::Proven) {
-        by_exp2 = friction_decay_by_exp2(d.mu_0, d.mu_inf, d.v_s, d.mu_exp, d.mu);
-        PowerCounts& counts = friction_power_counts();
-        ++(by_exp2 ? counts.by_exp2 : counts.fallbacks);
-    }
-    if (!by_exp2) d.mu = friction_decay_by_pow(d.mu_0, d.mu_inf, d.v_s, d.mu_exp);
+    // use of the power.
+    const long double fall = ext(d.mu_0) - ext(d.mu_inf);
+    d.mu = stored_power(1 + ext(d.v_s), -ext(d.mu_exp), powers,
+                        [fall](long double p) { return store(fall * p); });
     d.mu = store(ext(d.mu_inf) + ext(d.mu));
 }
 
-float cooling_factor(float n1, float k_cool) {
-    return store(std::pow(ext(0.06f) * ext(n1), ext(1.55f)) * ext(k_cool) + 1);
+float cooling_factor(float n1, float k_cool, Powers powers) {
+    return stored_power(ext(0.06f) * ext(n1), ext(1.55f), powers,
+                        [k_cool](long double p) { return store(p * ext(k_cool) + 1); });
 }
 
-float heat_dissipation(float f_cool, float a) {
-    return store(ext(f_cool) * std::pow(ext(a) / 100, ext(1.8f)) * kHeatPerDegree);
+float heat_dissipation(float f_cool, float a, Powers powers) {
+    return stored_power(ext(a) / 100, ext(1.8f), powers, [f_cool](long double p) {
+        return store(ext(f_cool) * p * kHeatPerDegree);
+    });
 }
 
 long double bearing_size(float a) {
@@ -302,8 +238,9 @@ long double idle_speed(float n1) {
     return std::pow(ext(0.06f) * ext(n1), ext(1.3333334f));
 }
 
-float idle_coefficient(float a, long double of_speed) {
-    return store(std::pow(ext(a) / 100, ext(2.5f)) * of_speed / 2450);
+float idle_coefficient(float a, long double of_speed, Powers powers) {
+    return stored_power(ext(a) / 100, ext(2.5f), powers,
+                        [of_speed](long double p) { return store(p * of_speed / 2450); });
 }
 
 float temperature_factor(float n1) {
@@ -312,11 +249,11 @@ float temperature_factor(float n1) {
 
 ThermalTerms thermal_terms(const Design& d) {
     ThermalTerms t;
-    t.f_cool = cooling_factor(d.n1, d.k_cool);
-    t.k_heat = heat_dissipation(t.f_cool, d.a);
+    t.f_cool = cooling_factor(d.n1, d.k_cool, Powers::ByPow);
+    t.k_heat = heat_dissipation(t.f_cool, d.a, Powers::ByPow);
     t.tan_gamma = store(std::tan(ext(d.gamma)));
     t.bearing_size = bearing_size(d.a);
-    t.c_idle = idle_coefficient(d.a, idle_speed(d.n1));
+    t.c_idle = idle_coefficient(d.a, idle_speed(d.n1), Powers::ByPow);
     t.f_temp = temperature_factor(d.n1);
     return t;
 }

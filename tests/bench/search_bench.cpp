@@ -205,7 +205,7 @@ void BM_RandomSearchesSideBySide(benchmark::State& state) {
     }
     // One cached run of each search: the friction powers by exp2l and the
     // fallbacks to powl.
-    teklor::rating_terms::PowerCounts& counts = teklor::rating_terms::friction_power_counts();
+    teklor::rating_terms::PowerCounts& counts = teklor::rating_terms::power_counts();
     counts = {};
     for (const Design& start : searches) {
         Design d = start;

@@ -1,6 +1,6 @@
-// The friction coefficient's faster power against powl: where it answers it
+// The cached ratings' powers against powl: where the faster form answers it
 // stores powl's float, where the power lies too near a rounding point or
-// outside its proven range it leaves the power to powl.
+// outside its proven range powl decides.
 
 #include <gtest/gtest.h>
 
@@ -15,71 +15,92 @@
 namespace teklor {
 namespace {
 
-using rating_terms::friction_decay_by_exp2;
-using rating_terms::friction_decay_by_pow;
+using rating_terms::power_counts;
+using rating_terms::PowerCounts;
+using rating_terms::Powers;
+using rating_terms::stored_power;
 
 bool same_bits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
 
-TEST(FrictionPower, AnswersOnlyWhereItIsProven) {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+// The way a power was taken, from the counts it left.
+enum class Way { Exp2, Fallback, Pow };
+
+Way way_taken(const PowerCounts& before) {
+    const PowerCounts& now = power_counts();
+    if (now.by_exp2 > before.by_exp2) return Way::Exp2;
+    if (now.fallbacks > before.fallbacks) return Way::Fallback;
+    return Way::Pow;
+}
+
+TEST(ProvenPower, AnswersOnlyWhereItIsProven) {
+    constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
     struct Case {
         const char* what;
-        float mu_0, mu_inf, v_s, mu_exp;
-        bool answers;
+        long double factor, x, y;
+        Powers powers;
+        Way way;
     };
-    // With v_s = 1 and mu_exp = 1 the power is 1/2 exactly, so the stored
-    // float is that of (mu_0 - mu_inf) / 2.
+    // The stored float is that of factor x^y; 2^-1 is exact, so the product
+    // lands where the factor puts it.
     const Case cases[] = {
-        {"product on a float", 0x1.000002p+1f, 0, 1, 1, true},
-        {"product halfway between two floats", 0x1.000002p+1f, 0x1p-23f, 1, 1, false},
-        {"no sliding: the power is 1", 0.1f, 0.03f, 0, 0.7f, true},
-        {"base zero", 0.1f, 0.03f, -1, 0.7f, false},
-        {"negative base", 0.1f, 0.03f, -3, 0.7f, false},
-        {"infinite speed", 0.1f, 0.03f, kInf, 0.7f, false},
-        {"speed not a number", 0.1f, 0.03f, kNaN, 0.7f, false},
-        {"exponent not a number", 0.1f, 0.03f, 2, kNaN, false},
-        {"power below the normal range", 0.1f, 0.03f, 3, 1e30f, false},
+        {"product on a float", 0x1.000002p+1L, 2, -1, Powers::Proven, Way::Exp2},
+        {"product halfway between two floats", 0x1.000001p+1L, 2, -1, Powers::Proven,
+         Way::Fallback},
+        {"halfway, by powl alone", 0x1.000001p+1L, 2, -1, Powers::ByPow, Way::Pow},
+        {"a power of 1", 0.07L, 1, -0.7L, Powers::Proven, Way::Exp2},
+        {"the friction law's", 0.07L, 3.04358L, -1.5892L, Powers::Proven, Way::Exp2},
+        {"base zero", 0.07L, 0, -0.7L, Powers::Proven, Way::Pow},
+        {"negative base", 0.07L, -2, 3, Powers::Proven, Way::Pow},
+        {"infinite base", 0.07L, kInf, -0.7L, Powers::Proven, Way::Pow},
+        {"base not a number", 0.07L, kNaN, -0.7L, Powers::Proven, Way::Pow},
+        {"exponent not a number", 0.07L, 3, kNaN, Powers::Proven, Way::Pow},
+        {"power below the normal range", 0.07L, 4, -1e30L, Powers::Proven, Way::Pow},
     };
     for (const Case& c : cases) {
-        float decay = -7;
-        const bool answers = friction_decay_by_exp2(c.mu_0, c.mu_inf, c.v_s, c.mu_exp, decay);
-        EXPECT_EQ(answers, c.answers) << c.what;
-        if (answers) {
-            EXPECT_TRUE(same_bits(decay, friction_decay_by_pow(c.mu_0, c.mu_inf, c.v_s, c.mu_exp)))
-                << c.what;
-        } else {
-            EXPECT_EQ(decay, -7) << c.what << ": left untouched";
-        }
+        const auto use = [&](long double p) { return static_cast<float>(c.factor * p); };
+        const PowerCounts before = power_counts();
+        const float stored = stored_power(c.x, c.y, c.powers, use);
+        EXPECT_EQ(way_taken(before), c.way) << c.what;
+        EXPECT_TRUE(same_bits(stored, use(std::pow(c.x, c.y)))) << c.what;
     }
 }
 
-// Random friction laws: the coefficients the ratings give (mu_inf from 0.005
-// to 0.1, its exponent) and exponents far beyond them, at speeds from a
-// standstill to far beyond any drive.  Every answer is powl's float, and the
-// fallback is rare (a bound that always failed would go unnoticed otherwise).
-TEST(FrictionPower, GivesPowlsFloatWhereverItAnswers) {
+// Random powers of the forms the ratings raise: bases over forty octaves,
+// exponents far beyond the ratings' own, stored as they are, as a product
+// and as a product less a term.  Every answer is powl's float, and the
+// fallback is rare (a bound that always failed would go unnoticed
+// otherwise).
+TEST(ProvenPower, GivesPowlsFloatWhereverItAnswers) {
     std::mt19937 rng(20261225);
-    std::uniform_real_distribution<float> mu_inf_of(0.005f, 0.1f);
-    std::uniform_real_distribution<float> log_speed(-12, 7);
-    std::uniform_real_distribution<float> wide_exponent(0, 60);
+    std::uniform_real_distribution<float> octave(-20, 20);
+    std::uniform_real_distribution<float> exponent(-60, 60);
+    std::uniform_real_distribution<float> factor(0.001f, 1000);
     constexpr int kDraws = 200'000;
-    int answered = 0;
+    const PowerCounts before = power_counts();
     for (int k = 0; k < kDraws; ++k) {
-        const float mu_inf = mu_inf_of(rng);
-        const float v_s = std::exp(log_speed(rng));
-        const float mu_exp =
-            k % 2 == 0 ? rating_terms::friction_exponent(mu_inf) : wide_exponent(rng);
-        float decay = 0;
-        if (!friction_decay_by_exp2(0.1f, mu_inf, v_s, mu_exp, decay)) continue;
-        ++answered;
-        const float by_pow = friction_decay_by_pow(0.1f, mu_inf, v_s, mu_exp);
-        ASSERT_TRUE(same_bits(decay, by_pow)) << "mu_inf " << mu_inf << " v_s " << v_s << " mu_exp "
-                                              << mu_exp << ": " << decay << " and " << by_pow;
+        const long double x = std::exp2(octave(rng));
+        const long double y = exponent(rng);
+        const long double c = factor(rng);
+        const long double e = factor(rng) * std::pow(x, y) / 2;
+        const auto check = [&](const char* form, const auto& use) {
+            const float stored = stored_power(x, y, Powers::Proven, use);
+            const float by_pow = use(std::pow(x, y));
+            ASSERT_TRUE(same_bits(stored, by_pow))
+                << form << " x " << static_cast<double>(x) << " y " << static_cast<double>(y);
+        };
+        check("power", [](long double p) { return static_cast<float>(p); });
+        check("product", [c](long double p) { return static_cast<float>(c * p); });
+        check("product less a term",
+              [c, e](long double p) { return static_cast<float>(p * c - e); });
+        if (HasFatalFailure()) return;
     }
-    EXPECT_GE(answered, kDraws - kDraws / 1000);
+    const uint64_t by_exp2 = power_counts().by_exp2 - before.by_exp2;
+    const uint64_t fallbacks = power_counts().fallbacks - before.fallbacks;
+    EXPECT_EQ(by_exp2 + fallbacks, uint64_t{3 * kDraws});
+    EXPECT_LE(fallbacks, uint64_t{3 * kDraws / 1000});
 }
 
 }  // namespace
