@@ -51,9 +51,9 @@ sanitize:
 bench:
 	@$(PACKAGES) test
 	$(CONFIGURE) -DBUILD_BENCHMARKS=ON
-	cmake --build $(BUILD) -j $(JOBS) --target teklor_bench teklor
+	cmake --build $(BUILD) -j $(JOBS) --target teklor_bench process_times teklor
 	./$(BUILD)/tests/bench/teklor_bench
-	bash tests/bench/processes.sh ./$(BUILD)/teklor
+	bash tests/bench/processes.sh ./$(BUILD)/teklor ./$(BUILD)/tests/bench/process_times
 
 # Checks the ratings' faster powers against powl at every positive finite
 # single-precision argument: the viscosity law for both oils, the speed

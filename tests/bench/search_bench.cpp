@@ -203,15 +203,15 @@ void BM_RandomSearchesSideBySide(benchmark::State& state) {
         state.counters["ratio_median"] = quantile(ratios, 0.5);
         state.counters["ratio_p90"] = quantile(ratios, 0.9);
     }
-    // One cached run of each search: the friction powers by exp2l and the
-    // fallbacks to powl.
+    // One cached run of each search: the powers taken by exp2l and those
+    // that fell back to powl.
     teklor::rating_terms::PowerCounts& counts = teklor::rating_terms::power_counts();
     counts = {};
     for (const Design& start : searches) {
         Design d = start;
         teklor::search_standard_series(d, nullptr, kCached);
     }
-    state.counters["friction_powers"] = static_cast<double>(counts.by_exp2 + counts.fallbacks);
+    state.counters["proven_powers"] = static_cast<double>(counts.by_exp2 + counts.fallbacks);
     state.counters["fallbacks"] = static_cast<double>(counts.fallbacks);
 }
 BENCHMARK(BM_RandomSearchesSideBySide)->Iterations(1)->Unit(benchmark::kSecond);

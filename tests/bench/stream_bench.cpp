@@ -1,6 +1,7 @@
 // A study as a script runs it: 10,000 drives read from standard input by one
-// `teklor check -`, written as JSON Lines and as CSV.  The time is per
-// drive; compare it with the rating alone (rating_bench).
+// `teklor check -`, written as JSON Lines and as CSV, and the same drives
+// rated alone, as the check rates them, without reading or writing.  The
+// time is per drive.
 
 #include <benchmark/benchmark.h>
 
@@ -9,21 +10,58 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "forms/inputs.h"
+#include "forms/ranges.h"
+#include "model/design.h"
+#include "rating/rating.h"
 
 namespace {
 
 constexpr int kDrives = 10000;
 
-// A sweep over ratio, power and speed: every line a drive of its own, the
-// tooth count following the ratio, so that most drives pass the ratio test.
+// A sweep over ratio, power and speed: every drive of its own, the tooth
+// count following the ratio, so that most drives pass the ratio test.
+struct SweepDrive {
+    int i_nom, z2, P1, n1;
+};
+
+SweepDrive sweep_drive(int k) {
+    const int i_nom = 10 + k % 40;
+    return {i_nom, 2 * i_nom, 1 + k % 7, 8 + k % 17};
+}
+
+// The sweep as lines of a drive file.
 std::string sweep() {
     std::string lines;
     for (int k = 0; k < kDrives; ++k) {
-        const int i_nom = 10 + k % 40;
-        lines += "i_nom=" + std::to_string(i_nom) + " z2=" + std::to_string(2 * i_nom) +
-                 " P1=" + std::to_string(1 + k % 7) + " n1=" + std::to_string(8 + k % 17) + "\n";
+        const SweepDrive s = sweep_drive(k);
+        lines += "i_nom=" + std::to_string(s.i_nom) + " z2=" + std::to_string(s.z2) +
+                 " P1=" + std::to_string(s.P1) + " n1=" + std::to_string(s.n1) + "\n";
     }
     return lines;
+}
+
+// The sweep's drives as the check starts from them.
+std::vector<teklor::Design> sweep_records() {
+    std::vector<teklor::Design> drives;
+    for (int k = 0; k < kDrives; ++k) {
+        const SweepDrive s = sweep_drive(k);
+        teklor::Design& d = drives.emplace_back();
+        teklor::start_values(d, teklor::Task::Check);
+        d.i_nom = static_cast<float>(s.i_nom);
+        d.z2 = static_cast<float>(s.z2);
+        d.P1 = static_cast<float>(s.P1);
+        d.n1 = static_cast<float>(s.n1);
+        d.k_cool = teklor::cooling_factor(d.cooling);
+    }
+    return drives;
+}
+
+void per_drive(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kDrives);
+    state.counters["per_drive"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kDrives,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void run_stream(benchmark::State& state, const char* format) {
@@ -37,12 +75,29 @@ void run_stream(benchmark::State& state, const char* format) {
         benchmark::DoNotOptimize(teklor::cli::run_command_line(args, io));
         bytes = out.str().size();
     }
-    state.SetItemsProcessed(state.iterations() * kDrives);
-    state.counters["per_drive"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kDrives,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    per_drive(state);
     state.counters["out_bytes"] = static_cast<double>(bytes);
 }
+
+// What the check computes of each drive, and nothing else.
+void BM_CheckRatingAlone(benchmark::State& state) {
+    const std::vector<teklor::Design> drives = sweep_records();
+    for (auto _ : state) {
+        for (const teklor::Design& start : drives) {
+            teklor::Design d = start;
+            const teklor::CheckStop stop = teklor::check_stop(d);
+            if (stop == teklor::CheckStop::None) {
+                teklor::rate_drive(d);
+            } else if (stop == teklor::CheckStop::Ratio) {
+                teklor::calc_chord(d);
+                teklor::calc_shown_values(d);
+            }
+            benchmark::DoNotOptimize(d.S_d);
+        }
+    }
+    per_drive(state);
+}
+BENCHMARK(BM_CheckRatingAlone)->Unit(benchmark::kMillisecond);
 
 void BM_CheckStreamJsonLines(benchmark::State& state) {
     run_stream(state, "--json");
