@@ -28,11 +28,18 @@
 namespace {
 
 // The screen's glyphs (box lines, accented letters) need a UTF-8 terminal.
-// The user's locale decides; one that is not UTF-8 (often just an unset
-// LANG) falls back to C.UTF-8 for the characters, as every current terminal
-// emulator expects UTF-8.
+// The user's locale decides the character set; one that is not UTF-8 (often
+// just an unset LANG) falls back to C.UTF-8 for the characters, as every
+// current terminal emulator expects UTF-8.
+//
+// Only LC_CTYPE is taken from the environment: the characters are all the
+// program needs of the locale.  The other categories stay "C", so that a
+// locale with a decimal comma (LC_NUMERIC, or LANG and LC_ALL that set it)
+// can never change how a number is read or written, nor another category
+// anything else; the conversions of the number forms do not consult the
+// locale either.  The language of the texts is chosen apart from this.
 void use_utf8_locale() {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 

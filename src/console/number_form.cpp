@@ -1,9 +1,14 @@
 #include "console/number_form.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <system_error>
+
+#include "console/text.h"
 
 namespace teklor {
 
@@ -18,13 +23,20 @@ struct Decimal {
 
 Decimal decimal_digits(long double magnitude, int digits) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, magnitude);
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1)
+            .ptr;
     Decimal d;
     const char* p = buf;
-    for (; *p != 'e' && *p != '\0'; ++p) {
-        if (*p >= '0' && *p <= '9') d.digits += *p;
+    for (; p != end && *p != 'e'; ++p) {
+        if (is_digit(*p)) d.digits += *p;
     }
-    d.exp10 = std::atoi(p + 1);
+    // The exponent as to_chars writes it: "e", a sign, at least two digits.
+    if (p != end) {
+        const bool negative = p + 1 != end && p[1] == '-';
+        std::from_chars(p + 2, end, d.exp10);
+        if (negative) d.exp10 = -d.exp10;
+    }
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     return d;
 }
@@ -64,7 +76,67 @@ std::string general(long double value, int digits, char letter) {
     return out;
 }
 
+// Whether a decimal number (digits, an optional point and decimals, an
+// optional exponent) is 1 or more in magnitude, whatever its length: tells
+// an overflow from an underflow when the number lies beyond the range of the
+// type it is read into.
+bool at_least_one(const char* p, const char* end) {
+    long long power = 0;  // the power of ten of the first significant digit, plus one
+    bool significant = false;
+    for (; p != end && is_digit(*p); ++p) {
+        significant = significant || *p != '0';
+        if (significant) ++power;
+    }
+    if (p != end && *p == '.') {
+        for (++p; p != end && is_digit(*p) && !significant; ++p) {
+            significant = *p != '0';
+            if (!significant) --power;
+        }
+        while (p != end && is_digit(*p)) ++p;
+    }
+    if (!significant) return false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negative = p != end && *p == '-';
+        if (p != end && (*p == '-' || *p == '+')) ++p;
+        // The exponent's digits, held below any sum that could overflow.
+        long long exponent = 0;
+        for (; p != end && is_digit(*p); ++p) {
+            exponent = std::min(exponent * 10 + (*p - '0'), 1'000'000'000'000LL);
+        }
+        power += negative ? -exponent : exponent;
+    }
+    return power > 0;
+}
+
+template <typename T>
+T read_decimal(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    // A second sign ("--1", "+-1") is no number; from_chars would take a "-".
+    if (p != end && *p == '-') return 0;
+    T value = 0;
+    const auto r = std::from_chars(p, end, value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        value = at_least_one(p, end) ? std::numeric_limits<T>::infinity() : T(0);
+    } else if (r.ec != std::errc()) {
+        return 0;  // no number: a sign alone is not read
+    }
+    return negative ? -value : value;
+}
+
 }  // namespace
+
+float read_float(std::string_view text) {
+    return read_decimal<float>(text);
+}
+
+long double read_long_double(std::string_view text) {
+    return read_decimal<long double>(text);
+}
 
 std::string general_form(float value) {
     return general(value, 7, 'E');
@@ -88,8 +160,8 @@ std::string format_number(double value, std::string_view format) {
     const long double scaled =
         std::round(magnitude * std::pow(10.0L, static_cast<long double>(after)));
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0Lf", scaled);
-    std::string digits = buf;
+    std::string digits(
+        buf, std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::fixed, 0).ptr);
     if (static_cast<int>(digits.size()) <= after) {
         digits = std::string(after + 1 - digits.size(), '0') + digits;
     }

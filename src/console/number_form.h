@@ -1,5 +1,9 @@
 // How numbers are written on the screen: the general number form (a number
-// printed without a format) and formatted numbers such as "###.###".
+// printed without a format) and formatted numbers such as "###.###"; and how
+// a number's text is read back.  Every conversion here is in the program's
+// own notation (a point before the decimals, no digit grouping) whatever the
+// process's locale: none of them consults it, so a locale with a decimal
+// comma neither misreads a field nor writes one differently.
 #pragma once
 
 #include <string>
@@ -33,5 +37,17 @@ std::string format_number(double value, std::string_view format);
 // form, with at most `digits` (1 to 7) significant digits: "%1.234568E+08",
 // "%1.2E+08".
 std::string overflow_form(double value, int digits);
+
+// The number at the start of a text as strtof reads it in the C locale:
+// blanks skipped, an optional sign ("+" or "-"), digits with an optional
+// point and decimals, an optional exponent ("E" or "e"), rounded once to
+// single precision; reading stops at the first character that cannot go on
+// (so "2.5 kW" reads 2.5).  A magnitude beyond the float's range reads as
+// infinity, one below its least subnormal as zero, each with the sign
+// given; a text without a number there reads as 0.
+float read_float(std::string_view text);
+
+// The same rounded to long double precision.
+long double read_long_double(std::string_view text);
 
 }  // namespace teklor

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "console/number_form.h"
@@ -130,7 +129,7 @@ NumberReading read_number(std::string_view text, int16_t width, bool esc) {
     }
     const std::string kept = cut_mantissa(s.m, width - exponent_room(s.e) - 1);
     const std::string composed = kept + "E" + std::to_string(static_cast<long long>(s.e));
-    r.value = std::strtof(composed.c_str(), nullptr);
+    r.value = read_float(composed);
     if (std::isinf(r.value)) r.refusal = NumberRefusal::Overflow;
     return r;
 }

@@ -1,14 +1,12 @@
 #include "fields/reading.h"
 
-#include <cstdlib>
 #include <limits>
 
 #include "console/codepage.h"
+#include "console/number_form.h"
 #include "console/text.h"
 
 namespace teklor::field_text {
-
-namespace {}  // namespace
 
 std::string decimal_prefix(std::string_view text) {
     size_t i = 0;
@@ -32,13 +30,13 @@ std::string decimal_prefix(std::string_view text) {
 
 float read_single(std::string_view text) {
     const std::string p = decimal_prefix(text);
-    return p.empty() ? 0.0f : std::strtof(p.c_str(), nullptr);
+    return p.empty() ? 0.0f : read_float(p);
 }
 
 long double read_whole(std::string_view text) {
     std::string p = decimal_prefix(text);
     if (const auto point = p.find('.'); point != std::string::npos) p.resize(point);
-    return p.empty() ? 0.0L : std::strtold(p.c_str(), nullptr);
+    return p.empty() ? 0.0L : read_long_double(p);
 }
 
 bool read_count(std::string_view text, int16_t& value) {

@@ -1,8 +1,17 @@
 #include "console/number_form.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <bit>
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace teklor {
 namespace {
@@ -126,6 +135,121 @@ TEST(NumberForms, OverflowFormWithFewerDigits) {
     EXPECT_EQ(overflow_form(3.344234e36, 3), "%3.34E+36");
     EXPECT_EQ(overflow_form(-9.96e9, 2), "%-1E+10");  // rounding carries into the exponent
     EXPECT_EQ(overflow_form(5e-3, 1), "%5E-03");
+}
+
+// The reading takes what strtof takes in the C locale, to the bit: the
+// fields' texts, words of the command line, and the edges of the float's
+// range (beyond it infinity, below its least subnormal zero, each signed),
+// including texts whose digits and exponent pull in opposite directions.
+TEST(ReadFloat, ReadsAsStrtofInTheCLocale) {
+    const std::string long_one = "1" + std::string(50, '0');
+    const char* const texts[] = {
+        "2.2065",
+        " 3.5",
+        "-12.5",
+        "+7",
+        ".5",
+        "5.",
+        "-.0125",
+        "1E5",
+        "1e-3",
+        " 3.5E-2",
+        "2.5 kW",
+        "1E",
+        "1E+",
+        "7E1.5",
+        "0",
+        "-0",
+        "",
+        " ",
+        "-",
+        "+",
+        "abc",
+        "--1",
+        "+-1",
+        "1E39",
+        "-1E39",
+        "3.4028235E38",
+        "3.4028236E38",
+        "1E-46",
+        "-1E-46",
+        "1E-45",
+        "7E-46",
+        "1.17549435E-38",
+        "1E99999999999999999999",
+        "1E-99999999999999999999",
+        "0.00000000001E-40",
+        "000000000001E-50",
+        "0.0000000000000000000000000000000000000000001",
+        "1E000000000000000000000000000001",
+        "1.000000059604644775390625",  // a float halfway
+        "16",
+        "15000",
+        "11",
+        "35",
+    };
+    for (const char* t : texts) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(read_float(t)),
+                  std::bit_cast<uint32_t>(std::strtof(t, nullptr)))
+            << "[" << t << "]";
+    }
+    for (const std::string& t : {long_one + "E-5", long_one + "E-12", "0." + long_one + "E-40"}) {
+        EXPECT_EQ(read_float(t), std::strtof(t.c_str(), nullptr)) << t;
+    }
+    // Random decimal texts of every magnitude the fields can hold and some
+    // beyond: digits, a point somewhere, an exponent.
+    std::mt19937 gen(24);
+    for (int i = 0; i < 200'000; ++i) {
+        std::string t = gen() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(gen() % 12);
+        const int point = static_cast<int>(gen() % (digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) t += '.';
+            t += static_cast<char>('0' + gen() % 10);
+        }
+        if (gen() % 2) t += "E" + std::to_string(static_cast<int>(gen() % 100) - 50);
+        ASSERT_EQ(std::bit_cast<uint32_t>(read_float(t)),
+                  std::bit_cast<uint32_t>(std::strtof(t.c_str(), nullptr)))
+            << t;
+    }
+}
+
+TEST(ReadFloat, LongDoubleWholeNumbers) {
+    EXPECT_EQ(read_long_double("123456789012345678"), 123456789012345678.0L);
+    EXPECT_EQ(read_long_double("-999999999999999999"), -999999999999999999.0L);
+    EXPECT_EQ(read_long_double("+12"), 12.0L);
+    EXPECT_EQ(read_long_double(""), 0.0L);
+    EXPECT_EQ(read_long_double("1E5000"), std::numeric_limits<long double>::infinity());
+}
+
+// A locale with a decimal comma, made by localedef in a folder of the test's
+// own and named through LOCPATH, changes no conversion of the number forms.
+// Skipped where localedef or the locale sources are missing.
+TEST(NumberForms, TheSameUnderADecimalCommaLocale) {
+    char folder[] = "/tmp/teklor-locale.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string command =
+        std::string("localedef -i hu_HU -f UTF-8 ") + folder + "/hu_HU.UTF-8 >/dev/null 2>&1";
+    (void)std::system(command.c_str());  // exits 1 after mere warnings
+    setenv("LOCPATH", folder, 1);
+    const bool loaded = std::setlocale(LC_ALL, "hu_HU.UTF-8") != nullptr;
+    const bool comma = loaded && std::strtof("2.5", nullptr) == 2.0f;
+    const std::string written = general_form(2.2065f) + "|" + general_form(0.5) + "|" +
+                                format_number(12.5, "###.###") + "|" +
+                                format_number(99.9996, "##.###") + "|" +
+                                overflow_form(3.344234e36, 3) + "|" + general_form(1e-8f);
+    const float read = read_float("2.2065");
+    const float read_exponent = read_float("3.5E1");
+    const long double read_whole = read_long_double("15000.5");
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(folder);
+    if (!comma) GTEST_SKIP() << "no hu_HU.UTF-8 locale with a decimal comma could be made here";
+
+    EXPECT_EQ(written, " 2.2065| .5| 12.500|%100.000|%3.34E+36| 1E-08");
+    EXPECT_EQ(read, 2.2065f);
+    EXPECT_EQ(read_exponent, 35.0f);
+    EXPECT_EQ(read_whole, 15000.5L);
 }
 
 }  // namespace

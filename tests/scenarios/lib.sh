@@ -70,7 +70,9 @@
 #                           drive and the check task
 #   next_screen TEXT        Enter at a key bar, then waits for TEXT
 #
-# PANE_TERM, set before start, chooses the terminal type teklor sees.
+# PANE_TERM, set before start, chooses the terminal type teklor sees;
+# PANE_ENV, words for env(1) (-u NAME, NAME=VALUE), changes the rest of
+# teklor's environment (the pane's own is LC_ALL=LANG=C.UTF-8).
 
 set -euo pipefail
 # Scenarios may run from inside a tmux session; theirs is a server of its own.
@@ -140,7 +142,7 @@ trap : INT QUIT
 export WORK="$WORK"
 cd "$WORK"
 stty -g >"$WORK/modes.before"
-sh -c 'echo \$\$ >"$WORK/pid"; exec "\$0" $1' "$TEKLOR"
+sh -c 'echo \$\$ >"$WORK/pid"; exec env ${PANE_ENV:-} "\$0" $1' "$TEKLOR"
 echo \$? >"$WORK/status.part" && mv "$WORK/status.part" "$WORK/status"
 stty -g >"$WORK/modes.after"
 exec sleep 100000
