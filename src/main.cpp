@@ -13,6 +13,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "frame/frame.h"
 #include "model/design.h"
 #include "terminal/terminal.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -43,16 +45,27 @@ void use_utf8_locale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// The language of the run: --lang anywhere among the options, else the
+// message locale.  The option is taken out of the arguments; a command line
+// that held nothing else starts the interactive program.
+std::optional<int> choose_language(std::vector<std::string>& args) {
+    teklor::Lang lang = teklor::language_from_environment(
+        [](const char* name) -> const char* { return std::getenv(name); });
+    const std::string error = teklor::take_language_option(args, lang);
+    teklor::set_language(lang);
+    if (error.empty()) return std::nullopt;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        return teklor::cli::run_on_standard_streams({argv + 1, argv + argc});
-    }
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (const std::optional<int> refused = choose_language(args)) return *refused;
+    if (!args.empty()) return teklor::cli::run_on_standard_streams(args);
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs(
-            "teklor: a program csak terminálban fut (a bemenet vagy a kimenet nem terminál)\n",
-            stderr);
+        std::fprintf(stderr, "%s\n", teklor::tx_utf8(teklor::Text::cli_not_a_terminal).data());
         return 2;
     }
     use_utf8_locale();
@@ -72,11 +85,13 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const std::exception& e) {
         if (con) con->close(false);
-        std::fprintf(stderr, "teklor: hiba: %s\n", e.what());
+        const std::string message =
+            teklor::fill(tx_utf8(teklor::Text::cli_internal_error), {e.what()});
+        std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     } catch (...) {
         if (con) con->close(false);
-        std::fputs("teklor: ismeretlen hiba\n", stderr);
+        std::fprintf(stderr, "%s\n", teklor::tx_utf8(teklor::Text::cli_unknown_error).data());
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include "console/codepage.h"
 #include "console/colour_roles.h"
 #include "console/text.h"
+#include "texts/texts.h"
 
 namespace teklor {
 
@@ -41,8 +42,10 @@ enum class Action { Navigate, Exit, Print };
 
 // One key of the bar: its label and the keys that choose it.  The bar's
 // labels, the rule above them and the dispatch all come from this table.
+// A label takes its room in every language, so that the bar's gaps stand
+// where they stand in the program's own.
 struct Binding {
-    const char* label;
+    Text label;
     Key keys[2];
     Action action;
     Nav nav;
@@ -50,11 +53,11 @@ struct Binding {
 
 // Enter and Space are known by their code whatever the key kind.
 constexpr Binding kBindings[] = {
-    {"Enter:tovább", {keys::kEnter, Key{13, 0}}, Action::Navigate, Nav::Enter},
-    {"Space:Javítás", {keys::kSpace, Key{32, -1}}, Action::Navigate, Nav::Space},
-    {"Esc:Kilépés", {keys::kEsc, keys::kEsc}, Action::Exit, Nav::None},
-    {"Home:Kezdi előről", {keys::kHome, keys::kHome}, Action::Navigate, Nav::Home},
-    {"P:Nyomtatás", {keys::character('P'), keys::character('p')}, Action::Print, Nav::None},
+    {Text::frame_key_enter, {keys::kEnter, Key{13, 0}}, Action::Navigate, Nav::Enter},
+    {Text::frame_key_space, {keys::kSpace, Key{32, -1}}, Action::Navigate, Nav::Space},
+    {Text::frame_key_esc, {keys::kEsc, keys::kEsc}, Action::Exit, Nav::None},
+    {Text::frame_key_home, {keys::kHome, keys::kHome}, Action::Navigate, Nav::Home},
+    {Text::frame_key_print, {keys::character('P'), keys::character('p')}, Action::Print, Nav::None},
 };
 
 const Binding* binding_of(Key k) {
@@ -64,28 +67,27 @@ const Binding* binding_of(Key k) {
     return nullptr;
 }
 
-// The rule above the labels: a crossing over every gap between two labels.
-const std::string& key_bar_top() {
-    static const std::string r = [] {
-        std::string line = cp("├");
-        bool first = true;
-        for (const Binding& b : kBindings) {
-            if (!first) line += cp("┬");
-            first = false;
-            line += repeat(horizontal(), static_cast<int>(cp(b.label).size()) + 2);
-        }
-        return line + cp("┤");
-    }();
-    return r;
+// A key's label in the run's language, padded to its room.
+std::string label_of(const Binding& b) {
+    return pad(std::string(tx(b.label)), static_cast<size_t>(text_room(b.label)));
 }
 
-const std::string& key_bar_text() {
-    static const std::string r = [] {
-        std::string line = cp("│");
-        for (const Binding& b : kBindings) line += " " + cp(b.label) + " " + cp("│");
-        return line;
-    }();
-    return r;
+// The rule above the labels: a crossing over every gap between two labels.
+std::string key_bar_top() {
+    std::string line = cp("├");
+    bool first = true;
+    for (const Binding& b : kBindings) {
+        if (!first) line += cp("┬");
+        first = false;
+        line += repeat(horizontal(), text_room(b.label) + 2);
+    }
+    return line + cp("┤");
+}
+
+std::string key_bar_text() {
+    std::string line = cp("│");
+    for (const Binding& b : kBindings) line += " " + label_of(b) + " " + cp("│");
+    return line;
 }
 
 void normal_colours(Console& con) {
@@ -109,7 +111,7 @@ void show_notice(Console& con, const std::string& cp_text) {
 // until the next key.
 void show_report_failure(Console& con, const std::string& file_name) {
     con.beep();
-    show_notice(con, cp(" A ") + file_name + cp(" fájl nem írható, a képernyő nem került bele !"));
+    show_notice(con, fill(tx(Text::frame_report_not_written), {file_name}));
 }
 
 // What row 25 says after a copy that started the run's report: what stood
@@ -119,23 +121,19 @@ std::string report_notice(const ReportCopy& copy) {
     const std::string& own = copy.own_name_as;
     switch (copy.own_name) {
         case OwnName::OtherRun:
-            return cp(" A teklor.txt egy másik futásé, ez a futás a ") + own + cp(" fájlba ír !");
+            return fill(tx(Text::frame_report_other_run), {own});
         case OwnName::NotAReport:
-            return cp(" A teklor.txt nem jelentésfájl, ez a futás a ") + own + cp(" fájlba ír !");
+            return fill(tx(Text::frame_report_not_a_report), {own});
         case OwnName::CannotKeep:
-            return cp(" A korábbi teklor.txt nem nevezhető át, ez a futás a ") + own +
-                   cp(" fájlba ír !");
+            return fill(tx(Text::frame_report_cannot_keep), {own});
         case OwnName::None:
             break;
     }
     if (copy.restarted) {
-        return copy.kept_as.empty() ? cp(" A teklor.txt fájl eltűnt, új jelentés indult benne !")
-                                    : cp(" A teklor.txt helyén más állt, neve ") + copy.kept_as +
-                                          cp(" lett; új jelentés indult !");
+        return copy.kept_as.empty() ? std::string(tx(Text::frame_report_vanished))
+                                    : fill(tx(Text::frame_report_replaced), {copy.kept_as});
     }
-    if (!copy.kept_as.empty()) {
-        return cp(" A korábbi teklor.txt fájl megmaradt ") + copy.kept_as + cp(" néven !");
-    }
+    if (!copy.kept_as.empty()) return fill(tx(Text::frame_report_kept), {copy.kept_as});
     return {};
 }
 
@@ -150,19 +148,21 @@ void show_report_started(Console& con, const std::string& notice) {
 }  // namespace
 
 const TitleLines& title_lines() {
-    static const TitleLines t = [] {
+    // One set of lines a language: a run shows one, a test may show several.
+    static TitleLines built[kLanguageCount];
+    TitleLines& l = built[static_cast<size_t>(language())];
+    if (l.top.empty()) {
         const std::string v = cp("│");
-        TitleLines l;
         l.top = cp("┌") + repeat(horizontal(), 27) + cp("┬") + repeat(horizontal(), 44) + cp("┬") +
                 repeat(horizontal(), 5) + cp("┐");
-        l.line1 = v + pad(cp(" Hajtástechnikai Műhely"), 27) + v + std::string(16, ' ') +
-                  "T E K L O R" + std::string(17, ' ') + v + "1991." + v;
-        l.line2 = v + pad(cp(" Budapest"), 27) + v + std::string(44, ' ') + v + "2026." + v;
+        l.line1 = v + pad(" " + std::string(tx(Text::frame_title_maker)), 27) + v +
+                  std::string(16, ' ') + "T E K L O R" + std::string(17, ' ') + v + "1991." + v;
+        l.line2 = v + pad(" " + std::string(tx(Text::frame_title_place)), 27) + v +
+                  std::string(44, ' ') + v + "2026." + v;
         l.bottom = cp("└") + repeat(horizontal(), 27) + cp("┴") + repeat(horizontal(), 44) +
                    cp("┴") + repeat(horizontal(), 5) + cp("┘");
-        return l;
-    }();
-    return t;
+    }
+    return l;
 }
 
 void draw_title(Console& con) {
@@ -228,20 +228,37 @@ bool confirm_exit(Console& con) {
     std::string saved[4];
     for (int r = 10; r <= 13; ++r) saved[r - 10] = con.row_bytes(r).substr(1, 78);
 
+    // The box's inside is 33 columns: the question after a blank, and the
+    // answers flush right before one, each answered by its first letter.
+    constexpr int kBox = 24, kInside = 33;
+    const std::string_view yes = tx(Text::frame_exit_yes);
+    const std::string_view no = tx(Text::frame_exit_no);
+    const std::string answers = std::string(yes) + " / " + std::string(no) + " ";
+    const int yes_at = kBox + 1 + kInside - static_cast<int>(answers.size());
+    const int no_at = yes_at + static_cast<int>(yes.size()) + 3;
     use_role(con, Role::ExitQuestion);
-    con.print_at(10, 24, cp("╔═════════════════════════════════╗"));
-    con.print_at(11, 24, cp("║ Biztos, hogy ki akar lépni ?    ║"));
-    con.print_at(12, 24, cp("║                      Igen / Nem ║"));
-    con.print_at(13, 24, cp("╚═════════════════════════════════╝"));
+    con.print_at(10, kBox, cp("╔") + repeat(cp("═"), kInside) + cp("╗"));
+    con.print_at(
+        11, kBox,
+        cp("║") + pad(" " + std::string(tx(Text::frame_exit_question)), kInside) + cp("║"));
+    con.print_at(12, kBox,
+                 cp("║") + std::string(kInside - answers.size(), ' ') + answers + cp("║"));
+    con.print_at(13, kBox, cp("╚") + repeat(cp("═"), kInside) + cp("╝"));
     use_role(con, Role::ExitAnswer);
-    con.print_at(12, 47, "I");
-    con.print_at(12, 54, "N");
+    con.print_at(12, yes_at, std::string(1, yes[0]));
+    con.print_at(12, no_at, std::string(1, no[0]));
     normal_colours(con);
 
+    // The answers' letters, either case (the code page's letters of a key
+    // are ASCII here: I, N, Y).
+    auto answered = [](Key k, char letter) {
+        const auto lower = static_cast<char>(letter | 0x20);
+        return k.code == letter || k.code == lower;
+    };
     for (;;) {
         const Key k = con.read_key();
-        if (k.code == 'I' || k.code == 'i') return true;
-        if (k.code == 'N' || k.code == 'n') {
+        if (answered(k, yes[0])) return true;
+        if (answered(k, no[0])) {
             for (int r = 10; r <= 13; ++r) con.print_at(r, 2, saved[r - 10]);
             return false;
         }
@@ -250,10 +267,10 @@ bool confirm_exit(Console& con) {
 
 void farewell(Console& con) {
     con.clear();
-    con.print_at(3, 10, cp("Reméljük sikerrel használta programunkat."));
-    con.print_at(5, 10, cp("Ne felejtse el munkáját ( TEKLOR.TXT)"));
-    con.print_at(6, 10, cp("kinyomtatni, vagy átnevezni."));
-    con.print_at(10, 10, cp("Készítették: Varga Péter és Tóth Zsófia, Hajtástechnikai Műhely"));
+    con.print_at(3, 10, tx(Text::frame_farewell_1));
+    con.print_at(5, 10, tx(Text::frame_farewell_2));
+    con.print_at(6, 10, tx(Text::frame_farewell_3));
+    con.print_at(10, 10, tx(Text::frame_farewell_makers));
     throw ProgramExit{};
 }
 

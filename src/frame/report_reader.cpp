@@ -6,6 +6,7 @@
 
 #include "console/codepage.h"
 #include "frame/report_format.h"
+#include "texts/texts.h"
 
 namespace teklor::report_format {
 
@@ -13,8 +14,10 @@ namespace {
 
 constexpr size_t kTitleLines = 4;
 
-std::string at_line(size_t n) {
-    return "a(z) " + std::to_string(n) + ". sor ";
+// Where a fault stands, followed by what it is.
+std::string at_line(size_t n, Text what, size_t width = 0) {
+    return fill(tx_utf8(Text::cli_report_line), {std::to_string(n)}) +
+           fill(tx_utf8(what), {std::to_string(width)});
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ bool ReportReader::fill() {
         const ssize_t n = source_(buf_, sizeof buf_);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            fail(std::string("olvasási hiba: ") + std::strerror(errno));
+            fail(teklor::fill(tx_utf8(Text::cli_report_read_error), {std::strerror(errno)}));
             at_end_ = true;
             return false;
         }
@@ -66,7 +69,7 @@ bool ReportReader::read_line(size_t width, std::string& line) {
     }
     const std::string all = line + end;
     if (all.size() == width + kLineEnd.size() && all.find_first_of("\r\n") == std::string::npos) {
-        return fail(at_line(number_) + "hosszabb " + std::to_string(width) + " karakternél");
+        return fail(at_line(number_, Text::cli_report_too_long, width));
     }
     return false;
 }
@@ -82,14 +85,13 @@ bool ReportReader::next(std::string& line) {
     if (!started_) {
         started_ = true;
         if (!read_bytes(kSetUp.size(), bytes) || bytes != kSetUp) {
-            return fail("nem a nyomtató beállításával kezdődik");
+            return fail(std::string(tx_utf8(Text::cli_report_no_set_up)));
         }
     }
     if (number_ < 2 + kTitleLines) {
         ++number_;
         if (!read_line(kTitleWidth, bytes)) {
-            return fail(at_line(number_) + "nem a fejléc " + std::to_string(kTitleWidth) +
-                        " karakteres sora");
+            return fail(at_line(number_, Text::cli_report_no_title, kTitleWidth));
         }
         line = cp_to_shown_utf8(bytes);
         return true;
@@ -98,14 +100,13 @@ bool ReportReader::next(std::string& line) {
     ++number_;
     if (buf_[pos_] == '\f') {
         if (!read_bytes(kPageBreak.size(), bytes) || bytes != kPageBreak) {
-            return fail(at_line(number_) + "hibás lapdobás");
+            return fail(at_line(number_, Text::cli_report_bad_page_break));
         }
         line.clear();
         return true;
     }
     if (!read_line(kRowWidth, bytes)) {
-        return fail(at_line(number_) + "nem " + std::to_string(kRowWidth) +
-                    " karakteres képernyősor");
+        return fail(at_line(number_, Text::cli_report_no_row, kRowWidth));
     }
     line = cp_to_shown_utf8(bytes);
     return true;

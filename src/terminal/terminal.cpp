@@ -20,6 +20,7 @@
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_style.h"
 #include "terminal/terminal_type.h"
+#include "texts/texts.h"
 
 // The wide-character interface, without the macros that would shadow member
 // names such as clear() and erase().
@@ -276,6 +277,22 @@ bool to_input(int result, wint_t wc, Input& in) {
 }
 
 // Breaks text into lines of at most width characters at its blanks.
+// UTF-8 text of the catalogue as wide characters, whatever the locale.
+std::wstring wide(std::string_view utf8) {
+    std::wstring out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        out += static_cast<wchar_t>(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
 std::vector<std::wstring> wrap(const std::wstring& text, int width) {
     std::vector<std::wstring> lines;
     std::wstring line;
@@ -302,7 +319,7 @@ TerminalConsole::TerminalConsole() {
     term::check_terminal_type();
     if (::tcgetattr(STDIN_FILENO, &g_saved_modes) == 0) g_have_modes = 1;
     if (newterm(nullptr, stdout, stdin) == nullptr) {
-        throw TerminalRefused("a terminál nem használható");
+        throw TerminalRefused(std::string(tx_utf8(Text::terminal_unusable)));
     }
     open_ = true;
     g_holding = 1;
@@ -404,12 +421,10 @@ void TerminalConsole::show_notice(int height, int width) {
     shown_border_ = -1;
     werase(stdscr);
     wattrset(stdscr, A_NORMAL);
-    std::vector<std::wstring> lines = wrap(
-        L"A programhoz legalább 80 × 25 karakteres terminál kell. Kérem, nagyítsa "
-        L"meg az ablakot, vagy lépjen ki a Ctrl+C billentyűvel.",
-        width);
+    std::vector<std::wstring> lines = wrap(wide(tx_utf8(Text::terminal_too_small)), width);
     lines.push_back(L"");
-    lines.push_back(L"Most: " + std::to_wstring(width) + L" × " + std::to_wstring(height));
+    lines.push_back(wide(
+        fill(tx_utf8(Text::terminal_size_now), {std::to_string(width), std::to_string(height)})));
     for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
         mvwaddnwstr(stdscr, i, 0, lines[i].c_str(), width);
     }
@@ -507,7 +522,7 @@ void TerminalConsole::wait_input(Input& in) {
             // An interrupted read gives one failure; a lost terminal gives
             // nothing else.
             if (++failed >= kFailedReadsMax) {
-                throw std::runtime_error("a terminál bemenete megszűnt");
+                throw std::runtime_error(std::string(tx_utf8(Text::terminal_input_lost)));
             }
             continue;
         }

@@ -18,6 +18,7 @@
 #include "console/scripted.h"
 #include "frame/report_format.h"
 #include "support/case_name.h"
+#include "texts/texts.h"
 
 namespace teklor {
 namespace {
@@ -394,6 +395,51 @@ TEST_F(FrameTest, ExitConfirmedShowsTheFarewell) {
     EXPECT_EQ(con.cell(3, 10).bg, colour::kBlue);
     EXPECT_EQ(con.cell(3, 10).fg, colour::kBrightWhite);
     EXPECT_EQ(con.line(1), std::string(80, ' '));
+}
+
+// The English frame keeps every line where the Hungarian has it: the title
+// box's cells, the key bar's gaps, the exit question's box; its answers are
+// chosen by their own first letters.
+class EnglishFrameTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        set_language(Lang::en);
+        FrameTest::SetUp();
+    }
+    void TearDown() override { set_language(Lang::hu); }
+};
+
+TEST_F(EnglishFrameTest, TitleKeyBarAndExitQuestionInTheSameLayout) {
+    for (int r = 9; r <= 14; ++r) con.print_at(r, 2, std::string(78, '.'));
+    con.press(keys::kEsc).press(keys::character('i')).press(keys::character('n'));
+    con.press(keys::kEsc);
+    EXPECT_THROW(key_bar(con, report, Page{5}), ScriptEnd);
+    const char* const want[] = {
+        "┌───────────────────────────┬────────────────────────────────────────────┬─────┐",
+        "│ Drive Engineering Workshop│                T E K L O R                 │1991.│",
+        "│ Budapest                  │                                            │2026.│",
+        "├───────────────────────────┴────────────────────────────────────────────┴─────┤",
+    };
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(con.line(r), want[r - 1]) << r;
+    EXPECT_EQ(con.line(10), "│" + std::string(22, '.') + "╔═════════════════════════════════╗" +
+                                std::string(21, '.') + "│");
+    EXPECT_EQ(con.line(11), "│" + std::string(22, '.') + "║ Do you really want to quit ?    ║" +
+                                std::string(21, '.') + "│");
+    EXPECT_EQ(con.line(12), "│" + std::string(22, '.') + "║                        Yes / No ║" +
+                                std::string(21, '.') + "│");
+    EXPECT_EQ(con.cell(12, 49).ch, 'Y');
+    EXPECT_EQ(con.cell(12, 49).bg, colour::kLightGrey);
+    EXPECT_EQ(con.cell(12, 55).ch, 'N');
+    EXPECT_EQ(con.cell(12, 55).bg, colour::kLightGrey);
+    EXPECT_EQ(con.line(24), kKeyBarTop);
+    EXPECT_EQ(con.line(25),
+              "│ Enter:next   │ Space:Correct │ Esc:Quit    │ Home:Start again  │ P:Print     │");
+
+    // I answers nothing in English; Y leaves.
+    con.press(keys::character('y'));
+    EXPECT_TRUE(confirm_exit(con));
+    EXPECT_THROW(farewell(con), ProgramExit);
+    EXPECT_EQ(con.row_bytes(3).substr(9, 47), "We hope you have used our program successfully.");
 }
 
 // ---- What stands at the name, and what happens to it between copies ------
