@@ -6,6 +6,7 @@
 #include "console/number_form.h"
 #include "model/design.h"
 #include "model/reference.h"
+#include "texts/texts.h"
 
 namespace teklor {
 
@@ -56,41 +57,34 @@ using enum Form;
 const std::vector<InputField>& operating_inputs() {
     static const std::vector<InputField> v = {
         number("P1", "kW", "bemenő teljesítmény", &Design::P1, fixed<kP1>, "",
-               {OperatingData, 5, "Bemenő teljesítmény         [kW] =", "", "bemenő teljesítmény",
-                "kW", "  "}),
+               {OperatingData, 5, Text::form_operating_p1, {}, Text::hint_p1, "kW", "  "}),
         number("n1", "1/s", "bemenő fordulatszám", &Design::n1, fixed<kN1>, "",
-               {OperatingData, 6, "Bemenő fordulatszám         [/s] =", "", "bemenő fordulatszám",
-                "/s", "  "}),
+               {OperatingData, 6, Text::form_operating_n1, {}, Text::hint_n1, "/s", "  "}),
         number("i_nom", "", "névleges áttétel", &Design::i_nom, fixed<kINom>, "",
-               {OperatingData, 7, "Névleges áttétel                 =", "", "névleges áttétel", "",
-                "  "}),
+               {OperatingData, 7, Text::form_operating_i_nom, {}, Text::hint_i_nom, "", "  "}),
         number("life_h", "h", "névleges élettartam", &Design::life_h, fixed<kLifeH>, "",
-               {OperatingData, 8, "Névleges élettartam          [h] =", "", "névleges élettartam",
-                "h"}),
+               {OperatingData, 8, Text::form_operating_life_h, {}, Text::hint_life_h, "h"}),
         number("theta_max", "°C", "olajfürdő max. hőmérséklete", &Design::theta_max,
                fixed<kThetaMax>, "",
-               {OperatingData, 9, "Olajfürdő max. hőmérséklete [°C] =", "",
-                "olajfürdő maximális hőmérséklete", "°C"}),
+               {OperatingData, 9, Text::form_operating_theta_max, {}, Text::hint_theta_max, "°C"}),
         // The upper bound as the general form writes it, behind its sign
         // position.
         number("theta_amb", "°C", "környezet hőmérséklete", &Design::theta_amb, theta_amb,
                "felső határa theta_max",
                {.form = OperatingData,
                 .row = 10,
-                .prompt = "Környezet hőmérséklete      [°C] =",
+                .prompt = Text::form_operating_theta_amb,
                 .hint_of =
                     [](Range r) {
-                        return plain_number(r.min) + " °C ≤ környezet hőmérséklete ≤" +
-                               general_form(r.max) + " °C";
+                        return fill(tx_utf8(Text::hint_theta_amb),
+                                    {plain_number(r.min), general_form(r.max)});
                     }}),
         choice("layout", "elrendezés: 1 alsócsigás, 2 felsőcsigás", &Design::layout,
                fixed_count<kLayout>,
-               {OperatingData, 13,
-                "                 felsőcsigás /2/ :", "Elrendezés:       alsócsigás /1/"}),
+               {OperatingData, 13, Text::form_operating_layout_2, Text::form_operating_layout_1}),
         choice("cooling", "hűtés: 1 természetes, 2 szellőzőszárnyas", &Design::cooling,
                fixed_count<kCooling>,
-               {OperatingData, 16,
-                "            szellőzőszárnyas /2/ :", "Hütés:           természetes /1/"}),
+               {OperatingData, 16, Text::form_operating_cooling_2, Text::form_operating_cooling_1}),
     };
     return v;
 }
@@ -98,11 +92,11 @@ const std::vector<InputField>& operating_inputs() {
 const std::vector<InputField>& material_inputs() {
     static const std::vector<InputField> v = {
         choice("worm_mat", "csiga anyaga", &Design::worm_mat, fixed_count<kTableEntry>,
-               {Materials, 7, "Csiga anyaga:         "}),
+               {Materials, 7, Text::form_materials_worm}),
         choice("wheel_mat", "csigakerék anyaga", &Design::wheel_mat, fixed_count<kTableEntry>,
-               {Materials, 11, "Csigakerék anyaga:    "}),
+               {Materials, 11, Text::form_materials_wheel}),
         choice("flank_form", "fogazat típusa", &Design::flank_form, fixed_count<kTableEntry>,
-               {Materials, 15, "Fogazat típusa:       "}),
+               {Materials, 15, Text::form_materials_flank}),
     };
     return v;
 }
@@ -112,24 +106,24 @@ const std::vector<InputField>& gear_inputs() {
         number("a", "mm", "tengelytáv", &Design::a, [](const Design&) { return a(); }, "",
                {.form = GearData,
                 .row = 5,
-                .prompt = "Tengelytáv    [mm] =",
-                .panel_title = "Szabványos tengelytáv:",
+                .prompt = Text::form_gear_a,
+                .panel_title = Text::panel_std_a,
                 .panel_values = std_a}),
         number("z1", "", "csiga fogszám", &Design::z1, fixed<kZ1>, "",
-               {GearData, 7, "Csiga fogszám      =", "", "csiga fogszám"}),
+               {GearData, 7, Text::form_gear_z1, {}, Text::hint_z1}),
         number("z2", "", "csigakerék fogszám", &Design::z2, fixed<kZ2>, "",
-               {GearData, 9, "Csigakerék fogszám =", "", "csigakerék fogszám"}),
+               {GearData, 9, Text::form_gear_z2, {}, Text::hint_z2}),
         number("q", "", "átmérőhányados", &Design::q, fixed<kQ>, "",
                {.form = GearData,
                 .row = 11,
-                .prompt = "Átmérőhányados     =",
-                .panel_title = "Szabványos átmérőhányadosok:",
+                .prompt = Text::form_gear_q,
+                .panel_title = Text::panel_std_q,
                 .panel_values = std_q}),
         number("m", "mm", "modul", &Design::m, fixed<kM>, "",
                {.form = GearData,
                 .row = 13,
-                .prompt = "Modul         [mm] =",
-                .panel_title = "Szabványos modulok:",
+                .prompt = Text::form_gear_m,
+                .panel_title = Text::panel_std_m,
                 .panel_values = std_m}),
     };
     return v;
@@ -142,53 +136,56 @@ const std::vector<InputField>& limit_inputs() {
               "i_nom > 96 esetén felső határa 1.05 i_nom",
               {.form = SizingLimits,
                .row = 5,
-               .prompt = "Csigakerék fogszám maximuma =",
+               .prompt = Text::form_limits_z2_max,
                .hint_of =
                    [](Range r) {
-                       return general_form(r.max) + "≥ Csigakerék fogszám ≥ " + plain_number(r.min);
+                       return fill(tx_utf8(Text::hint_z2_max),
+                                   {general_form(r.max), plain_number(r.min)});
                    },
                .start = limit_start::kZ2Max}),
         count("z2_min", "csigakerék fogszám minimuma", &Design::z2_min, fixed_count<kZ2Min>, "",
               {.form = SizingLimits,
                .row = 6,
-               .prompt = "Csigakerék fogszám minimuma =",
-               .hint_name = "Csigakerék fogszám",
+               .prompt = Text::form_limits_z2_min,
+               .hint_name = Text::hint_z2_min,
                .start = limit_start::kZ2Min}),
         count("z1_max", "csigafogszám maximuma", &Design::z1_max,
               [](const Design& d) { return counts(input_range::z1_max(d)); },
               "z2_min / i_nom ... z2_max / i_nom",
               {.form = SizingLimits,
                .row = 8,
-               .prompt = "Csigafogszám maximuma       =",
+               .prompt = Text::form_limits_z1_max,
                .hint_of =
                    [](Range r) {
-                       return general_form(r.max) + "≥ Csigafogszám ≥ " + general_form(r.min);
+                       return fill(tx_utf8(Text::hint_z1_max),
+                                   {general_form(r.max), general_form(r.min)});
                    },
                .start = limit_start::kZ1Max}),
         count("z1_min", "csigafogszám minimuma", &Design::z1_min,
               [](const Design& d) { return counts(input_range::z1_min(d)); }, "felső határa z1_max",
               {.form = SizingLimits,
                .row = 9,
-               .prompt = "Csigafogszám minimuma       =",
+               .prompt = Text::form_limits_z1_min,
                .hint_of =
                    [](Range r) {
-                       return plain_number(r.min) + " ≤ Csigafogszám ≤ " + general_form(r.max);
+                       return fill(tx_utf8(Text::hint_z1_min),
+                                   {plain_number(r.min), general_form(r.max)});
                    },
                .start = limit_start::kZ1Min}),
         number("q_min", "", "átmérőhányados minimuma (szabványosra emelve)", &Design::q_min,
                fixed<kQMin>, "",
                {.form = SizingLimits,
                 .row = 11,
-                .prompt = "Átmérőhányados minimuma     =",
-                .panel_title = "Szabványos átmérőhányadosok:",
+                .prompt = Text::form_limits_q_min,
+                .panel_title = Text::panel_std_q,
                 .panel_values = std_q,
                 .start = limit_start::kQMin}),
         number("a_min", "mm", "minimális tengelytáv (szabványosra emelve)", &Design::a_min,
                [](const Design&) { return input_range::a_min(); }, "",
                {.form = SizingLimits,
                 .row = 13,
-                .prompt = "Minimális tengelytáv   [mm] =",
-                .panel_title = "Szabványos tengelytáv:",
+                .prompt = Text::form_limits_a_min,
+                .panel_title = Text::panel_std_a,
                 .panel_values = std_a,
                 .start = limit_start::kAMin}),
     };
@@ -210,8 +207,8 @@ float InputField::value(const Design& d) const {
 std::string InputField::hint(const Design& d) const {
     const Range r = range(d);
     if (on_form.hint_of != nullptr) return on_form.hint_of(r);
-    if (on_form.hint_name == nullptr) return "";
-    return range_hint(r, on_form.hint_name, on_form.hint_unit, on_form.hint_gap);
+    if (!on_form.hint_name) return "";
+    return range_hint(r, tx_utf8(*on_form.hint_name), on_form.hint_unit, on_form.hint_gap);
 }
 
 std::span<const InputField> inputs_of(Task task) {

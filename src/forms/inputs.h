@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "forms/ranges.h"
 #include "model/design.h"
+#include "texts/texts.h"
 
 namespace teklor {
 
@@ -19,25 +21,26 @@ enum class Task { Check, Size };
 // The input forms, in the order the flow shows them.
 enum class Form { OperatingData, Materials, GearData, SizingLimits };
 
-// How a field stands on its form.  The texts are UTF-8.
+// How a field stands on its form.  The texts are the catalogue's, looked up
+// in the run's language when the form is drawn.
 struct OnForm {
     Form form;
-    int16_t row;         // the row of the prompt
-    const char* prompt;  // a material choice: the caption before the table's names
+    int16_t row;  // the row of the prompt
+    Text prompt;  // a material choice: the caption before the table's names
     // A two-line choice: its first option, printed in the row above the
-    // prompt; empty otherwise.
-    const char* label = "";
+    // prompt; none otherwise.
+    std::optional<Text> label = std::nullopt;
     // The hint line that restates the range: what is limited (none: no
     // hint line), its unit and the gap between the lower bound (with its
     // unit) and the first "≤".
-    const char* hint_name = nullptr;
+    std::optional<Text> hint_name = std::nullopt;
     const char* hint_unit = "";
     const char* hint_gap = " ";
     // A hint worded apart from that pattern, made from the range.
     std::string (*hint_of)(Range r) = nullptr;
     // The panel of standard values shown while the field is edited: its
     // title (none: no panel) and its 1-based table.
-    const char* panel_title = nullptr;
+    std::optional<Text> panel_title = std::nullopt;
     std::span<const float> (*panel_values)() = nullptr;
     // The value a sizing limit opens with while nothing has been entered (0).
     float start = 0;

@@ -35,13 +35,13 @@ std::optional<Page> sizing_limits_form(Design& d, Console& con) {
             d.q = d.q_min;
             snap_std_q(d);
             con.print_at(f.on_form.row, kStdColumn,
-                         cp("Szabványos min. átmérőhányados  =") + format_number(d.q, "##.##"));
+                         std::string(tx(Text::form_limits_std_q)) + format_number(d.q, "##.##"));
         });
     }
 
     if (!prepare_search(d)) return std::nullopt;
     con.print_at(inputs_of(Form::SizingLimits).back().on_form.row, kStdColumn,
-                 cp("Szabványos tengelytávolság [mm] =") + format_number(d.a, "#####"));
+                 std::string(tx(Text::form_limits_std_a)) + format_number(d.a, "#####"));
     return Page{16};
 }
 

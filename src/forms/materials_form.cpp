@@ -9,7 +9,8 @@
 #include "forms/inputs.h"
 #include "forms/ranges.h"
 #include "frame/frame.h"
-#include "model/reference.h"
+#include "frame/names.h"
+#include "texts/texts.h"
 
 namespace teklor {
 
@@ -23,16 +24,17 @@ constexpr const char* kIndent = "                      ";
 // Three lines listing the names of one reference group after the field's
 // caption; the third line, the field's row, is the prompt of the choice.
 void name_choice(Console& con, Design& d, const InputField& f, size_t group) {
-    const ReferenceData& ref = reference_data();
-    const std::string caption = f.on_form.prompt;
+    const int j = static_cast<int>(group);
+    const std::string indent = kIndent;
     auto row = static_cast<int16_t>(f.on_form.row - 2);
-    con.print_at(row, kColumn, cp(caption + ref.mat_name[1][group] + " /1/"));
+    con.print_at(row, kColumn,
+                 std::string(tx(f.on_form.prompt)) + std::string(choice_name(1, j)) + " /1/");
     ++row;
-    con.print_at(row, kColumn, cp(kIndent + ref.mat_name[2][group] + " /2/"));
+    con.print_at(row, kColumn, indent + std::string(choice_name(2, j)) + " /2/");
     ++row;
     int16_t column = kColumn;
     const Range r = f.range(d);
-    edit_choice(con, row, column, kIndent + ref.mat_name[3][group] + " /3/ :", d.*f.choice,
+    edit_choice(con, row, column, indent + cp_to_utf8(choice_name(3, j)) + " /3/ :", d.*f.choice,
                 static_cast<int16_t>(r.min), static_cast<int16_t>(r.max), kWidth);
 }
 
@@ -49,10 +51,10 @@ Page materials_form(Design& d, Console& con) {
 
     // The task, which the command line takes as its command.
     auto row = static_cast<int16_t>(fields.back().on_form.row + 2);
-    con.print_at(row, kColumn, cp("Az elvégzendő feladat:  Ellenőrzés  /1/"));
+    con.print_at(row, kColumn, tx(Text::form_materials_task_1));
     ++row;
     int16_t column = kColumn;
-    edit_choice(con, row, column, "                        Méretezés   /2/ :", d.task,
+    edit_choice(con, row, column, tx_utf8(Text::form_materials_task_2), d.task,
                 input_range::kTask.min, input_range::kTask.max, kWidth);
     return Page{row};
 }

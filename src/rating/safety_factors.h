@@ -38,32 +38,23 @@ void rate_deflection(Design& d);
 // power); after an invalid one, or when a result overflows single precision,
 // they set their results, safety factor included, to 0.
 
-// One safety factor.
+// One safety factor.  What it rates and the check summary's lines are texts
+// of the front ends, found by its verdict.
 struct SafetyFactor {
     Verdict verdict;        // the search's verdict when the factor fails
     float Design::*member;  // where the record holds it
     const char* key;        // the record's name, the JSON key: "S_T"
     const char* symbol;     // the symbol screens print: "St"
-    const char* rating;     // what it rates, in Hungarian: "melegedés"
-    const char* label;      // the check summary's label when it passes
-    const char* warning;    // the check summary's label when it fails
     float limit;            // it passes at this value or more
     void (*rate)(Design&);  // the rating that sets it
 };
 
 // In the order the search rates and judges them.
 inline constexpr SafetyFactor kSafetyFactors[] = {
-    {Verdict::S_T, &Design::S_T, "S_T", "St", "melegedés", "Termikus biztonsági tényező      St=",
-     "A hajtómü túlmelegszik!          St=", 1.0f, rate_thermal},
-    {Verdict::S_f, &Design::S_f, "S_f", "Sf", "felületi teherbírás",
-     "Felületi teherbírás biztonsága   Sf=", "A felületi teherbírás kicsi!     Sf=", 1.0f,
-     rate_surface},
-    {Verdict::S_b, &Design::S_b, "S_b", "Sb", "fogtő teherbírás",
-     "Fogtő teherbírás biztonsága      Sb=", "A fogtő teherbírás kicsi!        Sb=", 1.0f,
-     rate_root},
-    {Verdict::S_d, &Design::S_d, "S_d", "S", "csigatengely deformáció",
-     "Csigatengely def. biztonsága     S=", "A csigatengely deformáció nagy!  S=", 1.0f,
-     rate_deflection},
+    {Verdict::S_T, &Design::S_T, "S_T", "St", 1.0f, rate_thermal},
+    {Verdict::S_f, &Design::S_f, "S_f", "Sf", 1.0f, rate_surface},
+    {Verdict::S_b, &Design::S_b, "S_b", "Sb", 1.0f, rate_root},
+    {Verdict::S_d, &Design::S_d, "S_d", "S", 1.0f, rate_deflection},
 };
 
 static_assert(std::size(kSafetyFactors) == kSafetyFactorCount,

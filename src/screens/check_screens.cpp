@@ -6,8 +6,10 @@
 #include "console/codepage.h"
 #include "console/colour_roles.h"
 #include "console/number_form.h"
+#include "frame/names.h"
 #include "frame/work_line.h"
 #include "rating/rating.h"
+#include "texts/texts.h"
 
 namespace teklor {
 
@@ -17,7 +19,9 @@ namespace {
 void summary_line(Console& con, int16_t row, const SafetyFactor& f, const Design& d) {
     const bool fails = !passes(f, d);
     use_role(con, fails ? Role::Warning : Role::Normal);
-    con.print_at(row, 3, cp(fails ? f.warning : f.label) + format_number(d.*f.member, "##.###"));
+    con.print_at(
+        row, 3,
+        std::string(tx(factor_line(f.verdict, fails))) + format_number(d.*f.member, "##.###"));
     con.print_line();
     use_role(con, Role::Normal);
 }
@@ -25,30 +29,28 @@ void summary_line(Console& con, int16_t row, const SafetyFactor& f, const Design
 // The line of each stop for data no rating is defined for.
 struct StopText {
     CheckStop stop;
-    const char* text;
+    Text text;
 };
 
 constexpr StopText kStopTexts[] = {
-    {CheckStop::OperatingData, "Az üzemi adatokkal a hajtás nem számítható !"},
-    {CheckStop::Materials, "Az anyagválasztással a hajtás nem számítható !"},
-    {CheckStop::GearData, "A fogazati adatokkal a hajtás nem számítható !"},
+    {CheckStop::OperatingData, Text::check_stop_operating},
+    {CheckStop::Materials, Text::check_stop_materials},
+    {CheckStop::GearData, Text::check_stop_gear},
 };
 
 // Why a heat balance gives nothing to rate.
-const char* balance_text(BalanceEnd end) {
-    if (end == BalanceEnd::NoOutputPower) {
-        return "A hajtás nem ad le teljesítményt: az üresjárási veszteség túl nagy !";
-    }
-    return "A hőegyensúly nem áll be: az olajhőmérséklet nem számítható !";
+std::string_view balance_text(BalanceEnd end) {
+    return tx_utf8(end == BalanceEnd::NoOutputPower ? Text::check_stop_no_output
+                                                    : Text::check_stop_unsettled);
 }
 
 }  // namespace
 
 std::string check_stop_text(const Design& d, CheckStop stop) {
     for (const StopText& t : kStopTexts) {
-        if (t.stop == stop) return t.text;
+        if (t.stop == stop) return std::string(tx_utf8(t.text));
     }
-    return "Áttételeltérés nagy !   δi = " + format_number(d.ratio_dev_pct, "###.#") + "%";
+    return fill(tx_utf8(Text::check_stop_ratio), {format_number(d.ratio_dev_pct, "###.#")});
 }
 
 std::string check_stop_reason(const Design& d, CheckStop stop) {
@@ -59,19 +61,17 @@ std::string check_stop_reason(const Design& d, CheckStop stop) {
     const std::string limit = cp_to_utf8(general_form(f.limit));
     switch (f.condition) {
         case GearCondition::NotPositive:
-            return "A tengelytáv, a fogszámok, az átmérőhányados és a modul pozitív kell legyen !";
+            return std::string(tx_utf8(Text::check_reason_not_positive));
         case GearCondition::RootDiameter:
-            return "A csiga lábköre nem pozitív (q ≤ 2.4):  df1=" + value + " mm !";
+            return fill(tx_utf8(Text::check_reason_root), {value});
         case GearCondition::WormDiameter:
-            return "A csiga osztóköre eléri a tengelytáv kétszeresét:  d1=" + value +
-                   "  2a=" + limit + " mm !";
+            return fill(tx_utf8(Text::check_reason_worm), {value, limit});
         case GearCondition::WheelDiameter:
-            return "A kerék osztóköre nagyobb a tengelytáv kétszeresénél:  d2=" + value +
-                   "  2a=" + limit + " mm !";
+            return fill(tx_utf8(Text::check_reason_wheel), {value, limit});
         case GearCondition::SelfLocking:
-            return "A csiga önzáró:  z1/q · µ=" + value + " ≥ 1 !";
+            return fill(tx_utf8(Text::check_reason_self_locking), {value});
         case GearCondition::Ratio:
-            return "A z2/z1 áttétel és a névleges áttétel eltérése nem számítható !";
+            return std::string(tx_utf8(Text::check_reason_ratio));
         case GearCondition::None:
             break;
     }

@@ -5,6 +5,7 @@
 #include "frame/frame.h"
 #include "frame/work_line.h"
 #include "screens/sizing_screens.h"
+#include "texts/texts.h"
 
 namespace teklor {
 
@@ -21,12 +22,12 @@ uint8_t glyph(const char* utf8) {
 }  // namespace
 
 int16_t solution_list_header(const Design& d, Console& con) {
-    // Converted once: the search draws this head for every centre distance.
-    static const std::string centre = cp("Tengelytávolság =");
-    static const std::string ratio = cp("Áttétel =");
-    static const std::string advice = cp("Javasolt: SB ≥ 1.5  Sk > 1.1");
-    static const std::string head =
-        cp(" Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  ");
+    // The catalogue's texts are code-page bytes already: the search draws
+    // this head for every centre distance.
+    const std::string_view centre = tx(Text::progress_centre);
+    const std::string_view ratio = tx(Text::progress_ratio);
+    const std::string_view advice = tx(Text::progress_advice);
+    const std::string_view head = tx(Text::progress_header);
     static const std::string rule =
         cp("═══╪═════╪═════╪═══════╪═══════╪═══════╪══════╪═══════╪═══════╪═══════╪═══════╡");
     draw_title(con);
@@ -35,9 +36,9 @@ int16_t solution_list_header(const Design& d, Console& con) {
     // column 50; a ratio too long for its place moves the advice right.
     WorkLine()
         .to_column(5)
-        .text(centre + general_form(d.a))
+        .text(std::string(centre) + general_form(d.a))
         .to_column(30)
-        .text(ratio + general_form(d.i_nom))
+        .text(std::string(ratio) + general_form(d.i_nom))
         .to_column(50)
         .text(advice)
         .show(con, 5, 2);

@@ -8,10 +8,12 @@
 #include "console/number_form.h"
 #include "fields/fields.h"
 #include "frame/frame.h"
+#include "frame/names.h"
 #include "frame/work_line.h"
 #include "model/arith.h"
 #include "rating/safety_factors.h"
 #include "screens/sizing_screens.h"
+#include "texts/texts.h"
 
 namespace teklor {
 
@@ -23,7 +25,6 @@ constexpr int16_t kPageRows = 12;
 constexpr int16_t kTableSize = kSolutionTableSize;
 constexpr int16_t kColumn = 3;
 constexpr int16_t kNumberWidth = 4;
-constexpr const char* kRepeatHint = "0 beírásával ismételheti meg a listát ";
 
 // The list from its first page; a full page that more rows follow waits for
 // a key under the count of rows still to come.  Each row shows the gear
@@ -36,7 +37,7 @@ int16_t list_solutions(const Design& d, Console& con, int16_t total) {
         row = solution_row(shown, con, row, k);
         if (k % kPageRows == 0 && k < total) {
             const std::string hint =
-                "Van még " + general_form(static_cast<float>(total - k)) + " megoldás ...";
+                fill(tx_utf8(Text::solutions_more), {general_form(static_cast<float>(total - k))});
             HintLine line(hint);
             line.show(con);
             con.read_key();
@@ -57,7 +58,7 @@ int16_t ask_number(const Design& d, Console& con, int16_t row, int16_t total) {
     for (;;) {
         int16_t k = start;
         int16_t column = kColumn;
-        edit_choice(con, row, column, "Megoldás sorszáma =", k, 0, total, kNumberWidth);
+        edit_choice(con, row, column, tx_utf8(Text::solutions_number), k, 0, total, kNumberWidth);
         if (k >= 0 && k <= total) return k;
         con.beep();
     }
@@ -69,35 +70,14 @@ std::string count_of(const VerdictCounts& c, Verdict v) {
 
 }  // namespace
 
-namespace {
-
-// What the verdicts of no safety factor reject for.
-struct VerdictName {
-    Verdict verdict;
-    const char* rating;
-};
-
-constexpr VerdictName kVerdictNames[] = {
-    {Verdict::Shift, "profileltolás"},
-    {Verdict::Undefined, "nem számítható"},
-    {Verdict::Unsettled, "a hőegyensúly nem áll be"},
-    {Verdict::NoOutputPower, "nincs leadott teljesítmény"},
-    {Verdict::Passed, "megoldás"},
-};
-
-}  // namespace
-
 const char* verdict_symbol(Verdict v) {
     const SafetyFactor* f = safety_factor_of(v);
     return f != nullptr ? f->symbol : "";
 }
 
 const char* verdict_rating(Verdict v) {
-    if (const SafetyFactor* f = safety_factor_of(v)) return f->rating;
-    for (const VerdictName& n : kVerdictNames) {
-        if (n.verdict == v) return n.rating;
-    }
-    return "";
+    // The catalogue's texts end in a NUL: they are string literals.
+    return verdict_text(v).data();
 }
 
 std::vector<std::string> no_solution_lines(const SearchTally& tally) {
@@ -105,20 +85,22 @@ std::vector<std::string> no_solution_lines(const SearchTally& tally) {
     if (tally.searched == 0) return lines;
     const NearestMiss& miss = tally.nearest;
     if (miss.found) {
-        lines.push_back("Legközelebbi változat:  a=" + general_form(miss.a) +
-                        "  z1=" + general_form(miss.z1) + "  z2=" + general_form(miss.z2) +
-                        "  q=" + general_form(miss.q) + "  m=" + general_form(miss.m));
+        lines.push_back(fill(tx_utf8(Text::solutions_nearest),
+                             {general_form(miss.a), general_form(miss.z1), general_form(miss.z2),
+                              general_form(miss.q), general_form(miss.m)}));
         const float value = miss.factor[static_cast<size_t>(miss.rated - 1)];
-        lines.push_back(std::string("  nem felel meg:  ") + verdict_symbol(miss.failed) + "=" +
-                        format_number(value, "##.###") + " (" + verdict_rating(miss.failed) + ")");
+        lines.push_back(fill(tx_utf8(Text::solutions_fails),
+                             {verdict_symbol(miss.failed), format_number(value, "##.###"),
+                              verdict_rating(miss.failed)}));
     } else {
-        lines.push_back("Egyik változat sem jutott el a biztonsági tényezőkig.");
+        lines.emplace_back(tx_utf8(Text::solutions_none_rated));
     }
     const VerdictCounts& c = tally.total;
-    lines.push_back("Elvetve: profileltolás " + count_of(c, Verdict::Shift) + "  nem számítható " +
-                    count_of(c, Verdict::Undefined) + "  hőegyensúly " +
-                    count_of(c, Verdict::Unsettled));
-    std::string factors = "         nincs teljesítmény " + count_of(c, Verdict::NoOutputPower);
+    lines.push_back(fill(tx_utf8(Text::solutions_rejected),
+                         {count_of(c, Verdict::Shift), count_of(c, Verdict::Undefined),
+                          count_of(c, Verdict::Unsettled)}));
+    std::string factors =
+        fill(tx_utf8(Text::solutions_rejected_power), {count_of(c, Verdict::NoOutputPower)});
     for (const SafetyFactor& f : kSafetyFactors) {
         factors += std::string("  ") + f.symbol + " " + count_of(c, f.verdict);
     }
@@ -141,7 +123,7 @@ void load_solution(Design& d, int16_t k) {
 }
 
 const char* no_solution_text() {
-    return "A megadott határok között nincs megoldás !";
+    return tx_utf8(Text::solutions_none).data();
 }
 
 Page show_no_solution(const Design& d, Console& con) {
@@ -153,8 +135,8 @@ Page show_no_solution(const Design& d, Console& con) {
         for (const std::string& line : why) con.print_at(row++, kColumn, cp(line));
         row = static_cast<int16_t>(row + 1);
     }
-    con.print_at(row, kColumn, cp("Enter vagy Space: vissza a méretezés határaihoz"));
-    con.print_at(row + 1, kColumn, cp("Home:             vissza az üzemi adatokhoz"));
+    con.print_at(row, kColumn, tx(Text::solutions_back_limits));
+    con.print_at(row + 1, kColumn, tx(Text::solutions_back_start));
     return Page{static_cast<int16_t>(row + 2)};
 }
 
@@ -216,7 +198,7 @@ int16_t choose_solution(const Design& d, Console& con) {
     for (;;) {
         int16_t row = list_solutions(d, con, total);
         const bool paged = total > kPageRows;
-        HintLine repeat_hint(kRepeatHint);
+        HintLine repeat_hint(tx_utf8(Text::solutions_repeat));
         if (paged) repeat_hint.show(con);
         ++row;  // one empty row under the table
         const int16_t k = ask_number(d, con, row, total);
