@@ -1,6 +1,7 @@
 // Small helpers on code-page text shared by the layers above the console.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ inline bool is_digit(char c) {
 inline std::string repeat(std::string_view bytes, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += bytes;
+    return s;
+}
+
+// Code-page text filled with blanks, or cut, to width bytes.
+inline std::string padded(std::string s, std::size_t width) {
+    s.resize(width, ' ');
     return s;
 }
 

@@ -6,16 +6,12 @@
 #include "console/codepage.h"
 #include "console/colour_roles.h"
 #include "console/text.h"
+#include "frame/title_box.h"
 #include "texts/texts.h"
 
 namespace teklor {
 
 namespace {
-
-std::string pad(std::string s, size_t width) {
-    s.resize(width, ' ');
-    return s;
-}
 
 const std::string& horizontal() {
     static const std::string h = cp("─");
@@ -69,7 +65,7 @@ const Binding* binding_of(Key k) {
 
 // A key's label in the run's language, padded to its room.
 std::string label_of(const Binding& b) {
-    return pad(std::string(tx(b.label)), static_cast<size_t>(text_room(b.label)));
+    return padded(std::string(tx(b.label)), static_cast<size_t>(text_room(b.label)));
 }
 
 // The rule above the labels: a crossing over every gap between two labels.
@@ -104,7 +100,7 @@ void clear_work_area(Console& con) {
 
 // A one-line notice on row 25 in place of the key bar text.
 void show_notice(Console& con, const std::string& cp_text) {
-    con.print_at(25, 1, pad(cp_text, 80));
+    con.print_at(25, 1, padded(cp_text, 80));
 }
 
 // The report file could not be written: a beep and the notice, which stays
@@ -147,24 +143,6 @@ void show_report_started(Console& con, const std::string& notice) {
 
 }  // namespace
 
-const TitleLines& title_lines() {
-    // One set of lines a language: a run shows one, a test may show several.
-    static TitleLines built[kLanguageCount];
-    TitleLines& l = built[static_cast<size_t>(language())];
-    if (l.top.empty()) {
-        const std::string v = cp("│");
-        l.top = cp("┌") + repeat(horizontal(), 27) + cp("┬") + repeat(horizontal(), 44) + cp("┬") +
-                repeat(horizontal(), 5) + cp("┐");
-        l.line1 = v + pad(" " + std::string(tx(Text::frame_title_maker)), 27) + v +
-                  std::string(16, ' ') + "T E K L O R" + std::string(17, ' ') + v + "1991." + v;
-        l.line2 = v + pad(" " + std::string(tx(Text::frame_title_place)), 27) + v +
-                  std::string(44, ' ') + v + "2026." + v;
-        l.bottom = cp("└") + repeat(horizontal(), 27) + cp("┴") + repeat(horizontal(), 44) +
-                   cp("┴") + repeat(horizontal(), 5) + cp("┘");
-    }
-    return l;
-}
-
 void draw_title(Console& con) {
     normal_colours(con);
     con.clear();
@@ -177,10 +155,7 @@ void draw_title(Console& con) {
 }
 
 void draw_work_frame(Console& con) {
-    static const std::string joined = cp("├") + repeat(horizontal(), 27) + cp("┴") +
-                                      repeat(horizontal(), 44) + cp("┴") + repeat(horizontal(), 5) +
-                                      cp("┤");
-    con.print_at(4, 1, joined);
+    con.print_at(4, 1, title_lines().joined);
     clear_work_area(con);
 }
 
@@ -240,7 +215,7 @@ bool confirm_exit(Console& con) {
     con.print_at(10, kBox, cp("╔") + repeat(cp("═"), kInside) + cp("╗"));
     con.print_at(
         11, kBox,
-        cp("║") + pad(" " + std::string(tx(Text::frame_exit_question)), kInside) + cp("║"));
+        cp("║") + padded(" " + std::string(tx(Text::frame_exit_question)), kInside) + cp("║"));
     con.print_at(12, kBox,
                  cp("║") + std::string(kInside - answers.size(), ' ') + answers + cp("║"));
     con.print_at(13, kBox, cp("╚") + repeat(cp("═"), kInside) + cp("╝"));

@@ -118,11 +118,4 @@ struct ReportCopy {
 // leaves the file, the page count and the page as they were.
 ReportCopy print_screen(ReportState& report, Console& con, Page& page);
 
-// The middle and the two side cells of the title box, as code-page bytes,
-// shared by the screen and the report file.
-struct TitleLines {
-    std::string top, line1, line2, bottom;
-};
-const TitleLines& title_lines();
-
 }  // namespace teklor

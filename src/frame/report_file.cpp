@@ -19,6 +19,7 @@
 
 #include "frame/frame.h"
 #include "frame/report_format.h"
+#include "frame/title_box.h"
 
 namespace teklor {
 

@@ -1,16 +1,12 @@
 #include "terminal/terminal.h"
 
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +14,7 @@
 #include <vector>
 
 #include "terminal/terminal_input.h"
+#include "terminal/terminal_restore.h"
 #include "terminal/terminal_style.h"
 #include "terminal/terminal_type.h"
 #include "texts/texts.h"
@@ -55,97 +52,14 @@ constexpr wint_t kCtrlL = 0x0C;
 constexpr char kPasteModeOn[] = "\x1b[?2004h";
 constexpr char kPasteModeOff[] = "\x1b[?2004l";
 
-// ---- Giving the terminal back from a signal handler ----------------------
-//
-// A signal can arrive anywhere, even inside the curses library, so the
-// handlers do not call it: they write a reset sequence prepared beforehand
-// (leave the full-screen buffer, show the cursor, normal attributes) and put
-// back the terminal modes saved at the start, with write() and tcsetattr(),
-// both safe in a signal handler, then end the process.
-
-char g_reset[256];
-volatile size_t g_reset_len = 0;
-struct termios g_saved_modes;
-volatile sig_atomic_t g_have_modes = 0;
-volatile sig_atomic_t g_holding = 0;  // the terminal is in full-screen mode
-// The program's own modes (keys one by one, no echo), for a continue.
-struct termios g_program_modes;
-volatile sig_atomic_t g_have_program_modes = 0;
-volatile sig_atomic_t g_continued = 0;  // continued since the screen was last drawn
-
-// Every signal whose default action ends the process, so that none of them
-// leaves the terminal raw.  Those of a fault end it as their default does
-// (a core dump where the system keeps one); the others with status 128 + n.
-// The real-time signals are added at installation.
-constexpr int kExitSignals[] = {
-    SIGINT,    SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2,
-    SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-
-// Straight to the terminal, past the curses library's and stdio's buffers.
-void write_all(const char* bytes, size_t length) {
-    size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes + done, length - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-}
-
-void restore_terminal_now() {
-    if (!g_holding) return;
-    g_holding = 0;
-    write_all(g_reset, g_reset_len);
-    if (g_have_modes) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved_modes);
-}
-
-extern "C" void on_exit_signal(int sig) {
-    restore_terminal_now();
-    ::_exit(128 + sig);
-}
-
-extern "C" void on_crash_signal(int sig) {
-    restore_terminal_now();
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-}
-
-// A process stopped by a signal it cannot catch (SIGSTOP) leaves the shell
-// the terminal, which it puts back in line mode with echo.  On continuing,
-// the program's modes come back at once, so that keys arrive one by one
-// again even before the screen is drawn anew (in the main flow, which the
-// interrupted wait for input notices).  Only in the foreground: a process in
-// the background that sets the modes would be stopped again.
-extern "C" void on_continue(int /*sig*/) {
-    const int saved_errno = errno;
-    if (g_holding && g_have_program_modes && ::tcgetpgrp(STDIN_FILENO) == ::getpgrp()) {
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_program_modes);
-    }
-    g_continued = 1;
-    errno = saved_errno;
-}
-
-std::terminate_handler g_previous_terminate = nullptr;
-
-void on_terminate() {
-    restore_terminal_now();
-    if (g_previous_terminate) g_previous_terminate();
-    std::abort();
-}
-
 void append_cap(std::string& out, const char* name) {
     const char* s = tigetstr(name);
     if (s != nullptr && s != reinterpret_cast<const char*>(-1)) out += s;
 }
 
-// Prepares the reset sequence; called once the terminal description is loaded.
+// Prepares the reset sequence that a signal writes (leave the full-screen
+// buffer, show the cursor, normal attributes); called once the terminal
+// description is loaded.
 void prepare_reset(bool alternate_screen) {
     std::string seq = "\x18";  // CAN: ends any escape sequence cut off by the signal
     seq += kPasteModeOff;
@@ -157,37 +71,7 @@ void prepare_reset(bool alternate_screen) {
     } else {
         seq += "\r\n";  // the prompt on a line of its own below the screen
     }
-    const size_t n = seq.size() < sizeof g_reset ? seq.size() : sizeof g_reset;
-    std::memcpy(g_reset, seq.data(), n);
-    g_reset_len = n;
-}
-
-template <class F>
-void for_each_exit_signal(F f) {
-    for (int s : kExitSignals) f(s);
-    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
-}
-
-void install_handlers() {
-    struct sigaction sa {};
-    sigfillset(&sa.sa_mask);  // no second signal inside a handler
-    sa.sa_handler = on_exit_signal;
-    for_each_exit_signal([&](int s) { ::sigaction(s, &sa, nullptr); });
-    sa.sa_handler = on_crash_signal;
-    sa.sa_flags = SA_RESETHAND;
-    for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
-    struct sigaction cont {};
-    sigfillset(&cont.sa_mask);
-    cont.sa_handler = on_continue;  // no restart: the wait for a key is interrupted
-    ::sigaction(SIGCONT, &cont, nullptr);
-    g_previous_terminate = std::set_terminate(on_terminate);
-}
-
-void remove_handlers() {
-    for_each_exit_signal([](int s) { ::signal(s, SIG_DFL); });
-    for (int s : kCrashSignals) ::signal(s, SIG_DFL);
-    ::signal(SIGCONT, SIG_DFL);
-    std::set_terminate(g_previous_terminate);
+    term::set_reset_sequence(seq);
 }
 
 // Glyph drawn for each code-page byte: one that takes a single column in
@@ -317,17 +201,17 @@ std::vector<std::wstring> wrap(const std::wstring& text, int width) {
 
 TerminalConsole::TerminalConsole() {
     term::check_terminal_type();
-    if (::tcgetattr(STDIN_FILENO, &g_saved_modes) == 0) g_have_modes = 1;
+    term::save_original_modes();
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         throw TerminalRefused(std::string(tx_utf8(Text::terminal_unusable)));
     }
     open_ = true;
-    g_holding = 1;
+    term::hold();
     const char* smcup = tigetstr("smcup");
     alternate_screen_ = smcup != nullptr && smcup != reinterpret_cast<const char*>(-1) && *smcup;
     prepare_reset(alternate_screen_);
     prepare_glyphs();
-    install_handlers();
+    term::install_handlers();
 
     set_escdelay(kEscDelayMs);
     cbreak();
@@ -343,14 +227,14 @@ TerminalConsole::TerminalConsole() {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
         ::tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
         def_prog_mode();
-        if (::tcgetattr(STDIN_FILENO, &g_program_modes) == 0) g_have_program_modes = 1;
+        term::save_program_modes();
     }
 
     if (has_colors() && start_color() == OK) {
         colours_ = COLORS;
         pairs_ = COLOR_PAIRS;
     }
-    write_all(kPasteModeOn, sizeof kPasteModeOn - 1);
+    term::write_all(kPasteModeOn, sizeof kPasteModeOn - 1);
     werase(stdscr);
     show();
 }
@@ -366,10 +250,10 @@ void TerminalConsole::close(bool keep_screen) {
     if (keep_screen && !alternate_screen_) show();
     open_ = false;
     const bool small = too_small();
-    write_all(kPasteModeOff, sizeof kPasteModeOff - 1);
+    term::write_all(kPasteModeOff, sizeof kPasteModeOff - 1);
     endwin();
-    g_holding = 0;
-    remove_handlers();
+    term::release();
+    term::remove_handlers();
     if (keep_screen && alternate_screen_) {
         // Leaving full-screen mode brought back what the terminal showed
         // before the program; the last screen follows it as text.
@@ -500,14 +384,13 @@ void TerminalConsole::redraw() {
 // modes it may have turned off the keypad's and the paste's modes and shown
 // the cursor, and its prompt stands over the screen.
 void TerminalConsole::resume_if_continued() {
-    if (!g_continued || ::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) return;
-    g_continued = 0;
+    if (!term::take_continue()) return;
     reset_prog_mode();
     std::string modes;
     append_cap(modes, "smkx");
     append_cap(modes, "civis");
     modes += kPasteModeOn;
-    write_all(modes.data(), modes.size());
+    term::write_all(modes.data(), modes.size());
     redraw();
 }
 

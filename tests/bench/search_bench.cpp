@@ -15,13 +15,13 @@
 #include <functional>
 #include <vector>
 
-#include "console/scripted.h"
 #include "model/design.h"
 #include "rating/terms.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 #include "support/default_drive.h"
 #include "support/random_drives.h"
+#include "support/scripted_console.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 
 #include "cli/cli_json.h"
 #include "cli/cli_writers.h"
-#include "console/scripted.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "frame/report_format.h"
+#include "frame/title_box.h"
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "screens/check_screens.h"
@@ -28,6 +28,7 @@
 #include "support/case_name.h"
 #include "support/default_drive.h"
 #include "support/rate_all.h"
+#include "support/scripted_console.h"
 
 // The command line: each command line with its exit status and the lines
 // that matter on standard output and standard error; the JSON read back;

@@ -22,7 +22,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "console/scripted.h"
 #include "forms/forms.h"
 #include "forms/ranges.h"
 #include "model/design.h"
@@ -34,6 +33,7 @@
 #include "search/search.h"
 #include "support/default_drive.h"
 #include "support/random_drives.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

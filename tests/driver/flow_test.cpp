@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "model/reference.h"
 #include "screens/screens.h"
 #include "support/form_run.h"
 #include "support/script.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

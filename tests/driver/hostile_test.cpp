@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
 #include "driver/flow.h"
 #include "model/reference.h"
 #include "screens/screens.h"
 #include "support/drives.h"
 #include "support/script.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

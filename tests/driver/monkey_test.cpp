@@ -26,11 +26,12 @@
 #include <vector>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
 #include "driver/flow.h"
 #include "frame/frame.h"
+#include "frame/title_box.h"
 #include "model/reference.h"
 #include "screens/screens.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/number_form.h"
-#include "console/scripted.h"
 #include "driver/flow.h"
 #include "model/design.h"
 #include "support/form_run.h"
+#include "support/scripted_console.h"
 #include "support/sizing_run.h"
 
 // The sizing task's states of the flow: the limits form (again after

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
 #include "fields/fields.h"
 #include "frame/frame.h"
 #include "model/design.h"
 #include "model/reference.h"
 #include "support/script.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "console/scripted.h"
 #include "fields/fields.h"
 #include "support/script.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

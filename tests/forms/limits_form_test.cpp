@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "console/scripted.h"
 #include "forms/forms.h"
 #include "model/design.h"
 #include "support/form_run.h"
+#include "support/scripted_console.h"
 #include "support/sizing_run.h"
 
 namespace teklor {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "console/scripted.h"
 #include "forms/forms.h"
 #include "model/design.h"
 #include "support/form_run.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

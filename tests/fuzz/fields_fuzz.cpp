@@ -16,8 +16,8 @@
 #include <string>
 
 #include "console/number_form.h"
-#include "console/scripted.h"
 #include "fields/fields.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

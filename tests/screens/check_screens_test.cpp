@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
 #include "frame/frame.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

@@ -1,10 +1,10 @@
 // The two geometry pages of a rated drive and the key bar between them.
 #include <gtest/gtest.h>
 
-#include "console/scripted.h"
 #include "rating/rating.h"
 #include "screen_support.h"
 #include "screens/screens.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

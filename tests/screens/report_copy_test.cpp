@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted.h"
 #include "frame/frame.h"
 #include "screen_support.h"
 #include "screens/screens.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

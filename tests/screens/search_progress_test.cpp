@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
 #include "model/design.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 #include "support/default_drive.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

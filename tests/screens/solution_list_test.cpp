@@ -5,11 +5,11 @@
 #include <string>
 
 #include "console/number_form.h"
-#include "console/scripted.h"
 #include "model/design.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 #include "support/default_drive.h"
+#include "support/scripted_console.h"
 #include "support/sizing_run.h"
 
 namespace teklor {

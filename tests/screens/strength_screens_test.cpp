@@ -1,9 +1,9 @@
 // The load capacity screen and the loads screen.
 #include <gtest/gtest.h>
 
-#include "console/scripted.h"
 #include "screen_support.h"
 #include "screens/screens.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

@@ -1,9 +1,9 @@
 // The energetics and thermal screen and the lubrication screen.
 #include <gtest/gtest.h>
 
-#include "console/scripted.h"
 #include "screen_support.h"
 #include "screens/screens.h"
+#include "support/scripted_console.h"
 
 namespace teklor {
 namespace {

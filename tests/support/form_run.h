@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "console/scripted.h"
 #include "frame/frame.h"
 #include "model/design.h"
 #include "support/script.h"
+#include "support/scripted_console.h"
 
 namespace teklor::test {
 

@@ -10,8 +10,8 @@
 
 #include "console/codepage.h"
 #include "console/console.h"
-#include "console/scripted.h"
 #include "support/case_name.h"
+#include "support/scripted_console.h"
 
 namespace teklor::test {
 

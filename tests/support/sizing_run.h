@@ -7,10 +7,10 @@
 #include <string>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
 #include "model/design.h"
 #include "support/default_drive.h"
 #include "support/script.h"
+#include "support/scripted_console.h"
 
 namespace teklor::test {
 

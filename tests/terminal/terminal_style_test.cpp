@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/codepage.h"
-#include "console/scripted.h"
+#include "support/scripted_console.h"
 
 namespace teklor::term {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/scripted.h"
+#include "support/scripted_console.h"
 
 #include <utility>
 
