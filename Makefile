@@ -44,7 +44,7 @@ sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTEKLOR_SANITIZE=ON \
 	  -DBUILD_TESTING=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^setup\.'
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE setup
 
 # The engine's benchmarks (plain and cached searches side by side, the
 # rating of one drive), then whole processes against one that only exits.

@@ -8,16 +8,27 @@ start
 pane_tty=$(t display-message -p -t "$SESSION" '#{pane_tty}')
 before=$(screen)
 
+# The signal is no longer pending and the program waits for a key again:
+# its handler, if it has one, has run to the end.
+signal_taken() {
+    local bit=$((1 << ($(kill -l "$1") - 1))) pending=0 mask
+    for mask in $(sed -n 's/^\(SigPnd\|ShdPnd\):[[:space:]]*//p' "/proc/$TEKLOR_PID/status"); do
+        pending=$((pending | 0x$mask))
+    done
+    ((pending & bit)) && return 1
+    waiting_for_input
+}
+
 stopped_and_continued() {
     signal_teklor "$1"
-    # The shell takes the terminal over only once the job has stopped.  The
+    # The shell takes the terminal over once the job has stopped.  The
     # program handles SIGTSTP first (its handler writes to the terminal), and
     # in tmux's orphaned process group the stop it then raises is discarded,
-    # so after a while without the stopped state the handler is taken to be
-    # done.
-    local deadline=$((SECONDS + 2))
-    while [ "$(cut -d' ' -f3 "/proc/$TEKLOR_PID/stat" 2>/dev/null)" != T ] &&
-        ((SECONDS < deadline)); do
+    # so the job never stops: then the shell's turn comes once the handler
+    # is done.
+    local deadline=$((SECONDS + 10))
+    until [ "$(cut -d' ' -f3 "/proc/$TEKLOR_PID/stat" 2>/dev/null)" = T ] || signal_taken "$1"; do
+        ((SECONDS < deadline)) || fail "teklor neither stopped nor took SIG$1"
         sleep 0.02
     done
     # What a shell does while its job is stopped.

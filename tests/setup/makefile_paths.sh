@@ -20,64 +20,85 @@ names() {  # the log must name the package and how to install it
 }
 m() { make -s -C "$src" "$@"; }
 
-# The program alone, with GoogleTest and Google Benchmark hidden.
-m build BUILD="$work/run" \
-    CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
-    >"$work/run.log" 2>&1
-check "make run's build without the test packages" ok $?
-[ -x "$work/run/teklor" ] || { echo "FAIL: no program built"; fail=1; }
-[ -e "$work/run/tests" ] && { echo "FAIL: tests configured for make run"; fail=1; }
+# Three chains of checks that share nothing but the source tree, each in
+# build folders of its own; they run side by side.
 
-# make install: the program without symbols or debugging information, and
-# its manual page.
-m install BUILD="$work/run" PREFIX="$work/prefix" >"$work/install.log" 2>&1
-check "make install" ok $?
-if [ -x "$work/prefix/bin/teklor" ]; then
-    sections=$(readelf -S "$work/prefix/bin/teklor")
-    grep -qE '\.debug_|\.symtab' <<<"$sections" && { echo "FAIL: the installed program is not stripped"; fail=1; }
-    "$work/prefix/bin/teklor" --version >/dev/null || { echo "FAIL: the installed program does not run"; fail=1; }
-else
-    echo "FAIL: make install installed no program"; cat "$work/install.log"; fail=1
-fi
-[ -f "$work/prefix/share/man/man1/teklor.1" ] || { echo "FAIL: no manual page installed"; fail=1; }
+# The program alone, with GoogleTest and Google Benchmark hidden.
+program_alone() {
+    m build BUILD="$work/run" \
+        CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
+        >"$work/run.log" 2>&1
+    check "make run's build without the test packages" ok $?
+    [ -x "$work/run/teklor" ] || { echo "FAIL: no program built"; fail=1; }
+    [ -e "$work/run/tests" ] && { echo "FAIL: tests configured for make run"; fail=1; }
+
+    # make install: the program without symbols or debugging information, and
+    # its manual page.
+    m install BUILD="$work/run" PREFIX="$work/prefix" >"$work/install.log" 2>&1
+    check "make install" ok $?
+    if [ -x "$work/prefix/bin/teklor" ]; then
+        sections=$(readelf -S "$work/prefix/bin/teklor")
+        grep -qE '\.debug_|\.symtab' <<<"$sections" && { echo "FAIL: the installed program is not stripped"; fail=1; }
+        "$work/prefix/bin/teklor" --version >/dev/null || { echo "FAIL: the installed program does not run"; fail=1; }
+    else
+        echo "FAIL: make install installed no program"; cat "$work/install.log"; fail=1
+    fi
+    [ -f "$work/prefix/share/man/man1/teklor.1" ] || { echo "FAIL: no manual page installed"; fail=1; }
+}
 
 # make test without GoogleTest: one line naming the package.
-m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test.log" 2>&1
-check "make test without GoogleTest" fail $?
-names "make test without GoogleTest" "$work/test.log" libgtest-dev
+failed_configure() {
+    m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test.log" 2>&1
+    check "make test without GoogleTest" fail $?
+    names "make test without GoogleTest" "$work/test.log" libgtest-dev
 
-# The failed configure left a cache asking for the tests: make run builds
-# the program all the same, the package still missing.
-m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" \
-    >"$work/run-after.log" 2>&1
-check "make run after a make test that failed" ok $?
-[ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed make test"; cat "$work/run-after.log"; fail=1; }
+    # The failed configure left a cache asking for the tests: make run builds
+    # the program all the same, the package still missing.
+    m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" \
+        >"$work/run-after.log" 2>&1
+    check "make run after a make test that failed" ok $?
+    [ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed make test"; cat "$work/run-after.log"; fail=1; }
 
-# Then make test configures the tests again.
-m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test2.log" 2>&1
-check "make test after make run" fail $?
-names "make test after make run" "$work/test2.log" libgtest-dev
+    # Then make test configures the tests again.
+    m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test2.log" 2>&1
+    check "make test after make run" fail $?
+    names "make test after make run" "$work/test2.log" libgtest-dev
 
-# Once the package is there (here: no longer hidden), the next build
-# configures with the tests again and succeeds.
-m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF" \
-    >"$work/again.log" 2>&1
-check "build after a failed configure" ok $?
-[ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed configure"; cat "$work/again.log"; fail=1; }
+    # Once the package is there (here: no longer hidden), the next build
+    # configures with the tests again and succeeds.
+    m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF" \
+        >"$work/again.log" 2>&1
+    check "build after a failed configure" ok $?
+    [ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed configure"; cat "$work/again.log"; fail=1; }
+}
 
 # The program without the command line's libraries: one line naming each.
-for hidden in "CLI11 libcli11-dev" "nlohmann_json nlohmann-json3-dev"; do
-    set -- $hidden
-    m build BUILD="$work/no-$1" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_$1=ON" \
-        >"$work/no-$1.log" 2>&1
-    check "make build without $1" fail $?
-    names "make build without $1" "$work/no-$1.log" "$2"
+missing_libraries() {
+    for hidden in "CLI11 libcli11-dev" "nlohmann_json nlohmann-json3-dev"; do
+        set -- $hidden
+        m build BUILD="$work/no-$1" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_$1=ON" \
+            >"$work/no-$1.log" 2>&1
+        check "make build without $1" fail $?
+        names "make build without $1" "$work/no-$1.log" "$2"
+    done
+
+    # make bench without Google Benchmark.
+    m bench BUILD="$work/bench" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
+        >"$work/bench.log" 2>&1
+    check "make bench without Google Benchmark" fail $?
+    names "make bench without Google Benchmark" "$work/bench.log" libbenchmark-dev
+}
+
+# Each chain in a subshell of its own, which ends with the chain's verdict;
+# the reports follow in the chains' order once all have ended.
+chains=(program_alone failed_configure missing_libraries)
+pids=()
+for c in "${chains[@]}"; do
+    ( "$c"; exit $fail ) >"$work/$c.out" 2>&1 &
+    pids+=($!)
 done
-
-# make bench without Google Benchmark.
-m bench BUILD="$work/bench" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
-    >"$work/bench.log" 2>&1
-check "make bench without Google Benchmark" fail $?
-names "make bench without Google Benchmark" "$work/bench.log" libbenchmark-dev
-
+for i in "${!chains[@]}"; do
+    wait "${pids[$i]}" || fail=1
+    cat "$work/${chains[$i]}.out"
+done
 exit $fail
