@@ -177,4 +177,11 @@ void write_report_text(std::ostream& out, const ReportOutcome& o) {
     for (std::string line; out && o.reader->next(line);) put_line(out, line);
 }
 
+void write_drive_head_text(std::ostream& out, const DriveLine& line, bool first) {
+    // Each drive under a line that names it.
+    out << (first ? "" : "\n") << "=== " << line.number << ". sor:";
+    for (const std::string& word : line.words) out << ' ' << word;
+    out << '\n';
+}
+
 }  // namespace teklor::cli

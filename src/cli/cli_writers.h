@@ -2,12 +2,18 @@
 // option that asks for it and, for each command's outcome, the function that
 // prints it (null where the format does not apply to the command, which
 // then has no such option).  A format without an option is the default.
+//
+// A format is written either to standard output (--json: a flag, one such
+// format at a time) or to a file its option names (--svg FILE: any of them
+// beside the one on standard output, each of one drive: the drive checked
+// or the solution chosen).
 #pragma once
 
 #include <ostream>
 
 #include "cli/cli_inputs.h"
 #include "cli/cli_outcome.h"
+#include "cli/drive_lines.h"
 
 namespace teklor::cli {
 
@@ -20,24 +26,32 @@ struct RunStart {
 struct Writer {
     const char* option;  // e.g. "--json"; empty for the default format
     const char* help;    // the option's line in --help
-    void (*check)(std::ostream& out, const CheckOutcome& o);
-    void (*size)(std::ostream& out, const SizeOutcome& o);
-    void (*report)(std::ostream& out, const ReportOutcome& o);
+    // Written to the file the option names (its value in --help), not to
+    // standard output; help_size is the option's line in size --help.
+    const char* file_value = nullptr;
+    const char* help_size = nullptr;
+    void (*check)(std::ostream& out, const CheckOutcome& o) = nullptr;
+    void (*size)(std::ostream& out, const SizeOutcome& o) = nullptr;
+    void (*report)(std::ostream& out, const ReportOutcome& o) = nullptr;
     // For drives read from standard input: what comes before the first
-    // (may be null), and a line that holds no drive (null: its message goes
-    // to standard error).
-    void (*head)(std::ostream& out, const RunStart& start);
-    void (*bad_line)(std::ostream& out, const RunStart& start, const BadLine& b);
+    // (may be null), what comes before each (may be null), and a line that
+    // holds no drive (null: its message goes to standard error).
+    void (*head)(std::ostream& out, const RunStart& start) = nullptr;
+    void (*drive_head)(std::ostream& out, const DriveLine& line, bool first) = nullptr;
+    void (*bad_line)(std::ostream& out, const RunStart& start, const BadLine& b) = nullptr;
     // The format records a drive no rating is defined for as an outcome
     // (its message also goes to standard error for one drive); otherwise it
     // is refused with the message alone.
-    bool records_stops;
+    bool records_stops = false;
+
+    bool to_file() const { return file_value != nullptr; }
 };
 
 // Text for people: the screens' rows as P copies them (cli_text.cpp).
 void write_check_text(std::ostream& out, const CheckOutcome& o);
 void write_size_text(std::ostream& out, const SizeOutcome& o);
 void write_report_text(std::ostream& out, const ReportOutcome& o);
+void write_drive_head_text(std::ostream& out, const DriveLine& line, bool first);
 
 // One JSON object per drive keyed by the record's field names (cli_json.cpp).
 void write_check_json(std::ostream& out, const CheckOutcome& o);
@@ -50,13 +64,37 @@ void write_check_csv(std::ostream& out, const CheckOutcome& o);
 void write_size_csv(std::ostream& out, const SizeOutcome& o);
 void write_bad_line_csv(std::ostream& out, const RunStart& start, const BadLine& b);
 
+// The dimensioned drawing of the drive as SVG (drawing_svg.cpp).
+void write_check_svg(std::ostream& out, const CheckOutcome& o);
+void write_size_svg(std::ostream& out, const SizeOutcome& o);
+
 // The first entry is the default format.
 inline constexpr Writer kWriters[] = {
-    {"", "", write_check_text, write_size_text, write_report_text, nullptr, nullptr, false},
-    {"--json", "egy JSON objektum a szöveg helyett (a - bemenettel soronként egy)",
-     write_check_json, write_size_json, nullptr, nullptr, write_bad_line_json, true},
-    {"--csv", "CSV táblázat: fejléc, majd hajtásonként (size: megoldásonként) egy sor",
-     write_check_csv, write_size_csv, nullptr, write_csv_head, write_bad_line_csv, true},
+    {.option = "",
+     .help = "",
+     .check = write_check_text,
+     .size = write_size_text,
+     .report = write_report_text,
+     .drive_head = write_drive_head_text},
+    {.option = "--json",
+     .help = "egy JSON objektum a szöveg helyett (a - bemenettel soronként egy)",
+     .check = write_check_json,
+     .size = write_size_json,
+     .bad_line = write_bad_line_json,
+     .records_stops = true},
+    {.option = "--csv",
+     .help = "CSV táblázat: fejléc, majd hajtásonként (size: megoldásonként) egy sor",
+     .check = write_check_csv,
+     .size = write_size_csv,
+     .head = write_csv_head,
+     .bad_line = write_bad_line_csv,
+     .records_stops = true},
+    {.option = "--svg",
+     .help = "a hajtás méretezett rajza SVG-ben (A4, szabványos méretarány)",
+     .file_value = "FÁJL",
+     .help_size = "a K. megoldás méretezett rajza SVG-ben (--choose K mellett)",
+     .check = write_check_svg,
+     .size = write_size_svg},
 };
 
 }  // namespace teklor::cli

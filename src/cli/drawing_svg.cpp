@@ -1,12 +1,12 @@
 #include "cli/drawing_svg.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <ostream>
 #include <vector>
 
+#include "cli/cli_writers.h"
 #include "model/arith.h"
 #include "model/reference.h"
 
@@ -579,6 +579,14 @@ std::string drive_drawing_svg(const Design& d) {
     draw_title(svg, d, scale);
     svg.out += "</svg>\n";
     return svg.out;
+}
+
+void write_check_svg(std::ostream& out, const CheckOutcome& o) {
+    out << drive_drawing_svg(o.design);
+}
+
+void write_size_svg(std::ostream& out, const SizeOutcome& o) {
+    out << drive_drawing_svg(o.design);
 }
 
 }  // namespace teklor::cli

@@ -204,6 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
         CommandCase{"choose_without_number", "size --choose", 2, "",
                     "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
+        CommandCase{"schema_without_command", "fields --schema", 2, "",
+                    "teklor: hiányzik a kapcsoló értéke: --schema PARANCS (lásd: teklor fields "
+                    "--help)\n"},
         CommandCase{"gear_data_to_size", "size a=100", 2, "",
                     "teklor: ismeretlen adat: 'a' (lásd: teklor size --help)\n"},
         // ---- reading values as the fields do ----
@@ -292,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The default format writes every command; every other format is an
 // option of exactly the commands it can write, and asking for it writes
-// something.
+// something: on standard output, or to the file its option names (of the
+// solution chosen, for a sizing) beside the text.
 TEST(CommandLineFormats, EachFormatIsAnOptionOfTheCommandsItWrites) {
     struct Command {
         const char* args;
@@ -313,9 +317,19 @@ TEST(CommandLineFormats, EachFormatIsAnOptionOfTheCommandsItWrites) {
             const std::string help = run(std::string(c.args) + " --help").out;
             EXPECT_EQ(help.find(w.option) != std::string::npos, c.writes(w)) << help;
             if (c.writes(w) && std::string(c.args) != "report") {
-                const Outcome r = run(std::string(c.args) + " " + w.option);
+                std::string args = std::string(c.args) + " " + w.option;
+                const std::string path = ::testing::TempDir() + "cli_format_file";
+                std::remove(path.c_str());
+                if (w.to_file()) {
+                    args += " " + path + (std::string(c.args) == "size" ? " --choose 1" : "");
+                }
+                const Outcome r = run(args);
                 EXPECT_EQ(r.status, 0) << r.err;
                 EXPECT_FALSE(r.out.empty());
+                if (w.to_file()) {
+                    EXPECT_GT(std::filesystem::file_size(path), 0u);
+                    std::remove(path.c_str());
+                }
             }
         }
     }

@@ -1,0 +1,53 @@
+// teklor check: one drive checked as the check task rates it.
+#include <CLI/CLI.hpp>
+
+#include "cli/drive_command.h"
+#include "cli/help.h"
+#include "rating/rating.h"
+
+namespace teklor::cli {
+
+namespace {
+
+constexpr const char* kName = "check";
+
+Outcome check(const Options& o, const Streams& io) {
+    CheckOutcome out;
+    Design& d = out.design;
+    if (auto fault = set_inputs(d, Task::Check, o, io)) return Refusal{*fault, kName};
+
+    out.stop = check_stop(d);
+    if (is_fault(out.stop)) return out;  // computed nothing
+    if (out.stop == CheckStop::Ratio) {
+        // The whole geometry, though the ratio test stops the check.
+        calc_chord(d);
+        calc_shown_values(d);
+    } else {
+        rate_drive(d);
+        out.rated = d.thermal_valid ? Rated::All : Rated::Thermal;
+    }
+    // The geometry stands even where the ratio test stops the check.
+    if (auto refusal = write_documents(o, out)) return *refusal;
+    return out;
+}
+
+void declare(CLI::App& sub, Options& o) {
+    declare_drive(
+        sub, o, [](const Writer& w) { return w.check != nullptr; }, &Writer::help);
+    sub.footer(input_table(Task::Check) + "\nKilépési kód: 0 mind " + factor_count_words() +
+               " biztonsági tényező megfelel; 1 valamelyik "
+               "nem,\nvagy a hőegyensúly nem áll be, vagy az áttételeltérés 5 %-nál "
+               "nagyobb;\n2 hibás parancssor vagy bemenő adat.");
+}
+
+int run(Options& o, const Streams& io) {
+    return run_drive(Task::Check, check, kName, o, io);
+}
+
+}  // namespace
+
+extern const Command kCheckCommand{
+    kName, "egy hajtás ellenőrzése: az összesítés és az öt eredményképernyő", declare, take_inputs,
+    run};
+
+}  // namespace teklor::cli

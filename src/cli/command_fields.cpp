@@ -1,0 +1,52 @@
+// teklor fields: the fields of the machine-readable output, as a table for
+// people or as the JSON Schema of a command's output.
+#include <CLI/CLI.hpp>
+
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/output_shape.h"
+#include "cli/record.h"
+
+namespace teklor::cli {
+
+namespace {
+
+void declare(CLI::App& sub, Options& o) {
+    sub.add_option("--schema", o.schema,
+                   "a PARANCS (check vagy size) kimenetének JSON sémája a táblázat helyett")
+        ->type_name("PARANCS");
+}
+
+int run(Options& o, const Streams& io) {
+    if (o.schema == "check" || o.schema == "size") {
+        const bool check = o.schema == "check";
+        io.out << schema_of(check ? check_shape() : size_shape(),
+                            std::string("teklor ") + o.schema + " --json")
+                      .dump(2)
+               << '\n';
+        return kPass;
+    }
+    if (!o.schema.empty()) {
+        return refuse(io,
+                      "--schema " + o.schema + ": check vagy size (lásd: teklor fields --help)");
+    }
+    for (const auto& [name, shape] :
+         {std::pair{"check", &check_shape()}, {"size", &size_shape()}}) {
+        io.out << (std::string(name) == "check" ? "" : "\n") << "teklor " << name
+               << " --json, --csv:\n";
+        for (const std::string& line : field_lines(*shape)) io.out << "  " << line << '\n';
+    }
+    Property bad;
+    bad.properties = bad_line_properties();
+    io.out << "\na - bemenet hajtásként nem olvasható sora (--json, --csv):\n";
+    for (const std::string& line : field_lines(bad)) io.out << "  " << line << '\n';
+    return kPass;
+}
+
+}  // namespace
+
+extern const Command kFieldsCommand{
+    "fields", "a check és a size gépi kimenetének mezői: név, mértékegység, jelentés", declare,
+    nullptr, run};
+
+}  // namespace teklor::cli

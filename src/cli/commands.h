@@ -1,0 +1,88 @@
+// The commands of the command line, one entry each in commands(): its
+// name and line in the program's help, how it declares its options (and
+// its help's footer) on its CLI11 subcommand, what it does with the words
+// after "--", and how it runs.  The dispatcher, the help and the pointers
+// of a refusal to a command's help all take the commands from there.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/cli_outcome.h"
+#include "cli/cli_writers.h"
+#include "cli/messages.h"
+
+namespace CLI {
+class App;
+}
+
+namespace teklor::cli {
+
+// A file format asked for, with the file it is written to.
+struct Document {
+    const Writer* writer;
+    std::string file;
+};
+
+// What the command line asked for: the options of every command (each
+// command declares and reads its own).
+struct Options {
+    std::vector<std::string> assignments;
+    const Writer* writer = &kWriters[0];     // the format of standard output
+    std::vector<Document> documents;         // the file formats asked for
+    std::string files[std::size(kWriters)];  // the file each file format's option names
+    bool unchecked = false;
+    std::string choose;
+    bool chose = false;  // --choose was given, with whatever value
+    std::string file = "teklor.txt";
+    bool why = false;    // size: the counts per centre distance as a table
+    std::string schema;  // fields: the JSON Schema of this command's output
+    int line = 0;        // of standard input (-) whose inputs these are
+};
+
+// What a command ends with: an outcome for the chosen writer, or a refusal.
+using Outcome = std::variant<Refusal, CheckOutcome, SizeOutcome, ReportOutcome>;
+
+struct Command {
+    const char* name;
+    const char* help;  // its line in the program's help
+    // Adds the command's arguments, options and help footer.
+    void (*declare)(CLI::App& sub, Options& o);
+    // Takes the words after "--" (perhaps none), and whatever else the
+    // command reads before the output format is chosen; null for a command
+    // that takes no such words.
+    std::optional<Refusal> (*operands)(CLI::App& sub, Options& o,
+                                       const std::vector<std::string>& words);
+    // Runs the command; returns the exit status.
+    int (*run)(Options& o, const Streams& io);
+};
+
+// Every command, in the order of the program's help.
+std::span<const Command* const> commands();
+
+// Adds to sub the option of every format the command writes, as writes
+// tells (a Writer's function for the command's outcome): the formats of
+// standard output (to_file false) or those written to a file, each with
+// its help line (help, or the writer's help where that is null).
+void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
+                 const char* Writer::*help = &Writer::help);
+
+// Prints an outcome with the writer's function for its kind; returns the
+// exit status.  line is the number of the input line of a drive read from
+// standard input, 0 for the command line's own.
+int finish(Outcome& outcome, const Writer& writer, const Streams& io, int line = 0);
+
+// Writes the file formats asked for of the drive of an outcome (the check
+// or the solution chosen); the refusal of the first that cannot be written.
+std::optional<Refusal> write_documents(const Options& o, const CheckOutcome& out);
+std::optional<Refusal> write_documents(const Options& o, const SizeOutcome& out);
+
+// A check that stopped for data no rating is defined for (the ratio test
+// is no such stop: its geometry stands).
+bool is_fault(CheckStop stop);
+
+}  // namespace teklor::cli

@@ -1,0 +1,56 @@
+#include "cli/drive_command.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "cli/cli_inputs.h"
+#include "cli/input_files.h"
+#include "forms/forms.h"
+#include "model/reference.h"
+
+namespace teklor::cli {
+
+void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
+                   const char* Writer::*help_file) {
+    sub.allow_extras();
+    sub.add_option("adatok", o.assignments, "bemenő adatok NÉV=ÉRTÉK alakban")->type_name("");
+    add_formats(sub, o, false, writes);
+    sub.add_flag("--unchecked", o.unchecked,
+                 "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
+    add_formats(sub, o, true, writes, help_file);
+}
+
+std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
+                                   const std::vector<std::string>& words) {
+    o.assignments.insert(o.assignments.end(), words.begin(), words.end());
+    if (auto fault = expand_inputs(o.assignments)) return Refusal{*fault, sub.get_name().c_str()};
+    return std::nullopt;
+}
+
+int run_drive(Task task, DriveCommand command, const char* name, Options& o, const Streams& io) {
+    if (std::find(o.assignments.begin(), o.assignments.end(), "-") != o.assignments.end()) {
+        if (o.assignments.size() > 1) {
+            return refuse(io,
+                          "a - (bemenő adatok a szabványos bemenetről) mellett más adat nem "
+                          "adható meg",
+                          name);
+        }
+        if (io.in == nullptr) return refuse(io, "nincs szabványos bemenet");
+        return run_lines(task, command, o, io);
+    }
+    Outcome r = command(o, io);
+    return finish(r, *o.writer, io);
+}
+
+std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, const Streams& io) {
+    reference_data();
+    start_values(d, task);
+    std::vector<std::string> notes;
+    auto fault = apply_inputs(d, task, o.assignments, o.unchecked, &notes);
+    if (!fault) {
+        for (const std::string& n : notes) tell(io, n, o.line);
+    }
+    return fault;
+}
+
+}  // namespace teklor::cli

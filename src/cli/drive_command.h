@@ -1,0 +1,40 @@
+// What the commands of one drive, check and size, share: the inputs as
+// NAME=VALUE words, @FILE and "-" (a drive per line of standard input), the
+// output formats and --unchecked.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace teklor::cli {
+
+// The outcome of a command for one drive, its inputs in o.
+using DriveCommand = Outcome (*)(const Options& o, const Streams& io);
+
+// Declares the inputs and the options both commands take, each output
+// format the command writes as writes tells; help_file picks the help line
+// of the file formats.
+void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
+                   const char* Writer::*help_file);
+
+// The words after "--" as inputs, then @FILE expanded.
+std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
+                                   const std::vector<std::string>& words);
+
+// The command for its inputs, or with "-" for every drive of standard
+// input; the exit status.
+int run_drive(Task task, DriveCommand command, const char* name, Options& o, const Streams& io);
+
+// The inputs of a task from the command line; the first fault's message.
+// A value the field reads differently from what was typed is named on err.
+std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, const Streams& io);
+
+// The command once for every drive of standard input, each computed as the
+// command line with the line's words would compute it (from fresh start
+// values), printed as it comes; the exit status over them all.
+int run_lines(Task task, DriveCommand command, const Options& o, const Streams& io);
+
+}  // namespace teklor::cli

@@ -1,0 +1,49 @@
+// The options of the output formats a command writes, and the formats
+// written to files.
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+#include "cli/cli_output.h"
+#include "cli/commands.h"
+
+namespace teklor::cli {
+
+void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
+                 const char* Writer::*help) {
+    for (size_t i = 0; i < std::size(kWriters); ++i) {
+        const Writer& w = kWriters[i];
+        if (*w.option == '\0' || w.to_file() != to_file || !writes(w)) continue;
+        if (!to_file) {
+            sub.add_flag(w.option, w.help);
+            continue;
+        }
+        sub.add_option(w.option, o.files[i], w.*help != nullptr ? w.*help : w.help)
+            ->type_name(w.file_value);
+    }
+}
+
+namespace {
+
+template <typename T>
+std::optional<Refusal> write_each(const Options& o, const T& out,
+                                  void (*Writer::*write)(std::ostream&, const T&)) {
+    for (const Document& doc : o.documents) {
+        std::ostringstream text;
+        (doc.writer->*write)(text, out);
+        const std::string fault = write_file_replacing(doc.file, text.str());
+        if (!fault.empty()) return Refusal{doc.file + ": a rajz nem írható (" + fault + ")"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Refusal> write_documents(const Options& o, const CheckOutcome& out) {
+    return write_each(o, out, &Writer::check);
+}
+
+std::optional<Refusal> write_documents(const Options& o, const SizeOutcome& out) {
+    return write_each(o, out, &Writer::size);
+}
+
+}  // namespace teklor::cli

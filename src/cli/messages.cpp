@@ -1,0 +1,99 @@
+#include "cli/messages.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
+#include "cli/exit_status.h"
+
+namespace teklor::cli {
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    const auto hex = [&](unsigned char b) {
+        static const char digits[] = "0123456789abcdef";
+        out += "\\x";
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '\\') {
+            out += "\\\\";
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            if (b < 0x20 || b == 0x7F) {
+                hex(b);
+            } else {
+                out += static_cast<char>(b);
+            }
+            ++i;
+            continue;
+        }
+        // The length of a valid sequence and the range of its second byte.
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        }
+        bool valid = len > 0 && i + len <= text.size();
+        for (size_t k = 1; valid && k < len; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            valid = k == 1 ? c >= lo && c <= hi : (c & 0xC0) == 0x80;
+        }
+        const bool c1 = valid && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (!valid || c1) {
+            for (size_t k = 0; k < (c1 ? 2 : 1); ++k) hex(static_cast<unsigned char>(text[i + k]));
+            i += c1 ? 2 : 1;
+            continue;
+        }
+        out.append(text.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+namespace {
+
+// The one place where a message gets the program's name and the number of
+// the input line it is about (if any); the user's text in it escaped.
+void tell_line(const Streams& io, const std::string& message, int line, const char* help) {
+    io.err << "teklor: ";
+    if (line > 0) io.err << line << ". sor: ";
+    io.err << escaped(message);
+    if (help != nullptr) io.err << " (lásd: teklor " << help << (*help ? " " : "") << "--help)";
+    io.err << '\n';
+}
+
+}  // namespace
+
+void tell(const Streams& io, const std::string& message, int line) {
+    tell_line(io, message, line, nullptr);
+}
+
+int refuse(const Streams& io, const std::string& message, const char* help, int line) {
+    tell_line(io, message, line, help);
+    return kUsage;
+}
+
+int refuse(const Streams& io, const Refusal& r, int line) {
+    return refuse(io, r.message, r.help, line);
+}
+
+std::string cannot_open(const std::string& path) {
+    const int reason = errno;
+    return path + ": a fájl nem nyitható meg" +
+           (reason != 0 ? std::string(": ") + std::strerror(reason) : "");
+}
+
+}  // namespace teklor::cli

@@ -1,0 +1,41 @@
+// The messages of the command line on standard error: each one line with
+// the program's name, the number of the input line it is about (for drives
+// read from standard input), the user's text escaped, and for a fault in
+// how a command was used a pointer to the help that says what it takes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/cli.h"
+
+namespace teklor::cli {
+
+// A usage or input error: its message (without the program's name), and
+// for a fault in what the user gave a command the command whose help says
+// what it takes ("" for the program's own help, null for no pointer).  A
+// stable code for scripts would stand beside the message here.
+struct Refusal {
+    std::string message;
+    const char* help = nullptr;
+};
+
+// Text shown safely on a terminal: every control character (C0, DEL and
+// the C1 range) and every byte that is not part of valid UTF-8 written as
+// \xNN, a backslash doubled, so that a message stays one line of plain
+// text whatever the user typed or a file was named.
+std::string escaped(std::string_view text);
+
+// A note on standard error that is not a refusal.
+void tell(const Streams& io, const std::string& message, int line = 0);
+
+// A refusal, with the pointer to the help of the command (or of the
+// program) whose usage it faults; returns the usage status.
+int refuse(const Streams& io, const std::string& message, const char* help = nullptr, int line = 0);
+int refuse(const Streams& io, const Refusal& r, int line = 0);
+
+// A file that cannot be opened, with the system's reason (no such file, no
+// permission...) from errno.
+std::string cannot_open(const std::string& path);
+
+}  // namespace teklor::cli
