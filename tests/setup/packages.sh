@@ -14,18 +14,28 @@ fake() {  # name, body
     printf '#!/bin/bash\n%s\n' "$2" >"$1"
     chmod +x "$1"
 }
-# Lists the packages named in FAKE_INSTALLED as installed, others not at all.
+# Lists the packages named in FAKE_INSTALLED as installed, or in the state
+# FAKE_STATES gives them (words "package:hold_ok_installed"), others not at
+# all.
 fake "$bin/dpkg-query" 'shift 2
 for p in "$@"; do
+    state=
+    for s in $FAKE_STATES; do [ "${s%%:*}" = "$p" ] && state=${s#*:}; done
     case " $FAKE_INSTALLED " in
-        *" $p "*) echo "$p install ok installed" ;;
+        *" $p "*) state=${state:-install_ok_installed}; echo "$p ${state//_/ }" ;;
         *) echo "dpkg-query: no packages found matching $p" >&2 ;;
     esac
 done'
 fake "$bin/apt-config" 'echo "lists='"'"'$FAKE_LISTS/'"'"'"'
-fake "$bin/apt-get" 'echo "apt-get $*" >>"$FAKE_LOG"; exit "${FAKE_APT_STATUS:-0}"'
+# An apt-get that would stop at a question says so in its call.
+fake "$bin/apt-get" 'ask=
+[ "${DEBIAN_FRONTEND:-}" = noninteractive ] || ask=" (would ask questions)"
+echo "apt-get $*$ask" >>"$FAKE_LOG"; exit "${FAKE_APT_STATUS:-0}"'
 fake "$bin/id" 'echo "$FAKE_UID"'
-fake "$sudo_bin/sudo" 'echo -n "sudo " >>"$FAKE_LOG"; exec "$@"'
+# sudo as Debian sets it up (env_reset): only the variables on its command
+# line reach the command, beside those the fakes need.
+fake "$sudo_bin/sudo" 'echo -n "sudo " >>"$FAKE_LOG"
+exec /usr/bin/env -i PATH="$PATH" FAKE_LOG="$FAKE_LOG" FAKE_APT_STATUS="${FAKE_APT_STATUS:-}" "$@"'
 
 program="g++ cmake make libncurses-dev libcli11-dev nlohmann-json3-dev"
 tests="libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-14-dev python3-jsonschema librsvg2-bin"
@@ -39,7 +49,8 @@ without() {  # the words of $1 that are not in $2
 
 # Each case: name | use | missing packages | uid | sudo on PATH | package
 # lists | apt-get's status | expected status | expected apt-get calls (";"
-# between them) | a line the output must hold (none: the output is empty).
+# between them) | a line the output must hold (none: the output is empty) |
+# the dpkg states of packages listed but not simply installed (optional).
 inst="Installing the missing packages:"
 cases=(
     "nothing missing|test||0|no|full|0|0||"
@@ -51,13 +62,16 @@ cases=(
     "no root, no sudo|test|$fresh_missing|1000|no|empty|0|1||    apt-get update && apt-get install -y $fresh_missing"
     "no root, lists there|run|cmake|1000|no|full|0|1||    apt-get install -y cmake"
     "the install fails|run|cmake|0|no|full|100|1|apt-get install -y -qq cmake|$inst cmake"
+    "held, unpacked, unconfigured: there|run||1000|yes|full|0|0|||cmake:hold_ok_installed libcli11-dev:install_ok_unpacked make:install_ok_half-configured g++:install_ok_triggers-pending"
+    "removed with its configuration kept, half-installed: missing|run||0|no|full|0|0|apt-get install -y -qq cmake make|$inst cmake make|cmake:deinstall_ok_config-files make:install_reinstreq_half-installed"
 )
 for c in "${cases[@]}"; do
-    IFS='|' read -r name use missing uid sudo lists apt want calls line <<<"$c"
+    IFS='|' read -r name use missing uid sudo lists apt want calls line states <<<"$c"
     path=$bin
     [ "$sudo" = yes ] && path=$bin:$sudo_bin
     : >"$work/log"
-    FAKE_INSTALLED=$(without "$program $tests" "$missing") FAKE_UID=$uid FAKE_LISTS=$work/lists-$lists \
+    FAKE_INSTALLED=$(without "$program $tests" "$missing") FAKE_STATES=$states \
+        FAKE_UID=$uid FAKE_LISTS=$work/lists-$lists \
         FAKE_LOG=$work/log FAKE_APT_STATUS=$apt PATH=$path \
         /bin/bash "$script" "$use" >"$work/out" 2>&1
     got=$?
