@@ -72,7 +72,8 @@
 #
 # PANE_TERM, set before start, chooses the terminal type teklor sees;
 # PANE_ENV, words for env(1) (-u NAME, NAME=VALUE), changes the rest of
-# teklor's environment (the pane's own is LC_ALL=LANG=C.UTF-8).
+# teklor's environment (the pane's own is LC_ALL=LANG=C.UTF-8, with no
+# LANGUAGE or LC_MESSAGES of the caller's to choose another language).
 
 set -euo pipefail
 # Scenarios may run from inside a tmux session; theirs is a server of its own.
@@ -148,7 +149,7 @@ stty -g >"$WORK/modes.after"
 exec sleep 100000
 EOF
     LC_ALL=C.UTF-8 LANG=C.UTF-8 t new-session -d -x 80 -y 25 -s "$SESSION" -c "$WORK" \
-        "exec env TERM=$PANE_TERM LC_ALL=C.UTF-8 LANG=C.UTF-8 sh $WORK/run.sh" ||
+        "exec env -u LANGUAGE -u LC_MESSAGES TERM=$PANE_TERM LC_ALL=C.UTF-8 LANG=C.UTF-8 sh $WORK/run.sh" ||
         skip "tmux cannot start a session here"
     local size
     size=$(t display-message -p -t "$SESSION" '#{pane_width}x#{pane_height}')
