@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace teklor {
 
@@ -27,6 +28,10 @@ struct ReferenceData {
     // UTF-8, 27 characters each with their trailing spaces.
     std::string mat_name[4][3];
 };
+
+// The oil grades of each viscosity class of the lubrication advice (1: 68,
+// 2: 150 mm²/s at 40 °C), as their makers designate them in every language.
+inline constexpr std::string_view kOilGrades[] = {"C-80 HY-80 HY-K-80", "C-90 HY-90 HY-K-90"};
 
 // Position (1 to n) of the first value of a standard series not below v,
 // or n when none reaches v.  series holds positions 1 to n.

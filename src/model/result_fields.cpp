@@ -7,13 +7,14 @@
 #include <type_traits>
 #include <variant>
 
+#include "model/reference.h"
+
 namespace teklor {
 
 namespace {
 
 constexpr std::string_view kBalanceEnds[] = {"settled", "no_output_power", "unsettled",
                                              "out_of_range"};
-constexpr std::string_view kOilGrades[] = {"C-80 HY-80 HY-K-80", "C-90 HY-90 HY-K-90"};
 
 template <typename T>
 constexpr ResultField number(std::string_view name, T Design::*member, std::string_view unit,

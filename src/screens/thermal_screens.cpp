@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "frame/work_line.h"
+#include "model/reference.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
 #include "texts/texts.h"
@@ -34,6 +37,25 @@ Page show_energetics(const Design& d, Console& con) {
     return Page{23};
 }
 
+namespace {
+
+// The grades of an oil, each from its column after the label (2, 13, 25).
+std::string grade_line(std::string_view grades) {
+    constexpr std::size_t kAt[] = {2, 13, 25};
+    std::string line;
+    std::size_t pos = 0;
+    for (std::size_t at : kAt) {
+        if (pos >= grades.size()) break;
+        const std::size_t end = std::min(grades.find(' ', pos), grades.size());
+        line.resize(std::max(at, line.size() + 1), ' ');
+        line += grades.substr(pos, end - pos);
+        pos = end + 1;
+    }
+    return line;
+}
+
+}  // namespace
+
 Page show_lubrication(const Design& d, Console& con) {
     begin_screen(con);
     text_line(con, 5, kText, tx_utf8(Text::lube_heading));
@@ -41,11 +63,8 @@ Page show_lubrication(const Design& d, Console& con) {
     labelled(con, 8, kText, tx_utf8(Text::lube_nu40), d.nu40, kThree);
     labelled(con, 9, kText, tx_utf8(Text::lube_nu_oil), d.nu_oil, kThree);
 
-    // The grade line of each oil.
-    constexpr const char* kGrades[] = {"  C-80       HY-80       HY-K-80",
-                                       "  C-90       HY-90       HY-K-90"};
     text_at(con, 11, kText, tx_utf8(Text::lube_grades));
-    text_end(con, kGrades[d.oil_grades == 1 ? 0 : 1]);
+    text_end(con, grade_line(kOilGrades[d.oil_grades == 1 ? 0 : 1]));
 
     if (d.forced_lube) {
         text_line(con, 13, kText, tx_utf8(Text::lube_forced));
