@@ -44,6 +44,10 @@ program_alone() {
         echo "FAIL: make install installed no program"; cat "$work/install.log"; fail=1
     fi
     [ -f "$work/prefix/share/man/man1/teklor.1" ] || { echo "FAIL: no manual page installed"; fail=1; }
+    grep -q '^\.SH NAME' "$work/prefix/share/man/man1/teklor.1" 2>/dev/null ||
+        { echo "FAIL: the manual page in man1 is not the English one"; fail=1; }
+    grep -q '^\.SH NÉV' "$work/prefix/share/man/hu/man1/teklor.1" 2>/dev/null ||
+        { echo "FAIL: no Hungarian manual page under hu/man1"; fail=1; }
 }
 
 # make test without GoogleTest: one line naming the package.
