@@ -87,7 +87,34 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
     return std::nullopt;
 }
 
+bool is_help(const std::string& arg) {
+    return arg == "-h" || arg == "--help";
+}
+
+// The help asked for alone or right after a command name: the text CLI11
+// prints for it (a command's help under the program's name), or nothing for
+// any other line.
+std::optional<std::string> plain_help(const CLI::App& app,
+                                      const std::vector<std::pair<const Command*, CLI::App*>>& subs,
+                                      const std::vector<std::string>& args) {
+    if (args.size() == 1 && is_help(args[0])) return app.help();
+    if (args.size() != 2 || !is_help(args[1])) return std::nullopt;
+    for (const auto& [c, sub] : subs) {
+        if (args[0] == c->name) return sub->help(app.get_name());
+    }
+    return std::nullopt;
+}
+
 int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
+    // --version alone, and --help alone or right after a command, are
+    // answered without parsing: CLI11 answers them by throwing, and the
+    // first exception a statically linked program throws registers and
+    // sorts every unwind table, which costs more than a whole check.  Any
+    // other line that holds them goes through CLI11, which answers alike.
+    if (args.size() == 1 && args[0] == "--version") {
+        io.out << version_text();
+        return kPass;
+    }
     CLI::App app(kProgramHelp, "teklor");
     Options o;
     declare_program(app, o);
@@ -97,6 +124,10 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         c->declare(*sub, o);
         command_help(*sub);
         subs.emplace_back(c, sub);
+    }
+    if (const std::optional<std::string> help = plain_help(app, subs, args)) {
+        io.out << *help;
+        return kPass;
     }
 
     // "--" ends the options: what follows is inputs (or the report file),
