@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "model/arith.h"
 #include "model/reference.h"
 
 namespace teklor::cli {
@@ -97,8 +98,6 @@ constexpr Scale kScales[] = {{5, 1},  {2, 1},  {1, 1},  {1, 2},   {1, 2.5}, {1, 
                              {1, 10}, {1, 20}, {1, 50}, {1, 100}, {1, 200}};
 
 constexpr double kDegree = std::numbers::pi / 180;
-// The screens' degree, with which the record's angles are shown.
-constexpr double kShownDegree = 0.017453292222222222;
 
 std::string num(double v) {
     char buf[32];
@@ -889,7 +888,7 @@ constexpr Box kTableBox{kFrameR - kTableW, kFrameT, kFrameR, kFrameT + kTableRow
 constexpr Box kTitleBox{kTitleX, kTitleY, kFrameR, kFrameB};
 
 void gear_table(std::vector<Element>& es, const Design& d, const SheetInfo& info) {
-    const std::string gamma = num(static_cast<double>(d.gamma) / kShownDegree);
+    const std::string gamma = num(static_cast<double>(d.gamma) / rating_arith::kRadPerDegree);
     const std::string hand = hand_name(info.hand);
     // Label, worm, wheel; a row with the wheel's column empty and both
     // (both) spans the two columns.

@@ -2,14 +2,17 @@
 # The drawing of --svg read back for a table of drives: well-formed XML, an
 # A4 sheet in millimetres, every element inside the frame, every dimension
 # figure equal to the JSON's value and its dimension line as long as that
-# value at the scale the title block states; the picture in doc/ the
-# program's own for the default drive.
+# value at the scale the title block states; ISO 128 line types (a chain of
+# long dash and one dot, dashes for the hidden rim); the gear data table with
+# the hand of thread and the title block with the title, number and date; the
+# picture in doc/ the program's own for the default drive.
 set -u
 teklor=$(realpath "$1")
 doc=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
+export SOURCE_DATE_EPOCH=1798156800  # 2026-12-25, the date of doc/drawing.svg
 
 drives=(
     "default|"
@@ -23,7 +26,8 @@ for entry in "${drives[@]}"; do
     name=${entry%%|*}
     args=${entry#*|}
     # shellcheck disable=SC2086
-    "$teklor" check $args --json --svg "$work/d.svg" >"$work/d.json" 2>"$work/err"
+    "$teklor" check $args --json --svg "$work/d.svg" --title "Hajtás <$name>" --number "R-1&2" \
+        >"$work/d.json" 2>"$work/err"
     status=$?
     if [ "$status" -gt 1 ]; then
         echo "FAIL: $name: status $status"; cat "$work/err"; fail=1; continue
@@ -106,10 +110,34 @@ for g in root.iter(ns + "g"):
                   abs(length - value * k) < 0.002)
 check(f"dimensions {sorted(wanted - found)} missing", wanted <= found)
 
-# The wheel's outer diameter as a thick circle at the scale.
+# The wheel's outer diameter as a thick circle, or thick arcs where the worm
+# hides it, at the scale.
 radii = [float(c.get("r")) for c in root.iter(ns + "circle") if c.get("stroke-width") == "0.5"]
+radii += [float(re.search(r" A ([\d.]+) ", p.get("d")).group(1))
+          for p in root.iter(ns + "path") if p.get("stroke-width") == "0.5"]
 check("outer diameter of the wheel at the scale",
       any(abs(r - results["dae2"] / 2 * k) < 0.002 for r in radii))
+
+# Line types: wide 0.5 and narrow 0.25; a dash pattern is the long-dash dot
+# chain (four numbers) or the dashed hidden line (two), never the double-dot
+# phantom line; the rim hidden by the worm is dashed.
+patterns = {e.get("stroke-dasharray") for e in root.iter() if e.get("stroke-dasharray")}
+check(f"dash patterns {patterns}", all(len(p.split()) in (2, 4) for p in patterns))
+check("no hidden outline in the side view",
+      any(len(p.split()) == 2 for p in patterns))
+widths = {e.get("stroke-width") for e in root.iter() if e.get("stroke-width")}
+check(f"line widths {widths}", widths <= {"0.5", "0.25", "0.7"})
+
+# The gear data table with the hand of thread, the title block with the
+# title, number, date, scale and sheet; texts escaped as they were given.
+for want in ["Fogazat adatai", "Menetemelkedés iránya", "jobb", "Csiga", "Csigakerék",
+             f"Hajtás <{name}>", "R-1&2", "2026-12-25", "Lapméret: A4",
+             "Emelkedési szög γ [°]", "Normál profilszög α [°]", "Tengelytáv a [mm]"]:
+    check(f"{want!r} on the sheet", any(t.text == want or (t.text or "").endswith(want)
+                                        for t in root.iter(ns + "text")))
+table = [t.text for t in root.iter(ns + "text")]
+check("the lead angle in the gear data table",
+      f"{results['gamma'] / 0.017453292222222222:.3f}".rstrip("0").rstrip(".") in table)
 sys.exit(0 if ok else 1)
 PY
 done
@@ -117,7 +145,17 @@ done
 # The picture in doc/ is the default drive's drawing as the program makes it.
 "$teklor" check --svg "$work/default.svg" >/dev/null
 cmp -s "$work/default.svg" "$doc/drawing.svg" ||
-    { echo "FAIL: doc/drawing.svg is not the default drive's drawing (teklor check --svg doc/drawing.svg)"; fail=1; }
+    { echo "FAIL: doc/drawing.svg is not the default drive's drawing (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH teklor check --svg doc/drawing.svg)"; fail=1; }
+
+# The hand of thread: right unless hand=left is given; another word refused.
+"$teklor" check hand=left --svg "$work/left.svg" >/dev/null
+grep -q '>bal</text>' "$work/left.svg" || { echo "FAIL: hand=left not on the sheet"; fail=1; }
+grep -q '>jobb</text>' "$work/left.svg" && { echo "FAIL: a right hand on a left-hand sheet"; fail=1; }
+"$teklor" check hand=up --svg "$work/up.svg" >/dev/null 2>"$work/err"
+[ $? -eq 2 ] && [ ! -e "$work/up.svg" ] || { echo "FAIL: hand=up not refused"; fail=1; }
+# A date that is not a count of seconds is refused, not guessed.
+SOURCE_DATE_EPOCH=yesterday "$teklor" check --svg "$work/bad.svg" >/dev/null 2>"$work/err"
+[ $? -eq 2 ] || { echo "FAIL: SOURCE_DATE_EPOCH=yesterday not refused"; fail=1; }
 
 # A file that cannot be written is trouble, reported; nothing is printed and
 # nothing is left behind.

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The DXF of --dxf read by ezdxf for a table of drives from the smallest to
+the largest: its auditor finds no error, its units are millimetres, its
+layers are named, the wheel's outer diameter stands at full size, and its
+DIMENSION entities measure and state the JSON's values.  A file that cannot
+be written is refused as the drawing's is.
+
+Usage: drawing_dxf.py TEKLOR.  Exit 77 (skipped) without python3-ezdxf."""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from system_python import need  # noqa: E402
+
+ezdxf = need("ezdxf", "python3-ezdxf")
+
+teklor = sys.argv[1]
+failed = False
+
+
+def fail(what):
+    global failed
+    print("FAIL:", what)
+    failed = True
+
+
+DRIVES = [
+    ("default", []),
+    ("worm above", ["layout=2"]),
+    ("smallest, m = 1", ["a=40", "z1=1", "z2=70", "q=10", "m=1", "i_nom=70", "--unchecked"]),
+    ("a = 40, m = 2", ["a=40", "z1=1", "z2=29", "q=10", "m=2", "i_nom=29"]),
+    ("largest", ["a=500", "z1=1", "z2=40", "q=25", "m=20", "i_nom=40", "P1=20", "--unchecked"]),
+    ("slim worm, many threads", ["a=125", "z1=4", "z2=41", "q=8", "m=5", "i_nom=10.25"]),
+]
+# The dimensions: record field, and how the figure is written.
+KEYS = {"a": "", "px1": "", "b1": "", "b2": "", "rk2": "R",
+        "df2": "%%c", "d2": "%%c", "da2": "%%c", "dae2": "%%c",
+        "df1": "%%c", "d1": "%%c", "da1": "%%c"}
+
+
+def figure(v):
+    s = f"{v:.3f}".rstrip("0").rstrip(".")
+    return "0" if s == "-0" else s
+
+
+def measured(dim):
+    """The length a DIMENSION measures, from its definition points."""
+    dxf = dim.dxf
+    if dxf.dimtype & 7 == 4:  # radius: centre and the point on the arc
+        return math.dist(dxf.defpoint[:2], dxf.defpoint4[:2])
+    a = math.radians(dxf.get("angle", 0))
+    p, q = dxf.defpoint2, dxf.defpoint3
+    return abs((q[0] - p[0]) * math.cos(a) + (q[1] - p[1]) * math.sin(a))
+
+
+with tempfile.TemporaryDirectory() as work:
+    path = os.path.join(work, "d.dxf")
+    for name, args in DRIVES:
+        run = subprocess.run([teklor, "check", *args, "--json", "--dxf", path],
+                             capture_output=True, text=True)
+        if run.returncode > 1:
+            fail(f"{name}: status {run.returncode}: {run.stderr}")
+            continue
+        answer = json.loads(run.stdout)
+        values = {**answer["inputs"], **answer["results"]}
+        doc = ezdxf.readfile(path)
+        auditor = doc.audit()
+        if auditor.has_errors:
+            fail(f"{name}: the auditor: {[e.message for e in auditor.errors]}")
+        if doc.units != 4:
+            fail(f"{name}: units {doc.units}, not millimetres (4)")
+        msp = doc.modelspace()
+        layers = {e.dxf.layer for e in msp}
+        if len(layers) < 4 or "0" in layers:
+            fail(f"{name}: entities on the layers {sorted(layers)}")
+        # Full size: the wheel's outer diameter among the outlines' circles
+        # and arcs.
+        radii = [e.dxf.radius for e in msp.query("CIRCLE ARC")]
+        if not any(abs(r - values["dae2"] / 2) < 1e-3 for r in radii):
+            fail(f"{name}: no outline of radius {values['dae2'] / 2}")
+        dims = list(msp.query("DIMENSION"))
+        if len(dims) != len(KEYS):
+            fail(f"{name}: {len(dims)} dimensions, not {len(KEYS)}")
+        for key, prefix in KEYS.items():
+            want = prefix + figure(values[key])
+            hits = [d for d in dims if d.dxf.text == want
+                    and abs(measured(d) - values[key]) <= 1e-4 * max(1, values[key])]
+            if not hits:
+                fail(f"{name}: no dimension of {key} = {values[key]} stating {want}: "
+                     f"{[(d.dxf.text, round(measured(d), 4)) for d in dims]}")
+            elif doc.blocks.get(hits[0].dxf.geometry) is None:
+                fail(f"{name}: the block of the dimension of {key} is missing")
+
+    # The file rules: a folder refused with status 2 and nothing printed, a
+    # link at the name replaced, never written through.
+    folder = os.path.join(work, "folder")
+    os.mkdir(folder)
+    run = subprocess.run([teklor, "check", "--dxf", folder], capture_output=True, text=True)
+    if run.returncode != 2 or run.stdout or os.listdir(folder):
+        fail(f"a folder as the DXF: status {run.returncode}, {run.stdout!r}, {os.listdir(folder)}")
+    target, link = os.path.join(work, "target"), os.path.join(work, "link.dxf")
+    with open(target, "w") as f:
+        f.write("keep\n")
+    os.symlink(target, link)
+    subprocess.run([teklor, "check", "--dxf", link], capture_output=True)
+    if open(target).read() != "keep\n" or os.path.islink(link):
+        fail("the DXF went through a link")
+    # The sizing draws the chosen solution.
+    run = subprocess.run([teklor, "size", "--choose", "1", "--json", "--dxf", path],
+                         capture_output=True, text=True)
+    chosen = json.loads(run.stdout)
+    doc = ezdxf.readfile(path)
+    texts = {d.dxf.text for d in doc.modelspace().query("DIMENSION")}
+    if "%%c" + figure(chosen["results"]["d2"]) not in texts:
+        fail(f"size --choose 1: the DXF is not of the solution chosen: {texts}")
+
+sys.exit(1 if failed else 0)

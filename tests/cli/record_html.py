@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""The calculation record of --html parsed by html5lib as a browser parses
+it: well-formed HTML5 with no outside file and no script; every figure of its
+results, inputs, safety factors and ratio deviation equal to the JSON's (in
+degrees and per cent where it shows them so); the user's title and number
+escaped; the same file twice under SOURCE_DATE_EPOCH, dated by it; the
+sizing's record of the solution chosen; the file rules of the drawing.
+
+Usage: record_html.py TEKLOR.  Exit 77 (skipped) without python3-html5lib."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from system_python import need  # noqa: E402
+
+html5lib = need("html5lib", "python3-html5lib")
+
+teklor = sys.argv[1]
+failed = False
+NS = "{http://www.w3.org/1999/xhtml}"
+DEGREES = 1 / 0.017453292222222222
+EPOCH = {"SOURCE_DATE_EPOCH": "1798156800"}  # 2026-12-25
+HOSTILE = "<script>alert('x')</script> & \"Ő\""
+
+
+def fail(what):
+    global failed
+    print("FAIL:", what)
+    failed = True
+
+
+def run(args, env=None):
+    return subprocess.run([teklor] + args, capture_output=True, text=True,
+                          env={**os.environ, **EPOCH, **(env or {})})
+
+
+def parse(path):
+    """The document, or None after naming every parse error."""
+    parser = html5lib.HTMLParser(strict=False)
+    with open(path, "rb") as f:
+        doc = parser.parse(f, transport_encoding="utf-8")
+    if parser.errors:
+        fail(f"{path}: not well-formed: {parser.errors[:5]}")
+    return doc
+
+
+def text(e):
+    return "".join(e.itertext()).strip()
+
+
+def cells(tr):
+    return [text(td) for td in tr if td.tag in (NS + "td", NS + "th")]
+
+
+def shown_equals(shown, value, unit):
+    """A figure of the record against the JSON's value: to the digits the
+    JSON has, or converted to degrees or per cent to three decimals."""
+    if isinstance(value, bool):
+        return shown == ("igen" if value else "nem")
+    number = float(shown.replace("%", "").strip())
+    if unit == "°":
+        return abs(number - value * DEGREES) <= 0.0005 + 1e-9
+    if unit == "%":
+        return abs(number - value * 100) <= 0.0005 + 1e-9
+    return number == value
+
+
+def check_record(name, path, answer, results, inputs, safety):
+    doc = parse(path)
+    if doc is None:
+        return
+    every = list(doc.iter())
+    for e in every:
+        tag = e.tag.replace(NS, "")
+        if tag in ("script", "link", "iframe", "object", "embed", "img"):
+            fail(f"{name}: a <{tag}> element")
+        for attr, v in e.attrib.items():
+            if attr in ("src", "href") or attr.startswith("on") or "url(" in v:
+                fail(f"{name}: <{tag} {attr}={v!r}> refers outside or runs a script")
+    for style in doc.iter(NS + "style"):
+        if "url(" in style.text or "@import" in style.text:
+            fail(f"{name}: the style refers to an outside file")
+    if doc.find(f".//{NS}head/{NS}meta[@charset='utf-8']") is None:
+        fail(f"{name}: no UTF-8 declaration")
+    # The results: every row keyed by its record field.
+    keyed = [tr for tr in doc.iter(NS + "tr") if tr.get("data-key")]
+    if len(keyed) < 60:
+        fail(f"{name}: only {len(keyed)} result rows")
+    for tr in keyed:
+        key = tr.get("data-key")
+        c = cells(tr)
+        value = results.get(key, inputs.get(key, answer.get(key)))
+        if value is None:
+            fail(f"{name}: {key} shown, not in the JSON")
+        elif key + "_name" in results:
+            if c[2] != results[key + "_name"]:
+                fail(f"{name}: {key}: {c[2]!r} for {results[key + '_name']!r}")
+        elif not shown_equals(c[2], value, c[3]):
+            fail(f"{name}: {key}: {c[2]} {c[3]} for the JSON's {value}")
+    # The inputs, the safety factors and the ratio by their tables.
+    tables = {text(s.find(NS + "h2")): s.find(NS + "table") for s in doc.iter(NS + "section")}
+    shown_inputs = {}
+    for tr in tables["Bemenő adatok"].iter(NS + "tr"):
+        c = cells(tr)
+        if c and c[0] in inputs:
+            shown_inputs[c[0]] = c
+            if not shown_equals(c[2].split(" (")[0], inputs[c[0]], ""):
+                fail(f"{name}: input {c[0]}: {c[2]} for {inputs[c[0]]}")
+            if c[0] + "_name" in inputs and f"({inputs[c[0] + '_name']})" not in c[2]:
+                fail(f"{name}: input {c[0]} without its name {inputs[c[0] + '_name']}")
+    missing = set(k for k in inputs if not k.endswith("_name")) - set(shown_inputs)
+    if missing:
+        fail(f"{name}: inputs not shown: {sorted(missing)}")
+    rows = [cells(tr) for tr in tables["Biztonsági tényezők"].iter(NS + "tr")][1:]
+    if len(rows) != 4:
+        fail(f"{name}: {len(rows)} safety factors")
+    for c in rows:
+        key = c[0].replace("S", "S_", 1)
+        if key in safety:
+            if float(c[2]) != safety[key]:
+                fail(f"{name}: {key}: {c[2]} for {safety[key]}")
+            verdict = "megfelel" if safety[key] >= 1 else "NEM FELEL MEG"
+            if c[4] != verdict:
+                fail(f"{name}: {key} = {c[2]}: {c[4]!r}, not {verdict!r}")
+    ratio = [cells(tr) for tr in tables["Áttétel"].iter(NS + "tr")][1]
+    if not shown_equals(ratio[2], answer["ratio_dev"], "%"):
+        fail(f"{name}: ratio deviation {ratio[2]} for {answer['ratio_dev']}")
+    # The drawing inline.
+    svg = doc.find(f".//{{http://www.w3.org/2000/svg}}svg")
+    if svg is None:
+        fail(f"{name}: no drawing")
+    return doc
+
+
+with tempfile.TemporaryDirectory() as work:
+    path = os.path.join(work, "r.html")
+    for name, args in [("default", []), ("worm above, left hand", ["layout=2", "hand=left"]),
+                       ("self-locking", ["a=112", "z1=1", "q=16", "i_nom=40"]),
+                       ("a rating fails", ["P1=9"])]:
+        r = run(["check", *args, "--json", "--html", path,
+                 "--title", HOSTILE, "--number", "<TK-1>"])
+        if r.returncode > 1:
+            fail(f"{name}: status {r.returncode}: {r.stderr}")
+            continue
+        answer = json.loads(r.stdout)
+        doc = check_record(name, path, answer, answer["results"], answer["inputs"],
+                           answer["safety_factors"])
+        if doc is None:
+            continue
+        title = [cells(tr) for tr in doc.iter(NS + "tr") if cells(tr)[:1] == ["Cím"]]
+        if title != [["Cím", HOSTILE]]:
+            fail(f"{name}: the title as {title}")
+        if any(e.tag == NS + "script" for e in doc.iter()):
+            fail(f"{name}: the title made a script")
+        body = text(doc.find(NS + "body"))
+        for want in ["<TK-1>", "2026-12-25", "teklor ",
+                     "bal" if "hand=left" in args else "jobb"]:
+            if want not in body:
+                fail(f"{name}: {want!r} not in the record")
+        given = {c[0]: c[4] for c in (cells(tr) for tr in doc.iter(NS + "tr")) if len(c) == 5}
+        for arg in args:
+            key = arg.split("=")[0]
+            if key in given and given[key] != "megadott":
+                fail(f"{name}: {key} given, shown as {given[key]!r}")
+        if given.get("n1") != "alapérték":
+            fail(f"{name}: n1 not shown as a default")
+
+    # The same drive twice under SOURCE_DATE_EPOCH: the same bytes.
+    other = os.path.join(work, "again.html")
+    run(["check", "--html", path])
+    run(["check", "--html", other])
+    if open(path, "rb").read() != open(other, "rb").read():
+        fail("two records of the same drive under SOURCE_DATE_EPOCH differ")
+
+    # The sizing's record: the solution chosen, its gear data from the sizing.
+    r = run(["size", "--choose", "2", "--json", "--html", path])
+    answer = json.loads(r.stdout)
+    doc = check_record("size --choose 2", path, answer, answer["results"],
+                       answer["inputs"], answer["safety_factors"])
+    solution = answer["solutions"][1]
+    shown = {c[0]: c for c in (cells(tr) for tr in doc.iter(NS + "tr")) if len(c) == 5}
+    for key in ("a", "z1", "z2", "q", "m"):
+        if key not in shown or float(shown[key][2]) != solution[key] or \
+                shown[key][4] != "méretezés eredménye":
+            fail(f"size --choose 2: {key} as {shown.get(key)} for {solution[key]}")
+    if "méretezés, kiválasztott megoldás: 2" not in text(doc.find(NS + "body")):
+        fail("size --choose 2: the task not named")
+
+    # A record only of a solution chosen; a folder refused with status 2;
+    # a link replaced, never written through.
+    r = run(["size", "--html", path])
+    if r.returncode != 2:
+        fail(f"size --html without --choose: status {r.returncode}")
+    folder = os.path.join(work, "folder")
+    os.mkdir(folder)
+    r = run(["check", "--html", folder])
+    if r.returncode != 2 or r.stdout or os.listdir(folder) or "teklor: " not in r.stderr:
+        fail(f"a folder as the record: status {r.returncode}, {r.stderr!r}")
+    target, link = os.path.join(work, "target"), os.path.join(work, "link.html")
+    with open(target, "w") as f:
+        f.write("keep\n")
+    os.symlink(target, link)
+    run(["check", "--html", link])
+    if open(target).read() != "keep\n" or os.path.islink(link):
+        fail("the record went through a link")
+
+sys.exit(1 if failed else 0)
