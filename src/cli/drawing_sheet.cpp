@@ -100,13 +100,7 @@ constexpr Scale kScales[] = {{5, 1},  {2, 1},  {1, 1},  {1, 2},   {1, 2.5}, {1, 
 constexpr double kDegree = std::numbers::pi / 180;
 
 std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
+    return sheet_number(v);
 }
 
 // A dimension figure: the stored value to three decimals at most.
@@ -1056,6 +1050,16 @@ Views views_of(const Design& d) {
 }
 
 }  // namespace
+
+std::string sheet_number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
 
 std::string hand_name(Hand h) {
     return h == Hand::Left ? kText.left : kText.right;

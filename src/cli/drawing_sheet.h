@@ -104,6 +104,10 @@ struct Sheet {
     std::string caption;  // one line naming the drive and the scale
 };
 
+// A length or figure as the drawing writes it: three decimals at most, no
+// trailing zeros.
+std::string sheet_number(double v);
+
 // The box a text covers on the sheet, from the widths of the drawing's
 // typeface (a sans serif with figures of 0.64 of the height).
 Box text_box(const Element& text);

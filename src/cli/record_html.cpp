@@ -292,8 +292,8 @@ p { margin: 1mm 0; text-align: justify; }
 
 }  // namespace
 
-std::string calculation_record_html(const CheckOutcome& o, const SheetInfo& info,
-                                    const RecordSource& source) {
+std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
+                                    const SheetInfo& info, const RecordSource& source) {
     const Json record = check_record(o);
     const Design& d = o.design;
     std::string out = "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -321,8 +321,9 @@ std::string calculation_record_html(const CheckOutcome& o, const SheetInfo& info
     const auto given = [&](const char* name) {
         return std::find(source.given.begin(), source.given.end(), name) != source.given.end();
     };
-    const Json& inputs = record["inputs"];
+    const Json& gear = record["inputs"];
     for (const InputField& in : inputs_of(source.task)) {
+        if (!inputs.contains(in.name)) continue;
         std::string value = figure(inputs[in.name], 1);
         if (in.choice != nullptr && inputs.contains(std::string(in.name) + "_name"))
             value +=
@@ -337,9 +338,9 @@ std::string calculation_record_html(const CheckOutcome& o, const SheetInfo& info
             bool sizing_input = false;
             for (const InputField& s : inputs_of(Task::Size))
                 sizing_input = sizing_input || std::string(s.name) == in.name;
-            if (sizing_input || !inputs.contains(in.name)) continue;
+            if (sizing_input || !gear.contains(in.name)) continue;
             row(out,
-                {code(in.name), xml_escaped(in.meaning), figure(inputs[in.name], 1),
+                {code(in.name), xml_escaped(in.meaning), figure(gear[in.name], 1),
                  unit_html(in.unit), kText.from_sizing},
                 "num", 2);
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_json.h"
 #include "cli/cli_outcome.h"
 #include "cli/drawing_sheet.h"
 #include "forms/inputs.h"
@@ -21,9 +22,10 @@ struct RecordSource {
     int chosen = 0;                  // a sizing: the solution shown
 };
 
-// The record of the check in o (for a sizing: the chosen solution rated,
-// with the sizing's inputs).  Every text the user gave is escaped.
-std::string calculation_record_html(const CheckOutcome& o, const SheetInfo& info,
-                                    const RecordSource& source);
+// The record of the check in o (for a sizing: the chosen solution rated),
+// with the inputs of its task as the JSON's inputs object holds them (for a
+// sizing, the sizing's).  Every text the user gave is escaped.
+std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
+                                    const SheetInfo& info, const RecordSource& source);
 
 }  // namespace teklor::cli

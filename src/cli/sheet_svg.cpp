@@ -8,13 +8,7 @@ namespace teklor::cli {
 namespace {
 
 std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
+    return sheet_number(v);
 }
 
 // The ISO 128 line types as SVG strokes: wide 0.5 mm, narrow 0.25 mm; the
