@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
-.PHONY: all build run test sanitize bench proof install format schema clean
+.PHONY: all build run test sanitize bench proof install format schema pictures clean
 
 all: build
 
@@ -79,6 +79,16 @@ format:
 schema: build
 	./$(BUILD)/teklor fields --schema check > doc/teklor-check.schema.json
 	./$(BUILD)/teklor fields --schema size > doc/teklor-size.schema.json
+
+# The pictures of doc/ the README shows: the default drive's drawing (dated
+# as the suite checks it) and the first page of its calculation record, with
+# rsvg-convert and Chromium.
+PICTURE_DATE = 1798156800
+pictures: build
+	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor check --svg doc/drawing.svg
+	rsvg-convert -d 100 -p 100 -b white doc/drawing.svg -o doc/drawing.png
+	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor check --html $(BUILD)/record.html
+	python3 tools/record_picture.py $(BUILD)/record.html doc/record.png
 
 clean:
 	rm -rf $(BUILD)
