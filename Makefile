@@ -87,7 +87,8 @@ PICTURE_DATE = 1798156800
 pictures: build
 	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor check --svg doc/drawing.svg
 	rsvg-convert -d 100 -p 100 -b white doc/drawing.svg -o doc/drawing.png
-	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor check --html $(BUILD)/record.html
+	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor check --html $(BUILD)/record.html \
+	    --title "Szállítószalag hajtóműve" --number "TK-2026-001"
 	python3 tools/record_picture.py $(BUILD)/record.html doc/record.png
 
 clean:

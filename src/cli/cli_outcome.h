@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/drawing_sheet.h"
 #include "frame/report_format.h"
 #include "model/design.h"
 #include "rating/rating.h"
@@ -21,6 +22,14 @@ enum class Rated {
     All,
 };
 
+// What the documents of a drive (drawing, DXF, record) show besides the
+// design record: the sheet's title, number and date, the hand of thread,
+// and the names of the inputs the user gave.
+struct DocumentInfo {
+    SheetInfo sheet;
+    std::vector<std::string> given;
+};
+
 // A check: the drive as far as it was rated.  A stop for data no rating is
 // defined for is an outcome too: the machine-readable writers record it.
 struct CheckOutcome {
@@ -28,6 +37,7 @@ struct CheckOutcome {
     Rated rated = Rated::Nothing;
     CheckStop stop = CheckStop::None;  // Ratio when the ratio test stopped it
     int line = 0;                      // of standard input (-), 0 for the command line
+    DocumentInfo documents;
 };
 
 // A sizing: the record after the search (its solution table, tally and
@@ -44,6 +54,7 @@ struct SizeOutcome {
     bool every = false;
     std::vector<Design> rated;
     int line = 0;  // of standard input (-), 0 for the command line
+    DocumentInfo documents;
 };
 
 // A line of standard input that holds no drive that can be read.

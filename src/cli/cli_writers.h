@@ -30,6 +30,10 @@ struct Writer {
     // standard output; help_size is the option's line in size --help.
     const char* file_value = nullptr;
     const char* help_size = nullptr;
+    // A file format's document as messages name it ("a rajz"), and the
+    // word that asks for a solution for it ("a rajzhoz").
+    const char* document = nullptr;
+    const char* for_document = nullptr;
     void (*check)(std::ostream& out, const CheckOutcome& o) = nullptr;
     void (*size)(std::ostream& out, const SizeOutcome& o) = nullptr;
     void (*report)(std::ostream& out, const ReportOutcome& o) = nullptr;
@@ -64,9 +68,14 @@ void write_check_csv(std::ostream& out, const CheckOutcome& o);
 void write_size_csv(std::ostream& out, const SizeOutcome& o);
 void write_bad_line_csv(std::ostream& out, const RunStart& start, const BadLine& b);
 
-// The dimensioned drawing of the drive as SVG (drawing_svg.cpp).
+// The documents of a drive (cli_documents.cpp): the dimensioned drawing as
+// SVG, its two views as DXF for CAD, the calculation record as HTML.
 void write_check_svg(std::ostream& out, const CheckOutcome& o);
 void write_size_svg(std::ostream& out, const SizeOutcome& o);
+void write_check_dxf(std::ostream& out, const CheckOutcome& o);
+void write_size_dxf(std::ostream& out, const SizeOutcome& o);
+void write_check_html(std::ostream& out, const CheckOutcome& o);
+void write_size_html(std::ostream& out, const SizeOutcome& o);
 
 // The first entry is the default format.
 inline constexpr Writer kWriters[] = {
@@ -93,8 +102,26 @@ inline constexpr Writer kWriters[] = {
      .help = "a hajtás méretezett rajza SVG-ben (A4, szabványos méretarány)",
      .file_value = "FÁJL",
      .help_size = "a K. megoldás méretezett rajza SVG-ben (--choose K mellett)",
+     .document = "a rajz",
+     .for_document = "a rajzhoz",
      .check = write_check_svg,
      .size = write_size_svg},
+    {.option = "--dxf",
+     .help = "a rajz két nézete DXF-ben CAD-programoknak (valós méret, mm, rétegek)",
+     .file_value = "FÁJL",
+     .help_size = "a K. megoldás rajza DXF-ben (--choose K mellett)",
+     .document = "a DXF-rajz",
+     .for_document = "a DXF-rajzhoz",
+     .check = write_check_dxf,
+     .size = write_size_dxf},
+    {.option = "--html",
+     .help = "a számítási jegyzőkönyv egy HTML-fájlban (képernyőre és A4-es nyomtatásra)",
+     .file_value = "FÁJL",
+     .help_size = "a K. megoldás számítási jegyzőkönyve HTML-ben (--choose K mellett)",
+     .document = "a jegyzőkönyv",
+     .for_document = "a jegyzőkönyvhöz",
+     .check = write_check_html,
+     .size = write_size_html},
 };
 
 }  // namespace teklor::cli

@@ -1,6 +1,7 @@
 // teklor check: one drive checked as the check task rates it.
 #include <CLI/CLI.hpp>
 
+#include "cli/documents.h"
 #include "cli/drive_command.h"
 #include "cli/help.h"
 #include "rating/rating.h"
@@ -15,6 +16,7 @@ Outcome check(const Options& o, const Streams& io) {
     CheckOutcome out;
     Design& d = out.design;
     if (auto fault = set_inputs(d, Task::Check, o, io)) return Refusal{*fault, kName};
+    if (auto refusal = read_document_info(o, out.documents)) return *refusal;
 
     out.stop = check_stop(d);
     if (is_fault(out.stop)) return out;  // computed nothing

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
+#include "cli/documents.h"
 #include "cli/drive_command.h"
 #include "cli/help.h"
 #include "console/number_form.h"
@@ -66,12 +67,13 @@ Outcome size(const Options& o, const Streams& io) {
     out.why = o.why;
     Design& d = out.design;
     if (auto fault = set_inputs(d, Task::Size, o, io)) return Refusal{*fault, kName};
+    if (auto refusal = read_document_info(o, out.documents)) return *refusal;
     std::optional<long> chosen;
     // A file format draws one drive: the solution chosen.
     if (!o.documents.empty() && (!o.chose || o.choose == "all")) {
         const Document& doc = o.documents.front();
-        return Refusal{std::string(doc.writer->option) + " " + doc.file +
-                           ": a rajzhoz válasszon megoldást (--choose K)",
+        return Refusal{std::string(doc.writer->option) + " " + doc.file + ": " +
+                           doc.writer->for_document + " válasszon megoldást (--choose K)",
                        kName};
     }
     if (o.chose) {
@@ -105,7 +107,9 @@ Outcome size(const Options& o, const Streams& io) {
     }
     if (out.solutions == 0) {
         for (const Document& doc : o.documents) {
-            tell(io, doc.file + ": a rajz nem készült el, mert nincs megoldás", o.line);
+            tell(io,
+                 doc.file + ": " + doc.writer->document + " nem készült el, mert nincs megoldás",
+                 o.line);
         }
     }
     if (out.solutions == 0 || !chosen) return out;

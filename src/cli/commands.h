@@ -41,7 +41,9 @@ struct Options {
     std::string file = "teklor.txt";
     bool why = false;    // size: the counts per centre distance as a table
     std::string schema;  // fields: the JSON Schema of this command's output
-    int line = 0;        // of standard input (-) whose inputs these are
+    std::string title;   // check, size: the documents' title and drawing number
+    std::string number;
+    int line = 0;  // of standard input (-) whose inputs these are
 };
 
 // What a command ends with: an outcome for the chosen writer, or a refusal.

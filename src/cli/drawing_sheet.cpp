@@ -1051,9 +1051,9 @@ Views views_of(const Design& d) {
 
 }  // namespace
 
-std::string sheet_number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
+std::string sheet_number(double v, int decimals) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string s = buf;
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();

@@ -104,9 +104,9 @@ struct Sheet {
     std::string caption;  // one line naming the drive and the scale
 };
 
-// A length or figure as the drawing writes it: three decimals at most, no
-// trailing zeros.
-std::string sheet_number(double v);
+// A length or figure as the drawing writes it: decimals (three for the
+// sheet's figures) at most, no trailing zeros.
+std::string sheet_number(double v, int decimals = 3);
 
 // The box a text covers on the sheet, from the widths of the drawing's
 // typeface (a sans serif with figures of 0.64 of the height).

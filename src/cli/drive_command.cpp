@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iterator>
 
 #include "cli/cli_inputs.h"
+#include "cli/documents.h"
 #include "cli/input_files.h"
 #include "forms/forms.h"
 #include "model/reference.h"
@@ -18,6 +20,8 @@ void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
     sub.add_flag("--unchecked", o.unchecked,
                  "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
     add_formats(sub, o, true, writes, help_file);
+    sub.add_option("--title", o.title, "a rajz és a jegyzőkönyv címe")->type_name("SZÖVEG");
+    sub.add_option("--number", o.number, "a rajzszám")->type_name("SZÖVEG");
 }
 
 std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
@@ -46,7 +50,12 @@ std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, co
     reference_data();
     start_values(d, task);
     std::vector<std::string> notes;
-    auto fault = apply_inputs(d, task, o.assignments, o.unchecked, &notes);
+    // The documents' own inputs (the hand of thread) are no field of the
+    // record.
+    std::vector<std::string> fields;
+    std::copy_if(o.assignments.begin(), o.assignments.end(), std::back_inserter(fields),
+                 [](const std::string& w) { return !is_document_input(w); });
+    auto fault = apply_inputs(d, task, fields, o.unchecked, &notes);
     if (!fault) {
         for (const std::string& n : notes) tell(io, n, o.line);
     }

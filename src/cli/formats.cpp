@@ -31,7 +31,8 @@ std::optional<Refusal> write_each(const Options& o, const T& out,
         std::ostringstream text;
         (doc.writer->*write)(text, out);
         const std::string fault = write_file_replacing(doc.file, text.str());
-        if (!fault.empty()) return Refusal{doc.file + ": a rajz nem írható (" + fault + ")"};
+        if (!fault.empty())
+            return Refusal{doc.file + ": " + doc.writer->document + " nem írható (" + fault + ")"};
     }
     return std::nullopt;
 }

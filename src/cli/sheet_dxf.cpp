@@ -24,14 +24,9 @@ constexpr DxfTexts kLayerName = {"KONTUR", "TAKART", "KOZEPVONAL", "MERETEZES", 
 constexpr const char* kChainType = "KOZEP";
 constexpr const char* kHiddenType = "SZAGGATOTT";
 
+// Coordinates and lengths at full size, to six decimals.
 std::string num(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.6f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
+    return sheet_number(v, 6);
 }
 
 // Text for a DXF string: ASCII as it is, the diameter sign as %%c, any

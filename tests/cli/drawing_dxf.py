@@ -51,7 +51,7 @@ def measured(dim):
     """The length a DIMENSION measures, from its definition points."""
     dxf = dim.dxf
     if dxf.dimtype & 7 == 4:  # radius: centre and the point on the arc
-        return math.dist(dxf.defpoint[:2], dxf.defpoint4[:2])
+        return math.dist((dxf.defpoint.x, dxf.defpoint.y), (dxf.defpoint4.x, dxf.defpoint4.y))
     a = math.radians(dxf.get("angle", 0))
     p, q = dxf.defpoint2, dxf.defpoint3
     return abs((q[0] - p[0]) * math.cos(a) + (q[1] - p[1]) * math.sin(a))

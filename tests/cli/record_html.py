@@ -55,20 +55,24 @@ def cells(tr):
     return [text(td) for td in tr if td.tag in (NS + "td", NS + "th")]
 
 
-def shown_equals(shown, value, unit):
+def shown_equals(shown, value, unit, json_unit=None):
     """A figure of the record against the JSON's value: to the digits the
-    JSON has, or converted to degrees or per cent to three decimals."""
+    JSON has where the record shows it in the JSON's unit, else converted
+    from radians to degrees or from a fraction to per cent, to three
+    decimals."""
     if isinstance(value, bool):
         return shown == ("igen" if value else "nem")
     number = float(shown.replace("%", "").strip())
-    if unit == "°":
+    if unit == json_unit or (json_unit == "-" and unit == ""):
+        return number == value
+    if unit == "°" and json_unit == "rad":
         return abs(number - value * DEGREES) <= 0.0005 + 1e-9
-    if unit == "%":
+    if unit == "%" and json_unit == "-":
         return abs(number - value * 100) <= 0.0005 + 1e-9
-    return number == value
+    return False
 
 
-def check_record(name, path, answer, results, inputs, safety):
+def check_record(name, path, answer, results, inputs, safety, extra=None):
     doc = parse(path)
     if doc is None:
         return
@@ -92,13 +96,14 @@ def check_record(name, path, answer, results, inputs, safety):
     for tr in keyed:
         key = tr.get("data-key")
         c = cells(tr)
-        value = results.get(key, inputs.get(key, answer.get(key)))
+        value = results.get(key, inputs.get(key, (extra or {}).get(key, answer.get(key))))
         if value is None:
             fail(f"{name}: {key} shown, not in the JSON")
         elif key + "_name" in results:
             if c[2] != results[key + "_name"]:
                 fail(f"{name}: {key}: {c[2]!r} for {results[key + '_name']!r}")
-        elif not shown_equals(c[2], value, c[3]):
+        elif not shown_equals(c[2], value, c[3],
+                              answer["units"].get(key, c[3] if key in (extra or {}) else "-")):
             fail(f"{name}: {key}: {c[2]} {c[3]} for the JSON's {value}")
     # The inputs, the safety factors and the ratio by their tables.
     tables = {text(s.find(NS + "h2")): s.find(NS + "table") for s in doc.iter(NS + "section")}
@@ -107,7 +112,7 @@ def check_record(name, path, answer, results, inputs, safety):
         c = cells(tr)
         if c and c[0] in inputs:
             shown_inputs[c[0]] = c
-            if not shown_equals(c[2].split(" (")[0], inputs[c[0]], ""):
+            if float(c[2].split(" (")[0]) != inputs[c[0]]:
                 fail(f"{name}: input {c[0]}: {c[2]} for {inputs[c[0]]}")
             if c[0] + "_name" in inputs and f"({inputs[c[0] + '_name']})" not in c[2]:
                 fail(f"{name}: input {c[0]} without its name {inputs[c[0] + '_name']}")
@@ -126,7 +131,7 @@ def check_record(name, path, answer, results, inputs, safety):
             if c[4] != verdict:
                 fail(f"{name}: {key} = {c[2]}: {c[4]!r}, not {verdict!r}")
     ratio = [cells(tr) for tr in tables["Áttétel"].iter(NS + "tr")][1]
-    if not shown_equals(ratio[2], answer["ratio_dev"], "%"):
+    if not shown_equals(ratio[2], answer["ratio_dev"], "%", "-"):
         fail(f"{name}: ratio deviation {ratio[2]} for {answer['ratio_dev']}")
     # The drawing inline.
     svg = doc.find(f".//{{http://www.w3.org/2000/svg}}svg")
@@ -178,9 +183,9 @@ with tempfile.TemporaryDirectory() as work:
     # The sizing's record: the solution chosen, its gear data from the sizing.
     r = run(["size", "--choose", "2", "--json", "--html", path])
     answer = json.loads(r.stdout)
+    solution = {**answer["solutions"][1], "a": answer["a"]}
     doc = check_record("size --choose 2", path, answer, answer["results"],
-                       answer["inputs"], answer["safety_factors"])
-    solution = answer["solutions"][1]
+                       answer["inputs"], answer["safety_factors"], solution)
     shown = {c[0]: c for c in (cells(tr) for tr in doc.iter(NS + "tr")) if len(c) == 5}
     for key in ("a", "z1", "z2", "q", "m"):
         if key not in shown or float(shown[key][2]) != solution[key] or \

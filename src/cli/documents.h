@@ -1,0 +1,24 @@
+// What the documents of a drive (its drawing, its DXF, its calculation
+// record) show besides the design record: the title, drawing number and
+// date, the worm's hand of thread, and which inputs the user gave.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace teklor::cli {
+
+// A word of the inputs that only the documents read (hand=right|left),
+// which the design record's inputs leave aside.
+bool is_document_input(const std::string& word);
+
+// The documents' texts from the options and inputs of o; the date is today's
+// (UTC) or the day of SOURCE_DATE_EPOCH, read only when a document is asked
+// for.  A refusal for a hand that is neither right nor left, or an epoch
+// that is not a count of seconds.
+std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info);
+
+}  // namespace teklor::cli
