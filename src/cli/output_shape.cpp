@@ -239,6 +239,28 @@ Property either(std::string name, std::string meaning, std::vector<Property> alt
     return p;
 }
 
+Property reads(Property p, Reading r) {
+    p.read = std::move(r);
+    return p;
+}
+
+std::optional<Json> value_of(const Property& p, const Source& s) {
+    if (p.read) return p.read(p, s);
+    for (const Property& alt : p.alternatives) {
+        if (auto v = value_of(alt, s)) return v;
+    }
+    if (p.type == Type::Object) return object_of(p.properties, s);
+    return std::nullopt;
+}
+
+Json object_of(const std::vector<Property>& properties, const Source& s) {
+    Json out = Json::object();
+    for (const Property& p : properties) {
+        if (auto v = value_of(p, s)) out[p.name] = std::move(*v);
+    }
+    return out;
+}
+
 Property always(Property p) {
     p.always = true;
     return p;

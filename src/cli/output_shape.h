@@ -1,8 +1,10 @@
 // The shape of a command's machine-readable output: every property with its
-// type, unit and meaning.  From it come the output's JSON Schema, the
-// columns of its CSV and the table `teklor fields` prints.
+// type, unit, meaning and where its value comes from.  From it come the
+// output's JSON, its JSON Schema, the columns of its CSV and the table
+// `teklor fields` prints.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,15 @@ namespace teklor::cli {
 // value a string, or with item_type Map a string or a map of strings; it
 // has no CSV column.
 enum class Type { Number, Integer, Boolean, String, Object, Array, Map };
+
+// What the values of an object are read from: the drive and the outcome it
+// belongs to (record.cpp).
+struct Source;
+struct Property;
+
+// Where a property's value comes from: its value read from the source of
+// the object it stands in, or nothing where the output leaves it out.
+using Reading = std::function<std::optional<Json>(const Property& self, const Source& s)>;
 
 struct Property {
     std::string name;
@@ -32,6 +43,9 @@ struct Property {
     std::vector<Property> alternatives;
     bool always = false;    // present in every output of its parent
     bool nullable = false;  // may be null instead
+    // Null: an object made of its properties read from the same source, an
+    // either of the first alternative that reads something, else nothing.
+    Reading read;
 };
 
 // Properties of each kind.
@@ -46,9 +60,16 @@ Property array(std::string name, std::string meaning, std::vector<Property> item
 Property list(std::string name, std::string meaning, Type item_type);
 // A property that is one of the alternatives.
 Property either(std::string name, std::string meaning, std::vector<Property> alternatives);
+// The property read as r reads it.
+Property reads(Property p, Reading r);
 // The property present in every output of its parent; or null instead.
 Property always(Property p);
 Property or_null(Property p);
+
+// The value of a property read from s; the object of properties, each
+// that reads something under its name, in their order.
+std::optional<Json> value_of(const Property& p, const Source& s);
+Json object_of(const std::vector<Property>& properties, const Source& s);
 
 // A JSON Schema (draft 2020-12) of an output: root is the object of one
 // drive; a line of standard input that is no drive has only `line` and

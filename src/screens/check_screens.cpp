@@ -38,13 +38,12 @@ constexpr StopText kStopTexts[] = {
     {CheckStop::GearData, Text::check_stop_gear},
 };
 
-// Why a heat balance gives nothing to rate.
+}  // namespace
+
 std::string_view balance_text(BalanceEnd end) {
     return tx_utf8(end == BalanceEnd::NoOutputPower ? Text::check_stop_no_output
                                                     : Text::check_stop_unsettled);
 }
-
-}  // namespace
 
 std::string check_stop_text(const Design& d, CheckStop stop) {
     for (const StopText& t : kStopTexts) {

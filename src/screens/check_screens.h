@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "frame/frame.h"
@@ -19,6 +20,10 @@ std::string check_stop_text(const Design& d, CheckStop stop);
 // Why the data of a stop cannot be computed, in UTF-8: the condition that
 // failed, with the values it compared; empty when there is nothing to add.
 std::string check_stop_reason(const Design& d, CheckStop stop);
+
+// Why a heat balance gives nothing to rate, in UTF-8: the check summary's
+// line for a drive whose balance did not settle.
+std::string_view balance_text(BalanceEnd end);
 
 // The message of a check that stops before its summary, at row 5: the
 // ratio deviation above 5 %, or the form whose data no rating is defined

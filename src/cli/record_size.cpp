@@ -1,0 +1,260 @@
+// The record of a sizing: its inputs, the search's solution table, its
+// rejections and nearest miss, and the ratings of the solution chosen or of
+// every solution, each property described once with where its value comes
+// from.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/record.h"
+#include "cli/record_parts.h"
+#include "model/result_fields.h"
+#include "rating/safety_factors.h"
+#include "search/search.h"
+
+namespace teklor::cli {
+
+namespace {
+
+// The ratio deviation of a drive with these tooth and thread counts, as
+// the check computes it.
+float ratio_deviation(const Design& d, float z1, float z2) {
+    Design t;
+    t.i_nom = d.i_nom;
+    t.z1 = z1;
+    t.z2 = z2;
+    calc_ratio_deviation(t);
+    return t.ratio_dev;
+}
+
+// A column of the solution table: its value in row k.
+struct SolutionColumn {
+    const char* name;
+    bool count;  // a count of teeth or threads: an integer
+    const char* unit;
+    const char* meaning;
+    float (*value)(const Design& d, size_t k);
+};
+
+constexpr SolutionColumn kSolutionColumns[] = {
+    {"z1", true, "", "csiga fogszám", [](const Design& d, size_t k) { return d.sol_z1[k]; }},
+    {"z2", true, "", "csigakerék fogszám", [](const Design& d, size_t k) { return d.sol_z2[k]; }},
+    {"q", false, "-", "átmérőhányados", [](const Design& d, size_t k) { return d.sol_q[k]; }},
+    {"m", false, "mm", "modul", [](const Design& d, size_t k) { return d.sol_m[k]; }},
+    {"x", false, "-", "profileltolás-tényező",
+     [](const Design& d, size_t k) { return d.sol_x[k]; }},
+    {"eta", false, "-", "hajtómű hatásfoka",
+     [](const Design& d, size_t k) { return d.sol_eta[k]; }},
+    {"S_T", false, "-", "termikus biztonsági tényező",
+     [](const Design& d, size_t k) { return d.sol_S_T[k]; }},
+    {"S_f", false, "-", "felületi teherbírás biztonsága",
+     [](const Design& d, size_t k) { return d.sol_S_f[k]; }},
+    {"S_b", false, "-", "fogtő teherbírás biztonsága",
+     [](const Design& d, size_t k) { return d.sol_S_b[k]; }},
+    {"ratio_dev", false, "-", "áttételeltérés: z2 / (z1 i_nom) - 1",
+     [](const Design& d, size_t k) { return ratio_deviation(d, d.sol_z1[k], d.sol_z2[k]); }},
+};
+
+std::vector<Property> solution_properties() {
+    std::vector<Property> v;
+    for (const SolutionColumn& c : kSolutionColumns) {
+        const SolutionColumn* column = &c;
+        const Reading read = [column](const Property&, const Source& s) -> std::optional<Json> {
+            const float value = column->value(s.d, static_cast<size_t>(s.item));
+            return column->count ? whole(value) : Json(value);
+        };
+        v.push_back(always(reads(
+            c.count ? integer(c.name, "", c.meaning) : number(c.name, c.unit, c.meaning), read)));
+    }
+    return v;
+}
+
+bool searched(const Source& s) {
+    return s.size->stop == CheckStop::None;
+}
+
+// An array of objects, one read from each source of items.
+template <class Items>
+Reading items_of(Items items) {
+    return [items](const Property& self, const Source& s) -> std::optional<Json> {
+        if (!searched(s)) return std::nullopt;
+        Json out = Json::array();
+        for (const Source& item : items(s)) out.push_back(object_of(self.properties, item));
+        return out;
+    };
+}
+
+// A property of the sizing's nearest miss.
+Reading of_miss(Json (*get)(const NearestMiss& miss)) {
+    return [get](const Property&, const Source& s) {
+        return std::optional<Json>(get(s.d.search.tally.nearest));
+    };
+}
+
+std::vector<Property> miss_properties() {
+    std::vector<Property> miss{
+        always(reads(number("a", "mm", "tengelytáv"),
+                     of_miss([](const NearestMiss& m) { return Json(m.a); }))),
+        always(reads(integer("z1", "", "csiga fogszám"),
+                     of_miss([](const NearestMiss& m) { return whole(m.z1); }))),
+        always(reads(integer("z2", "", "csigakerék fogszám"),
+                     of_miss([](const NearestMiss& m) { return whole(m.z2); }))),
+        always(reads(number("q", "-", "átmérőhányados"),
+                     of_miss([](const NearestMiss& m) { return Json(m.q); }))),
+        always(reads(number("m", "mm", "modul"),
+                     of_miss([](const NearestMiss& m) { return Json(m.m); }))),
+        always(reads(text("failed", "a tényező, amelyen elbukott", factor_keys()),
+                     of_miss([](const NearestMiss& m) { return Json(rejection_key(m.failed)); }))),
+    };
+    for (size_t k = 0; k < kSafetyFactorCount; ++k) {
+        const SafetyFactor& f = kSafetyFactors[k];
+        miss.push_back(reads(number(f.key, "-", std::string(find_result_field(f.key)->meaning)),
+                             [k](const Property&, const Source& s) -> std::optional<Json> {
+                                 const NearestMiss& m = s.d.search.tally.nearest;
+                                 if (static_cast<int16_t>(k) >= m.rated) return std::nullopt;
+                                 return m.factor[k];
+                             }));
+    }
+    return miss;
+}
+
+// A property of a solution rated as choosing it would rate it.
+Reading of_rated(Json (*get)(const Design& d)) {
+    return [get](const Property&, const Source& s) { return std::optional<Json>(get(s.d)); };
+}
+
+std::vector<Property> every_properties() {
+    std::vector<Property> v{
+        always(reads(integer("solution", "", "a megoldás sorszáma"),
+                     [](const Property&, const Source& s) { return std::optional<Json>(s.item); })),
+        always(reads(number("a", "mm", "tengelytáv"),
+                     of_rated([](const Design& d) { return Json(d.a); }))),
+        always(reads(integer("z1", "", "csiga fogszám"),
+                     of_rated([](const Design& d) { return whole(d.z1); }))),
+        always(reads(integer("z2", "", "csigakerék fogszám"),
+                     of_rated([](const Design& d) { return whole(d.z2); }))),
+        always(reads(number("q", "-", "átmérőhányados"),
+                     of_rated([](const Design& d) { return Json(d.q); }))),
+        always(
+            reads(number("m", "mm", "modul"), of_rated([](const Design& d) { return Json(d.m); }))),
+        always(reads(number("ratio_dev", "-", "áttételeltérés: z2 / (z1 i_nom) - 1"),
+                     of_rated([](const Design& d) { return Json(d.ratio_dev); }))),
+    };
+    for (Property& p : rating_properties()) v.push_back(std::move(p));
+    return v;
+}
+
+Property make_size_shape() {
+    const Reading unless_stopped_object = [](const Property& self,
+                                             const Source& s) -> std::optional<Json> {
+        if (!searched(s)) return std::nullopt;
+        return object_of(self.properties, s);
+    };
+    std::vector<Property> by_a{always(
+        reads(number("a", "mm", "a vizsgált tengelytáv"), [](const Property&, const Source& s) {
+            return std::optional<Json>(s.d.search.tally.by_a[static_cast<size_t>(s.item)].a);
+        }))};
+    for (Property& p : count_properties()) by_a.push_back(std::move(p));
+    std::vector<std::string> governing{"unsettled", "no_power"};
+    for (std::string& k : factor_keys()) governing.push_back(std::move(k));
+
+    Property root;
+    root.meaning = "méretezés: a megoldások, az elvetett változatok, a legközelebbi változat";
+    root.properties = {line_property(), inputs_property(Task::Size)};
+    for (Property& p : stop_properties()) root.properties.push_back(std::move(p));
+    std::vector<Property> sizing{
+        reads(number("a", "mm", "a megoldások tengelytávja (ha nincs: a legnagyobb vizsgált)"),
+              value_if(searched, [](const Source& s) { return Json(s.d.a); })),
+        reads(array("solutions", "a megoldások, ahogy a megoldástábla tárolja",
+                    solution_properties()),
+              items_of([](const Source& s) {
+                  const Design& d = s.d;
+                  const int count = d.sol_count >= 1 && d.sol_count <= kSolutionTableSize
+                                        ? static_cast<int>(d.sol_count)
+                                        : 0;
+                  std::vector<Source> items;
+                  for (int k = 1; k <= count; ++k) items.push_back({.d = d, .item = k});
+                  return items;
+              })),
+        reads(object("rejected", "az elvetett változatok száma okok szerint",
+                     {always(reads(object("total", "összesen", count_properties()),
+                                   [](const Property& self, const Source& s) {
+                                       return std::optional<Json>(object_of(
+                                           self.properties,
+                                           {.d = s.d, .counts = &s.d.search.tally.total}));
+                                   })),
+                      always(reads(array("by_a", "tengelytávonként", by_a),
+                                   [](const Property& self, const Source& s) {
+                                       const SearchTally& t = s.d.search.tally;
+                                       Json out = Json::array();
+                                       for (int16_t k = 0; k < t.searched; ++k) {
+                                           const Source at{
+                                               .d = s.d,
+                                               .item = k,
+                                               .counts = &t.by_a[static_cast<size_t>(k)].counts};
+                                           out.push_back(object_of(self.properties, at));
+                                       }
+                                       return std::optional<Json>(std::move(out));
+                                   }))}),
+              unless_stopped_object),
+        reads(
+            or_null(object("nearest_miss", "a legközelebbi elvetett változat", miss_properties())),
+            [](const Property& self, const Source& s) -> std::optional<Json> {
+                if (!searched(s)) return std::nullopt;
+                if (!s.d.search.tally.nearest.found) return Json(nullptr);
+                return object_of(self.properties, s);
+            }),
+        reads(
+            or_null(text("governing", "a mértékadó vizsgálat (ami a kisebb tengelytávot elvetette)",
+                         governing)),
+            value_if(searched,
+                     [](const Source& s) {
+                         const std::optional<Verdict> g = governing_rating(s.d);
+                         return g ? Json(rejection_key(*g)) : Json(nullptr);
+                     })),
+        either(
+            "chosen", "a választott megoldás (--choose K), vagy minden megoldás (--choose all)",
+            {reads(integer("chosen", "", "a választott megoldás sorszáma; eredményei a gyökérben"),
+                   value_if(
+                       [](const Source& s) {
+                           return searched(s) && !s.size->every && s.size->chosen > 0;
+                       },
+                       [](const Source& s) { return Json(s.size->chosen); })),
+             reads(array("chosen", "minden megoldás, mintha azt választották volna",
+                         every_properties()),
+                   [](const Property& self, const Source& s) -> std::optional<Json> {
+                       if (!searched(s) || !s.size->every) return std::nullopt;
+                       Json out = Json::array();
+                       int k = 0;
+                       for (const Design& c : s.size->rated) {
+                           out.push_back(object_of(self.properties,
+                                                   {.d = c, .rating = Rating::Rated, .item = ++k}));
+                       }
+                       return out;
+                   })}),
+        reads(
+            number("ratio_dev", "-", "a választott megoldás áttételeltérése: z2 / (z1 i_nom) - 1"),
+            value_if([](const Source& s) { return s.rating == Rating::Rated; },
+                     [](const Source& s) { return Json(s.d.ratio_dev); })),
+    };
+    for (Property& p : sizing) root.properties.push_back(std::move(p));
+    for (Property& p : rating_properties()) root.properties.push_back(std::move(p));
+    root.properties.push_back(units_property());
+    return root;
+}
+
+}  // namespace
+
+const Property& size_shape() {
+    static const Property p = make_size_shape();
+    return p;
+}
+
+Json size_record(const SizeOutcome& o) {
+    const Rating rating =
+        o.stop == CheckStop::None && !o.every && o.chosen > 0 ? Rating::Rated : Rating::None;
+    return object_of(size_shape().properties,
+                     Source{.d = o.design, .size = &o, .root = &size_shape(), .rating = rating});
+}
+
+}  // namespace teklor::cli
