@@ -192,6 +192,25 @@ const std::vector<InputField>& limit_inputs() {
     return v;
 }
 
+InputField optional(const char* name, const char* meaning, float Design::*field,
+                    bool Design::*given, const char* note) {
+    InputField f{name, "mm", meaning, true, kFieldWidth, field, nullptr, fixed<kSpan>, note, {}};
+    f.given = given;
+    return f;
+}
+
+// The bearing spans, each with the mesh at mid-span: with one given, the
+// check adds that shaft's bearing loads.
+const std::vector<InputField>& optional_inputs() {
+    static const std::vector<InputField> v = {
+        optional("l1", "csigatengely csapágytávolsága", &Design::l1, &Design::l1_given,
+                 "alsó határa a legkisebb csapágytáv (l_span)"),
+        optional("l2", "keréktengely csapágytávolsága", &Design::l2, &Design::l2_given,
+                 "alsó határa a kerék szélessége (b2)"),
+    };
+    return v;
+}
+
 std::vector<InputField> joined(std::initializer_list<const std::vector<InputField>*> parts) {
     std::vector<InputField> v;
     for (const std::vector<InputField>* p : parts) v.insert(v.end(), p->begin(), p->end());
@@ -211,11 +230,16 @@ std::string InputField::hint(const Design& d) const {
     return range_hint(r, tx_utf8(*on_form.hint_name), on_form.hint_unit, on_form.hint_gap);
 }
 
-std::span<const InputField> inputs_of(Task task) {
+std::span<const InputField> inputs_of(Task task, bool with_optional) {
     static const std::vector<InputField> check =
         joined({&operating_inputs(), &material_inputs(), &gear_inputs()});
     static const std::vector<InputField> size =
         joined({&operating_inputs(), &material_inputs(), &limit_inputs()});
+    static const std::vector<InputField> check_all =
+        joined({&operating_inputs(), &material_inputs(), &gear_inputs(), &optional_inputs()});
+    static const std::vector<InputField> size_all =
+        joined({&operating_inputs(), &material_inputs(), &limit_inputs(), &optional_inputs()});
+    if (with_optional) return task == Task::Check ? check_all : size_all;
     return task == Task::Check ? check : size;
 }
 

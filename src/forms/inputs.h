@@ -57,17 +57,22 @@ struct InputField {
     // The field's range with the values entered before it in d.
     Range (*range)(const Design& d);
     const char* range_note;  // what the range depends on; may be empty
-    OnForm on_form;
+    OnForm on_form;          // for an optional input: none
+    // An optional input, on no form: absent until given, and this flag of
+    // the record says whether it is.  Null for the inputs of the forms.
+    bool Design::*given = nullptr;
 
     float value(const Design& d) const;
+    bool optional() const { return given != nullptr; }
     // The hint line of the field's form for the range it has with d; empty
     // when the form shows none.
     std::string hint(const Design& d) const;
 };
 
 // The inputs of a task in the order their forms edit them: operating data,
-// materials, then the gear data (check) or the sizing limits (size).
-std::span<const InputField> inputs_of(Task task);
+// materials, then the gear data (check) or the sizing limits (size); with
+// the optional inputs after them (the bearing spans).
+std::span<const InputField> inputs_of(Task task, bool with_optional = false);
 
 // The inputs one form edits, in its order.  The materials form edits the
 // task besides, which the command line takes as its command.

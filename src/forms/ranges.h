@@ -67,6 +67,11 @@ inline constexpr Range kQMin{6.3f, 25.0f};
 // 0 up to the largest standard centre distance.
 Range a_min();
 
+// ---- optional inputs of the command line ------------------------------------------
+// A bearing span; the geometry asks for more (l_span, b2), checked once it
+// is computed.
+inline constexpr Range kSpan{1.0f, 10000.0f};
+
 }  // namespace input_range
 
 // Start values of the sizing limits while nothing has been entered (0);

@@ -34,6 +34,14 @@ constexpr VerdictTexts kVerdictTexts[] = {
     {Verdict::S_f, Text::verdict_s_f, Text::factor_s_f_label, Text::factor_s_f_warning},
     {Verdict::S_b, Text::verdict_s_b, Text::factor_s_b_label, Text::factor_s_b_warning},
     {Verdict::S_d, Text::verdict_s_d, Text::factor_s_d_label, Text::factor_s_d_warning},
+    {Verdict::S_T_min, Text::verdict_s_t_min, Text::verdict_s_t_min, Text::verdict_s_t_min},
+    {Verdict::S_f_min, Text::verdict_s_f_min, Text::verdict_s_f_min, Text::verdict_s_f_min},
+    {Verdict::S_b_min, Text::verdict_s_b_min, Text::verdict_s_b_min, Text::verdict_s_b_min},
+    {Verdict::S_d_min, Text::verdict_s_d_min, Text::verdict_s_d_min, Text::verdict_s_d_min},
+    {Verdict::SelfLockingStatic, Text::verdict_self_locking_static,
+     Text::verdict_self_locking_static, Text::verdict_self_locking_static},
+    {Verdict::SelfLockingDynamic, Text::verdict_self_locking_dynamic,
+     Text::verdict_self_locking_dynamic, Text::verdict_self_locking_dynamic},
     {Verdict::Passed, Text::verdict_passed, Text::verdict_passed, Text::verdict_passed},
 };
 static_assert(std::size(kVerdictTexts) == kVerdicts, "a text for every verdict");

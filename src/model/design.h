@@ -16,6 +16,8 @@ namespace teklor {
 // Solution table column: entries 1 to kSolutionTableSize (element 0 is
 // unused).
 using SolutionColumn = std::array<float, kSolutionTableSize + 1>;
+// A column of verdicts, numbered likewise.
+using SolutionFlags = std::array<bool, kSolutionTableSize + 1>;
 
 // How the last heat balance ended.
 enum class BalanceEnd : int16_t {
@@ -49,6 +51,14 @@ struct Design {
     float z2 = 0;  // wheel tooth count [-]
     float q = 0;   // diameter quotient [-]
     float m = 0;   // module [mm]
+
+    // ---- bearing spans (optional: the command line's l1 and l2) -------------
+    // The mesh stands at mid-span of each shaft.  A span not given is absent:
+    // its bearing loads are not computed.
+    float l1 = 0;           // bearing span of the worm shaft [mm]
+    float l2 = 0;           // bearing span of the wheel shaft [mm]
+    bool l1_given = false;  // l1 holds a span
+    bool l2_given = false;  // l2 holds a span
 
     // ---- ratio test --------------------------------------------------------
     float ratio_dev = 0;  // z2 / (z1 i_nom) - 1 [-]
@@ -161,6 +171,28 @@ struct Design {
     float S_d_max = 0;    // deflection safety at l_span [-]
     float S_d = 0;        // deflection safety reported [-]
 
+    // ---- bearing loads at the given spans -------------------------------------
+    // Worm shaft (with l1): the located bearing takes the axial force; in the
+    // plane of the radial and axial forces the reactions of bearings A and B
+    // (A the larger; B negative when the axial force's moment lifts it), in
+    // the tangential plane half the tangential force each; the radial
+    // bearing loads are the resultants of the two planes.
+    float F_ax1 = 0;   // axial load of the worm's located bearing, F_t2 [N]
+    float F_A1r = 0;   // reaction of bearing A, radial-axial plane [N]
+    float F_B1r = 0;   // reaction of bearing B, radial-axial plane [N]
+    float F_1t = 0;    // reaction of each bearing, tangential plane [N]
+    float F_A1 = 0;    // radial load of bearing A [N]
+    float F_B1 = 0;    // radial load of bearing B [N]
+    float f_d_l1 = 0;  // worm deflection at the span l1 [mm]
+    float S_d_l1 = 0;  // deflection safety at the span l1 [-]
+    // Wheel shaft (with l2), likewise with the wheel's forces.
+    float F_ax2 = 0;  // axial load of the wheel's located bearing, F_t1 [N]
+    float F_A2r = 0;  // reaction of bearing A, radial-axial plane [N]
+    float F_B2r = 0;  // reaction of bearing B, radial-axial plane [N]
+    float F_2t = 0;   // reaction of each bearing, tangential plane [N]
+    float F_A2 = 0;   // radial load of bearing A [N]
+    float F_B2 = 0;   // radial load of bearing B [N]
+
     // ---- lubrication advice -------------------------------------------------
     int16_t oil_grades = 0;    // oil grades of nu40: 1 the 80 grades (68 mm²/s), 2 the 90 grades
     bool forced_lube = false;  // the sliding velocity asks for forced lubrication
@@ -194,6 +226,8 @@ struct Design {
     float a_first = 0;     // position of the first centre distance searched in std_a [-]
     float sol_count = 0;   // solutions stored (0..100) [-]
     float sol_chosen = 0;  // number of the solution last chosen, 0 for none [-]
+    // What the sizing requires beyond the ratings (none by default).
+    Requirements require;
     // The verdict of the candidate judged last and the counts of the search.
     SearchState search;
 
@@ -208,6 +242,10 @@ struct Design {
     SolutionColumn sol_S_T{};  // thermal safety factor [-]
     SolutionColumn sol_S_b{};  // root safety factor [-]
     SolutionColumn sol_S_f{};  // surface safety factor [-]
+    SolutionColumn sol_S_d{};  // deflection safety factor [-]
+    // Whether the mesh locks itself at rest and in motion.
+    SolutionFlags sol_lock_static{};
+    SolutionFlags sol_lock_dynamic{};
 };
 
 // Assigns the start-up defaults of the inputs and the two start temperatures.

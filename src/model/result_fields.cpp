@@ -22,6 +22,15 @@ constexpr ResultField number(std::string_view name, T Design::*member, std::stri
     return {name, member, unit, group, FieldKind::Real, meaning, {}, 0, json};
 }
 
+// A number computed at an optional input, present when that is given, under
+// the guard of its rating.
+constexpr ResultField at_given(std::string_view name, float Design::*member, std::string_view unit,
+                               FieldGroup group, std::string_view meaning, bool Design::*given,
+                               Guard guard) {
+    return {name, member,           unit,  group, FieldKind::Real, meaning, {},
+            0,    JsonPlace::Given, guard, given};
+}
+
 template <typename T>
 constexpr ResultField whole(std::string_view name, T Design::*member, std::string_view unit,
                             FieldGroup group, std::string_view meaning, JsonPlace json) {
@@ -281,6 +290,43 @@ constexpr ResultField kResultFields[] = {
     number("S_d", &Design::S_d, "-", FieldGroup::Deflection, "deflection safety reported",
            JsonPlace::Results)
         .guarded(Guard::Deflection),
+    at_given("F_ax1", &Design::F_ax1, "N", FieldGroup::Loads,
+             "axial load of the worm shaft's located bearing (F_t2)", &Design::l1_given,
+             Guard::WormShaft),
+    at_given("F_A1r", &Design::F_A1r, "N", FieldGroup::Loads,
+             "worm bearing A's reaction in the plane of the radial and axial forces",
+             &Design::l1_given, Guard::WormShaft),
+    at_given("F_B1r", &Design::F_B1r, "N", FieldGroup::Loads,
+             "worm bearing B's reaction in the plane of the radial and axial forces",
+             &Design::l1_given, Guard::WormShaft),
+    at_given("F_1t", &Design::F_1t, "N", FieldGroup::Loads,
+             "each worm bearing's reaction in the tangential plane (F_t1 / 2)", &Design::l1_given,
+             Guard::WormShaft),
+    at_given("F_A1", &Design::F_A1, "N", FieldGroup::Loads,
+             "radial load of worm bearing A, the larger", &Design::l1_given, Guard::WormShaft),
+    at_given("F_B1", &Design::F_B1, "N", FieldGroup::Loads, "radial load of worm bearing B",
+             &Design::l1_given, Guard::WormShaft),
+    at_given("f_d_l1", &Design::f_d_l1, "mm", FieldGroup::Deflection,
+             "worm deflection at the bearing span l1", &Design::l1_given, Guard::WormShaft),
+    at_given("S_d_l1", &Design::S_d_l1, "-", FieldGroup::Deflection,
+             "deflection safety at the bearing span l1, f_perm / f_d_l1", &Design::l1_given,
+             Guard::WormShaft),
+    at_given("F_ax2", &Design::F_ax2, "N", FieldGroup::Loads,
+             "axial load of the wheel shaft's located bearing (F_t1)", &Design::l2_given,
+             Guard::WheelShaft),
+    at_given("F_A2r", &Design::F_A2r, "N", FieldGroup::Loads,
+             "wheel bearing A's reaction in the plane of the radial and axial forces",
+             &Design::l2_given, Guard::WheelShaft),
+    at_given("F_B2r", &Design::F_B2r, "N", FieldGroup::Loads,
+             "wheel bearing B's reaction in the plane of the radial and axial forces",
+             &Design::l2_given, Guard::WheelShaft),
+    at_given("F_2t", &Design::F_2t, "N", FieldGroup::Loads,
+             "each wheel bearing's reaction in the tangential plane (F_t2 / 2)", &Design::l2_given,
+             Guard::WheelShaft),
+    at_given("F_A2", &Design::F_A2, "N", FieldGroup::Loads,
+             "radial load of wheel bearing A, the larger", &Design::l2_given, Guard::WheelShaft),
+    at_given("F_B2", &Design::F_B2, "N", FieldGroup::Loads, "radial load of wheel bearing B",
+             &Design::l2_given, Guard::WheelShaft),
     choice("oil_grades", &Design::oil_grades, FieldGroup::Lubrication,
            "oil grades of the viscosity at 40 °C", kOilGrades, 1, JsonPlace::Results),
     flag("forced_lube", &Design::forced_lube, FieldGroup::Lubrication,
@@ -336,6 +382,8 @@ constexpr auto kBalanceGuard = guard_members<Guard::Balance>();
 constexpr auto kSurfaceGuard = guard_members<Guard::Surface>();
 constexpr auto kRootGuard = guard_members<Guard::Root>();
 constexpr auto kDeflectionGuard = guard_members<Guard::Deflection>();
+constexpr auto kWormShaftGuard = guard_members<Guard::WormShaft>();
+constexpr auto kWheelShaftGuard = guard_members<Guard::WheelShaft>();
 
 constexpr std::string_view kGroupNames[] = {"geometry",   "thermal", "surface",    "root",
                                             "deflection", "loads",   "lubrication"};
@@ -376,6 +424,10 @@ std::span<float Design::*const> guarded_fields(Guard g) {
             return kRootGuard;
         case Guard::Deflection:
             return kDeflectionGuard;
+        case Guard::WormShaft:
+            return kWormShaftGuard;
+        case Guard::WheelShaft:
+            return kWheelShaftGuard;
         case Guard::None:
             break;
     }

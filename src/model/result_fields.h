@@ -40,6 +40,9 @@ enum class JsonPlace : int16_t {
     // Not written: the quantity of another field in the unit a screen shows
     // it in (one quantity, one name and unit in the JSON).
     Screen,
+    // In the results object once its rating has run, and only when the
+    // optional input it is computed at is given (the field's given flag).
+    Given,
 };
 
 // The guard a rating keeps over the single-precision results it writes: they
@@ -50,6 +53,8 @@ enum class Guard : int16_t {
     Surface,     // surface load capacity
     Root,        // tooth root strength
     Deflection,  // worm shaft deflection
+    WormShaft,   // the worm shaft's bearing loads and deflection at its span
+    WheelShaft,  // the wheel shaft's bearing loads
 };
 
 using FieldMember = std::variant<float Design::*, double Design::*, int16_t Design::*,
@@ -67,6 +72,8 @@ struct ResultField {
     int16_t first_choice = 0;
     JsonPlace json = JsonPlace::Results;
     Guard guard = Guard::None;
+    // For JsonPlace::Given: whether the record holds the input it needs.
+    bool Design::*given = nullptr;
 
     // The same field under a rating's guard.
     constexpr ResultField guarded(Guard g) const {

@@ -22,25 +22,64 @@ enum class Verdict : int16_t {
     Unsettled,      // heat balance that cycles or leaves the viscosity law's range
     NoOutputPower,  // heat balance settled, but the drive delivers nothing
     // One verdict per safety factor below its limit, in the order of the
-    // safety-factor catalogue (rating/safety_factors.h), between S_T and
-    // Passed:
-    S_T,     //   thermal,
-    S_f,     //   surface,
-    S_b,     //   tooth root,
-    S_d,     //   shaft deflection
-    Passed,  // passed every rating: stored as a solution
+    // safety-factor catalogue (rating/safety_factors.h), from S_T to S_d:
+    S_T,  //   thermal,
+    S_f,  //   surface,
+    S_b,  //   tooth root,
+    S_d,  //   shaft deflection.
+    // The requirements of a sizing, judged once every rating has passed:
+    // a safety factor below the minimum required of it, one verdict per
+    // factor in the same order,
+    S_T_min,
+    S_f_min,
+    S_b_min,
+    S_d_min,
+    // and a mesh that does not lock itself at rest, or in motion, where
+    // that is required.
+    SelfLockingStatic,
+    SelfLockingDynamic,
+    Passed,  // passed every rating and requirement: stored as a solution
 };
 
 inline constexpr std::size_t kVerdicts = static_cast<std::size_t>(Verdict::Passed) + 1;
 
 // The safety factors the search rates, one verdict each.
 inline constexpr std::size_t kSafetyFactorCount =
-    static_cast<std::size_t>(Verdict::Passed) - static_cast<std::size_t>(Verdict::S_T);
+    static_cast<std::size_t>(Verdict::S_d) - static_cast<std::size_t>(Verdict::S_T) + 1;
 
 // The verdict of the k-th safety factor in the search's order.
 constexpr Verdict factor_verdict(std::size_t k) {
     return static_cast<Verdict>(static_cast<std::size_t>(Verdict::S_T) + k);
 }
+
+// The verdict of the k-th safety factor's required minimum.
+constexpr Verdict minimum_verdict(std::size_t k) {
+    return static_cast<Verdict>(static_cast<std::size_t>(Verdict::S_T_min) + k);
+}
+static_assert(minimum_verdict(kSafetyFactorCount) == Verdict::SelfLockingStatic,
+              "one minimum per safety factor");
+
+// Whether a verdict is that of a requirement of the sizing.
+constexpr bool is_requirement(Verdict v) {
+    return v >= Verdict::S_T_min && v < Verdict::Passed;
+}
+
+// What a sizing requires of a drive beyond passing every rating.  None by
+// default: then the search is exactly the one without requirements.
+struct Requirements {
+    // The least value of each safety factor in the search's order; 0 for
+    // none (every factor must reach its limit all the same).
+    std::array<float, kSafetyFactorCount> min_factor{};
+    bool self_locking_static = false;   // the mesh locks at rest
+    bool self_locking_dynamic = false;  // the mesh locks in motion
+
+    bool any() const {
+        for (float v : min_factor) {
+            if (v > 0) return true;
+        }
+        return self_locking_static || self_locking_dynamic;
+    }
+};
 
 // Wheel tooth counts of a sizing search by verdict.
 struct VerdictCounts {

@@ -17,8 +17,12 @@ constexpr float kRatioLimit = 0.05f;
 
 }  // namespace
 
+float ratio_deviation(float z1, float z2, float i_nom) {
+    return store(ext(z2) / (ext(z1) * ext(i_nom)) - 1);
+}
+
 void calc_ratio_deviation(Design& d) {
-    d.ratio_dev = store(ext(d.z2) / (ext(d.z1) * ext(d.i_nom)) - 1);
+    d.ratio_dev = ratio_deviation(d.z1, d.z2, d.i_nom);
     // Exact in double, as the check's stop line has always shown it.
     d.ratio_dev_pct = 100.0 * static_cast<double>(d.ratio_dev);
 }
@@ -45,6 +49,7 @@ void rate_drive(Design& d) {
     calc_chord(d);
     calc_friction(d);
     for (const SafetyFactor& f : kSafetyFactors) f.rate(d);
+    rate_bearing_loads(d);
     // It reads the friction alone, which the ratings leave as it is.
     rate_self_locking(d);
     advise_lubrication(d);

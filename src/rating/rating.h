@@ -22,6 +22,32 @@ void calc_friction(Design& d);
 // Friction angles at standstill and at v_s, the tooth efficiency with the
 // wheel driving and whether the mesh locks itself (after calc_friction).
 void rate_self_locking(Design& d);
+// Whether the mesh locks itself, with the friction angles it is judged by,
+// as rate_self_locking stores them; it writes nothing.
+struct SelfLocking {
+    bool locks_static;   // gamma <= rho_0
+    bool locks_dynamic;  // gamma <= rho_z
+    float rho_z, rho_0;  // [rad]
+};
+SelfLocking self_locking_of(const Design& d);
+
+// Bearing loads of the worm shaft at the span l1 and of the wheel shaft at
+// the span l2 (each only when given), the mesh at mid-span, and the worm's
+// deflection and its safety at l1 (after rate_deflection).  A span not
+// given leaves its results as they are.
+void rate_bearing_loads(Design& d);
+
+// A given span that no shaft of this geometry can have: not positive (or
+// not a number), or below the least the geometry allows: l_span for the
+// worm, the face width b2 for the wheel (after calc_geometry).
+struct SpanFault {
+    enum class Kind { None, NotPositive, BelowLeast };
+    Kind kind = Kind::None;
+    float Design::*span = nullptr;  // &Design::l1 or &Design::l2
+    float least = 0;                // the least span of that shaft [mm]
+};
+// The first in the order l1, l2; Kind::None when both fit or are absent.
+SpanFault find_span_fault(const Design& d);
 
 // The lubrication advice: the oil grades of nu40, forced lubrication or the
 // oil quantity of dip lubrication, and whether grease will do, from the
@@ -64,6 +90,8 @@ GearDataFault find_gear_data_fault(const Design& d);
 
 // Ratio deviation z2 / (z1 i_nom) - 1 of the gear data, and in per cent.
 void calc_ratio_deviation(Design& d);
+// The same of other thread and tooth counts.
+float ratio_deviation(float z1, float z2, float i_nom);
 
 // Why a check stops before its summary.
 enum class CheckStop {
@@ -81,8 +109,9 @@ CheckStop check_stop(Design& d);
 
 // Ratio deviation, geometry with the chordal dimensions, friction, then the
 // rating of each safety factor in the catalogue's order (heat balance,
-// surface, root, deflection), self-locking, the lubrication advice and the
-// shown values, for data the input check has passed.
+// surface, root, deflection), the bearing loads at the spans given,
+// self-locking, the lubrication advice and the shown values, for data the
+// input check has passed.
 void rate_drive(Design& d);
 
 }  // namespace teklor

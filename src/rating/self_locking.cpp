@@ -14,14 +14,30 @@ namespace teklor {
 
 using namespace rating_arith;
 
+namespace {
+
+float friction_angle(float mu, long double cos_alpha_n) {
+    return store(std::atan(ext(mu) / cos_alpha_n));
+}
+
+}  // namespace
+
+SelfLocking self_locking_of(const Design& d) {
+    const long double cos_alpha_n = std::cos(ext(d.alpha_n));
+    const float rho_z = friction_angle(d.mu, cos_alpha_n);
+    const float rho_0 = friction_angle(d.mu_0, cos_alpha_n);
+    return {d.gamma <= rho_0, d.gamma <= rho_z, rho_z, rho_0};
+}
+
 void rate_self_locking(Design& d) {
-    d.rho_z = store(std::atan(ext(d.mu) / std::cos(ext(d.alpha_n))));
-    d.rho_0 = store(std::atan(ext(d.mu_0) / std::cos(ext(d.alpha_n))));
+    const SelfLocking s = self_locking_of(d);
+    d.rho_z = s.rho_z;
+    d.rho_0 = s.rho_0;
     d.eta_z_back = d.gamma > d.rho_z
                        ? store(std::tan(ext(d.gamma) - ext(d.rho_z)) / std::tan(ext(d.gamma)))
                        : 0.0f;
-    d.self_locking_static = d.gamma <= d.rho_0;
-    d.self_locking_dynamic = d.gamma <= d.rho_z;
+    d.self_locking_static = s.locks_static;
+    d.self_locking_dynamic = s.locks_dynamic;
 }
 
 }  // namespace teklor

@@ -27,7 +27,7 @@ int first_position(float position) {
     return position < 1 ? 1 : static_cast<int>(position);
 }
 
-void store_solution(Design& d) {
+void store_solution(Design& d, const SelfLocking& locks) {
     d.sol_count = d.sol_count + 1;
     const size_t k = index(d.sol_count);
     d.sol_z1[k] = d.z1;
@@ -37,6 +37,9 @@ void store_solution(Design& d) {
     d.sol_S_T[k] = d.S_T;
     d.sol_S_b[k] = d.S_b;
     d.sol_S_f[k] = d.S_f;
+    d.sol_S_d[k] = d.S_d;
+    d.sol_lock_static[k] = locks.locks_static;
+    d.sol_lock_dynamic[k] = locks.locks_dynamic;
     d.sol_eta[k] = d.eta;
     d.sol_x[k] = d.x;
     d.sol_dev[k] = store((1 - ext(d.z2) / (ext(d.z1) * ext(d.i_nom))) * 100);
@@ -121,11 +124,32 @@ Verdict judge_candidate(Design& d, Rating& r) {
     return Verdict::Passed;
 }
 
+// The requirements of the sizing, for a candidate that passed every
+// rating: the minimum of each safety factor in the search's order, then
+// self-locking at rest and in motion.
+Verdict judge_requirements(const Design& d, const SelfLocking& locks) {
+    const Requirements& req = d.require;
+    for (int k = 0; k < kFactors; ++k) {
+        const float least = req.min_factor[static_cast<size_t>(k)];
+        if (least > 0 && !(factor_of(d, k) >= least)) {
+            return minimum_verdict(static_cast<size_t>(k));
+        }
+    }
+    if (req.self_locking_static && !locks.locks_static) return Verdict::SelfLockingStatic;
+    if (req.self_locking_dynamic && !locks.locks_dynamic) return Verdict::SelfLockingDynamic;
+    return Verdict::Passed;
+}
+
 template <class Rating>
 void evaluate_with(Design& d, Rating& r) {
     if (d.sol_count >= kTableSize) return;
     d.search.verdict = judge_candidate(d, r);
-    if (d.search.verdict == Verdict::Passed) store_solution(d);
+    if (d.search.verdict != Verdict::Passed) return;
+    // Every solution carries its self-locking verdicts, so a requirement of
+    // them costs nothing more.
+    const SelfLocking locks = self_locking_of(d);
+    d.search.verdict = judge_requirements(d, locks);
+    if (d.search.verdict == Verdict::Passed) store_solution(d, locks);
 }
 
 // Values up to this magnitude are counted through exactly by a float, and
@@ -305,6 +329,10 @@ std::optional<Verdict> governing_rating(const Design& d) {
     consider(Verdict::Unsettled);
     consider(Verdict::NoOutputPower);
     for (const SafetyFactor& f : kSafetyFactors) consider(f.verdict);
+    // A requirement rejects nothing in a search without requirements.
+    for (auto v = static_cast<int>(Verdict::S_T_min); v < static_cast<int>(Verdict::Passed); ++v) {
+        consider(static_cast<Verdict>(v));
+    }
     return most;
 }
 

@@ -58,8 +58,8 @@ void search_standard_series(Design& d, SearchListener* listener = nullptr,
 // For a search that found solutions: the rating that rejected the most
 // rated candidates at the centre distance searched just below the one found
 // (what kept the drive from being smaller): an unsettled balance, no output
-// power or one of the safety factors, the first in the search's order
-// on a tie.  None when the search found nothing, began at the centre
+// power, one of the safety factors or a requirement, the first in the
+// search's order on a tie.  None when the search found nothing, began at the centre
 // distance it found, or rated nothing below it.
 std::optional<Verdict> governing_rating(const Design& d);
 
@@ -84,11 +84,14 @@ float shift_free_teeth(float two_a, float m, float q);
 bool shift_admissible(float t, float z2);
 
 // Rates the candidate held in a, z1, z2, m and q and appends it to the
-// solution table when every safety factor passes.  Stops at the first
-// factor that fails; data no rating is defined for, a heat balance that did not
-// settle and one that leaves no output power reject the candidate as well.
-// verdict says which.  Never writes beyond the table's last entry (with a full table it
-// does nothing).
+// solution table when every safety factor passes and it meets the
+// requirements in d.require (judged after the ratings, so that they change
+// nothing of how a candidate is rated).  Stops at the first factor that
+// fails; data no rating is defined for, a heat balance that did not settle
+// and one that leaves no output power reject the candidate as well.
+// verdict says which.  A stored solution carries its safety factors and
+// self-locking verdicts.  Never writes beyond the table's last entry (with
+// a full table it does nothing).
 void evaluate_candidate(Design& d);
 
 }  // namespace teklor

@@ -6,6 +6,8 @@
 // methods alternately on the named searches and on 128 random ones, with
 // the ratio cached / plain (median and 90th percentile) and how often the
 // cached friction power fell back to powl.
+// Sizings under requirements beside the same sizings without: their time
+// per candidate judged and per candidate rated.
 
 #include <benchmark/benchmark.h>
 
@@ -215,5 +217,45 @@ void BM_RandomSearchesSideBySide(benchmark::State& state) {
     state.counters["fallbacks"] = static_cast<double>(counts.fallbacks);
 }
 BENCHMARK(BM_RandomSearchesSideBySide)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The hoist: 4 kW at 1450 rpm, ratio 40.
+void hoist(Design& d) {
+    d.P1 = 4;
+    d.n1 = 24.17f;
+    d.i_nom = 40;
+}
+void hoist_locks_at_rest(Design& d) {
+    hoist(d);
+    d.require.self_locking_static = true;
+}
+// Minimums every passing drive meets: the requirements are judged, the
+// search is the one without them.
+void default_minimums_of_one(Design& d) {
+    d.require.min_factor = {1, 1, 1, 1};
+}
+void default_S_T_1_5(Design& d) {
+    d.require.min_factor[0] = 1.5f;
+}
+
+// A cached search, timed as a whole and per candidate.
+void per_candidate(benchmark::State& state, const std::function<void(Design&)>& sizing) {
+    search(state, sizing, kCached, false);
+    const auto per = [](double n) {
+        return benchmark::Counter(
+            n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    };
+    state.counters["s_per_judged"] = per(state.counters["judged"]);
+    state.counters["s_per_rated"] = per(state.counters["rated"]);
+}
+
+BENCHMARK_CAPTURE(per_candidate, requirement_none_default, default_drive)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(per_candidate, requirement_minimums_of_one_default, default_minimums_of_one)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(per_candidate, requirement_S_T_1_5_default, default_S_T_1_5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(per_candidate, requirement_none_hoist, hoist)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(per_candidate, requirement_locks_at_rest_hoist, hoist_locks_at_rest)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -124,6 +124,12 @@ TEST(SearchEquivalence, RandomLimitsAndOperatingData) {
         Design d = test::default_drive();
         draw_operating_data(r, d);
         draw_limits(r, d);
+        // Now and then requirements beyond the ratings.
+        if (r.chance(0.2)) {
+            for (float& least : d.require.min_factor) least = r.chance(0.5) ? r.uniform({1, 3}) : 0;
+            d.require.self_locking_static = r.chance(0.3);
+            d.require.self_locking_dynamic = r.chance(0.3);
+        }
         expect_same_search(d, "search " + std::to_string(k) + " of seed " + std::to_string(seed));
         if (HasFatalFailure()) return;
     }
@@ -169,6 +175,20 @@ const FixedSearch kFixedSearches[] = {
     {"limits_beyond_the_form", [](Design& d) { d.z2_max = 300; }},
     // Operating data no rating is defined for: every candidate is skipped.
     {"no_rating_defined", [](Design& d) { d.life_h = 0; }},
+    // Requirements beyond the ratings: a hoist that must lock at rest, and
+    // safety factors above 1.
+    {"hoist_locks_at_rest",
+     [](Design& d) {
+         d.P1 = 4;
+         d.n1 = 24.17f;
+         d.i_nom = 40;
+         d.require.self_locking_static = true;
+     }},
+    {"minimum_factors",
+     [](Design& d) {
+         d.require.min_factor = {1.2f, 1.3f, 2, 0};
+         d.require.self_locking_dynamic = true;
+     }},
 };
 
 TEST(SearchEquivalence, FixedSearches) {

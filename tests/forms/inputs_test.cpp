@@ -24,17 +24,31 @@ TEST(RangeHint, WritesTheBoundsOfTheRange) {
 }
 
 // Every input of a task has a name of its own and one record member, and
-// its start value lies within its range as the start values put it.
+// its start value lies within its range as the start values put it; an
+// optional input starts absent, after the inputs of the forms.
 TEST(InputCatalogue, NamesAreUniqueAndStartValuesInRange) {
     reference_data();
     for (Task task : {Task::Check, Task::Size}) {
         Design d;
         start_values(d, task);
         std::set<std::string> names;
-        for (const InputField& input : inputs_of(task)) {
+        const auto forms = inputs_of(task);
+        const auto all = inputs_of(task, true);
+        ASSERT_GT(all.size(), forms.size());
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const InputField& input = all[k];
             SCOPED_TRACE(input.name);
             EXPECT_TRUE(names.insert(input.name).second);
             EXPECT_NE(input.number == nullptr, input.choice == nullptr);
+            EXPECT_EQ(input.optional(), k >= forms.size());
+            if (k < forms.size()) {
+                EXPECT_STREQ(forms[k].name, input.name);
+            }
+            if (input.optional()) {
+                EXPECT_FALSE(d.*input.given);
+                EXPECT_TRUE(input.real);
+                continue;
+            }
             const Range r = input.range(d);
             EXPECT_LE(r.min, input.value(d));
             EXPECT_LE(input.value(d), r.max);

@@ -111,6 +111,56 @@ TEST_P(DriveLaws, DoublingTheFaceWidthDoublesTheRootSafety) {
     EXPECT_FLOAT_EQ(wide.S_b, 2 * base.S_b);
 }
 
+// The statics of each shaft on its two bearings, the mesh at mid-span: in
+// the plane of the radial and axial forces the reactions add up to the
+// radial force and their couple balances the axial force's moment at the
+// pitch radius; in the tangential plane each bearing takes half the
+// tangential force; a bearing's load is the resultant of its two reactions.
+TEST_P(DriveLaws, BearingReactionsBalanceTheMeshForces) {
+    Design d = rated();
+    d.l1_given = d.l2_given = true;
+    d.l1 = 1.3f * d.l_span;
+    d.l2 = 2.5f * d.b2;
+    rate_bearing_loads(d);
+    struct Shaft {
+        const char* name;
+        float F_ax, F_A_r, F_B_r, F_t_each, F_A, F_B, F_t, dia, span;
+    };
+    const Shaft shafts[] = {
+        {"worm", d.F_ax1, d.F_A1r, d.F_B1r, d.F_1t, d.F_A1, d.F_B1, d.F_t1, d.d1, d.l1},
+        {"wheel", d.F_ax2, d.F_A2r, d.F_B2r, d.F_2t, d.F_A2, d.F_B2, d.F_t2, d.d2, d.l2},
+    };
+    EXPECT_EQ(d.F_ax1, d.F_t2);
+    EXPECT_EQ(d.F_ax2, d.F_t1);
+    for (const Shaft& s : shafts) {
+        SCOPED_TRACE(s.name);
+        const double force = std::max(d.F_r, s.F_ax);
+        EXPECT_NEAR(s.F_A_r + s.F_B_r, d.F_r, 2e-6 * force);
+        EXPECT_NEAR((s.F_A_r - s.F_B_r) * s.span / 2, s.F_ax * s.dia / 2, 2e-6 * s.F_ax * s.dia);
+        EXPECT_FLOAT_EQ(2 * s.F_t_each, s.F_t);
+        EXPECT_FLOAT_EQ(s.F_A, std::hypot(s.F_A_r, s.F_t_each));
+        EXPECT_FLOAT_EQ(s.F_B, std::hypot(s.F_B_r, s.F_t_each));
+        EXPECT_GE(s.F_A, s.F_B);
+    }
+}
+
+// The worm's deflection at a span goes as its cube: the safety at l_span is
+// the deflection rating's own, and falls eightfold at twice the span.
+TEST_P(DriveLaws, DeflectionSafetyFallsAsTheCubeOfTheSpan) {
+    Design d = rated();
+    d.l1_given = true;
+    d.l1 = d.l_span;
+    rate_bearing_loads(d);
+    EXPECT_NEAR(d.f_d_l1, d.f_d, 1e-6 * d.f_d);
+    EXPECT_NEAR(d.S_d_l1, d.S_d_max, 1e-6 * d.S_d_max);
+    const float at_span = d.S_d_l1;
+    for (const float times : {1.5f, 2.0f, 3.0f}) {
+        d.l1 = times * d.l_span;
+        rate_bearing_loads(d);
+        EXPECT_NEAR(d.S_d_l1 * times * times * times, at_span, 1e-6 * at_span) << times;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rating, DriveLaws, ::testing::ValuesIn(kDrives), test::CaseName());
 
 }  // namespace

@@ -178,6 +178,9 @@ TEST_F(EvaluateCandidate, PassingCandidateAppendsItsRow) {
     EXPECT_EQ(d.sol_S_T[4], expected.S_T);
     EXPECT_EQ(d.sol_S_b[4], expected.S_b);
     EXPECT_EQ(d.sol_S_f[4], expected.S_f);
+    EXPECT_EQ(d.sol_S_d[4], expected.S_d);
+    EXPECT_EQ(d.sol_lock_static[4], expected.self_locking_static);
+    EXPECT_EQ(d.sol_lock_dynamic[4], expected.self_locking_dynamic);
     EXPECT_EQ(d.sol_dev[4], 0.0f);
 }
 

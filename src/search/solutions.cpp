@@ -1,0 +1,80 @@
+#include "search/solutions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "rating/rating.h"
+
+namespace teklor {
+
+namespace {
+
+template <SolutionColumn Design::*Column>
+float column(const Design& d, int k) {
+    return (d.*Column)[static_cast<std::size_t>(k)];
+}
+
+template <SolutionFlags Design::*Column>
+float flag(const Design& d, int k) {
+    return (d.*Column)[static_cast<std::size_t>(k)] ? 1.0f : 0.0f;
+}
+
+// z2 / (z1 i_nom) - 1, as a check of the solution computes it.
+float ratio_dev(const Design& d, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    return ratio_deviation(d.sol_z1[i], d.sol_z2[i], d.i_nom);
+}
+
+constexpr SolutionField kSolutionFields[] = {
+    {"z1", "-", FieldKind::Whole, "worm thread count", false, column<&Design::sol_z1>},
+    {"z2", "-", FieldKind::Whole, "wheel tooth count", false, column<&Design::sol_z2>},
+    {"q", "-", FieldKind::Real, "diameter quotient", false, column<&Design::sol_q>},
+    {"m", "mm", FieldKind::Real, "module", false, column<&Design::sol_m>},
+    {"x", "-", FieldKind::Real, "profile shift coefficient", false, column<&Design::sol_x>},
+    {"eta", "-", FieldKind::Real, "drive efficiency", true, column<&Design::sol_eta>},
+    {"S_T", "-", FieldKind::Real, "thermal safety factor", true, column<&Design::sol_S_T>},
+    {"S_f", "-", FieldKind::Real, "surface safety factor", true, column<&Design::sol_S_f>},
+    {"S_b", "-", FieldKind::Real, "root safety factor", true, column<&Design::sol_S_b>},
+    {"S_d", "-", FieldKind::Real, "deflection safety factor", true, column<&Design::sol_S_d>},
+    {"ratio_dev", "-", FieldKind::Real, "ratio deviation z2 / (z1 i_nom) - 1", false, ratio_dev},
+    {"self_locking_static", "-", FieldKind::Flag,
+     "the wheel cannot start the worm from rest (gamma <= rho_0)", false,
+     flag<&Design::sol_lock_static>},
+    {"self_locking_dynamic", "-", FieldKind::Flag,
+     "the wheel cannot keep the worm turning (gamma <= rho_z)", false,
+     flag<&Design::sol_lock_dynamic>},
+};
+
+}  // namespace
+
+std::span<const SolutionField> solution_fields() {
+    return kSolutionFields;
+}
+
+const SolutionField* find_solution_field(std::string_view name) {
+    for (const SolutionField& f : kSolutionFields) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+std::vector<int> solution_order(const Design& d, const SolutionField& by, bool descending) {
+    const int count =
+        d.sol_count >= 1 && d.sol_count <= kSolutionTableSize ? static_cast<int>(d.sol_count) : 0;
+    std::vector<int> order;
+    std::vector<float> key(static_cast<std::size_t>(count) + 1);
+    for (int k = 1; k <= count; ++k) {
+        order.push_back(k);
+        key[static_cast<std::size_t>(k)] = by.value(d, k);
+    }
+    const auto before = [&](int j, int k) {
+        const float a = key[static_cast<std::size_t>(j)], b = key[static_cast<std::size_t>(k)];
+        if (std::isnan(a) || std::isnan(b)) return !std::isnan(a) && std::isnan(b);
+        return descending ? a > b : a < b;
+    };
+    std::stable_sort(order.begin(), order.end(), before);
+    return order;
+}
+
+}  // namespace teklor
