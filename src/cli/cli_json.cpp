@@ -11,49 +11,14 @@
 #include <string_view>
 
 #include "cli/cli_writers.h"
+#include "cli/json_text.h"
 #include "cli/record.h"
 
 namespace teklor::cli {
 
-// A single with the fewest digits that read back to it (the nearest of
-// them where several do), a value exactly
-// halfway between two singles included where reading rounds it to this one,
-// laid out as the JSON library lays out its numbers: fixed-point up to six
-// digits before the point (always with a point), the exponent form beyond
-// and below 1e-4.  NaN and the infinities have no JSON form.
 std::string json_number(float v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
-    const size_t e = sci.find('e');
-    const bool negative = sci[0] == '-';
-    std::string digits;
-    for (char c : sci.substr(0, e)) {
-        if (c >= '0' && c <= '9') digits += c;
-    }
-    // value = 0.digits times 10^n
-    const int n = std::stoi(std::string(sci.substr(e + 1))) + 1;
-    const int k = static_cast<int>(digits.size());
-    constexpr int kMinExp = -4;
-    constexpr int kMaxExp = std::numeric_limits<float>::digits10;
-    std::string out = negative ? "-" : "";
-    if (k <= n && n <= kMaxExp) {
-        out += digits + std::string(static_cast<size_t>(n - k), '0') + ".0";
-    } else if (0 < n && n <= kMaxExp) {
-        out +=
-            digits.substr(0, static_cast<size_t>(n)) + "." + digits.substr(static_cast<size_t>(n));
-    } else if (kMinExp < n && n <= 0) {
-        out += "0." + std::string(static_cast<size_t>(-n), '0') + digits;
-    } else {
-        out += digits.substr(0, 1);
-        if (k > 1) out += "." + digits.substr(1);
-        const int x = n - 1;
-        out += x < 0 ? "e-" : "e+";
-        const std::string ex = std::to_string(x < 0 ? -x : x);
-        out += (ex.size() < 2 ? "0" : "") + ex;
-    }
-    return out;
+    char buf[32];
+    return std::string(buf, put_json_number(buf, v));
 }
 
 namespace {
@@ -127,12 +92,49 @@ void dump_line(std::ostream& out, const Json& j) {
     }
 }
 
+// Through one buffer for every record of the run, so that a stream of
+// drives builds no text of its own for each and writes each with one call.
 void print_json(std::ostream& out, const Json& j, int line) {
-    write_json(out, j, line > 0);
-    out << '\n';
+    thread_local std::string text;
+    text.clear();
+    append_json(text, j, line > 0);
+    text += '\n';
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void walk(JsonText& w, const Json& j) {
+    if (j.is_object()) {
+        w.open_object();
+        for (const auto& [key, value] : j.items()) {
+            w.key(key);
+            walk(w, value);
+        }
+        w.close_object();
+    } else if (j.is_array()) {
+        w.open_array();
+        for (const Json& value : j) walk(w, value);
+        w.close_array();
+    } else if (j.is_number_float()) {
+        w.number(j.get<float>());
+    } else if (j.is_number_unsigned()) {
+        w.unsigned_integer(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+        w.integer(j.get<std::int64_t>());
+    } else if (j.is_boolean()) {
+        w.boolean(j.get<bool>());
+    } else if (j.is_string()) {
+        w.text(j.get_ref<const std::string&>());
+    } else {
+        w.null();
+    }
 }
 
 }  // namespace
+
+void append_json(std::string& out, const Json& j, bool one_line) {
+    JsonText w(out, one_line);
+    walk(w, j);
+}
 
 void write_json(std::ostream& out, const Json& j, bool one_line) {
     if (one_line) {

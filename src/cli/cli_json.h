@@ -22,5 +22,9 @@ std::string json_number(float v);
 // The JSON's text with the numbers of json_number: laid out as the library
 // lays out dump(2), or on one line (one_line) as dump() does.
 void write_json(std::ostream& out, const Json& j, bool one_line);
+// The same text appended to out, written straight (json_text.h) instead of
+// token by token through a stream: the writer of the records; write_json
+// stays as the tests' oracle.
+void append_json(std::string& out, const Json& j, bool one_line);
 
 }  // namespace teklor::cli

@@ -1,0 +1,118 @@
+// The records as the command line writes them (append_json) against the
+// library's tree dumped in its layout (write_json), byte for byte, on one
+// line and indented: the checks of 20,000 drives drawn as the engine's
+// equivalence test draws them (every stop and every end of the heat
+// balance among them), and the sizings of random searches as a list, with
+// a solution chosen and with every solution rated.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "cli/cli_json.h"
+#include "cli/cli_outcome.h"
+#include "cli/record.h"
+#include "rating/rating.h"
+#include "screens/sizing_screens.h"
+#include "search/search.h"
+#include "support/default_drive.h"
+#include "support/random_drives.h"
+
+namespace teklor::cli {
+namespace {
+
+void expect_same_text(const Json& record, const std::string& what) {
+    for (const bool one_line : {true, false}) {
+        std::ostringstream library;
+        write_json(library, record, one_line);
+        std::string straight;
+        append_json(straight, record, one_line);
+        ASSERT_EQ(straight, library.str()) << what << (one_line ? ", one line" : ", indented");
+    }
+}
+
+// A drive checked as the check command checks it.
+CheckOutcome checked(const Design& drive, int line) {
+    CheckOutcome o;
+    o.design = drive;
+    o.line = line;
+    o.stop = check_stop(o.design);
+    if (o.stop == CheckStop::Ratio) {
+        calc_chord(o.design);
+        calc_shown_values(o.design);
+    } else if (o.stop == CheckStop::None) {
+        rate_drive(o.design);
+        o.rated = o.design.thermal_valid ? Rated::All : Rated::Thermal;
+    }
+    return o;
+}
+
+TEST(RecordWriter, ChecksOfTwentyThousandDrives) {
+    test::Draw r(20261225);
+    Design d = test::default_drive();
+    for (int k = 0; k < 20000; ++k) {
+        if (r.chance(0.01)) test::draw_operating_data(r, d);
+        test::draw_gear_data(r, d);
+        const CheckOutcome o = checked(d, k % 2 == 0 ? 0 : k);
+        expect_same_text(check_record(o), "drive " + std::to_string(k));
+        if (HasFatalFailure()) return;
+        // The oil temperature carries over, as from one drive to the next.
+        d.theta_oil = o.design.theta_oil;
+        d.theta_oil_prev = o.design.theta_oil_prev;
+    }
+}
+
+TEST(RecordWriter, SizingsOfRandomSearches) {
+    test::Draw r(30);
+    int with_solutions = 0;
+    for (int k = 0; k < 40; ++k) {
+        SizeOutcome list;
+        list.design = test::default_drive();
+        // The default sizing first (its twelve solutions), then random ones.
+        if (k == 0) {
+            test::set_default_limits(list.design);
+        } else {
+            test::draw_operating_data(r, list.design);
+            test::draw_limits(r, list.design);
+        }
+        list.line = k % 2 == 0 ? 0 : k;
+        list.why = k % 3 == 0;
+        const InputFault fault = find_input_fault(list.design);
+        if (fault == InputFault::OperatingData || fault == InputFault::Materials) {
+            list.stop =
+                fault == InputFault::Materials ? CheckStop::Materials : CheckStop::OperatingData;
+            expect_same_text(size_record(list), "stopped sizing " + std::to_string(k));
+            continue;
+        }
+        search_standard_series(list.design);
+        list.solutions = static_cast<int>(list.design.sol_count);
+        const std::string what = "sizing " + std::to_string(k);
+        expect_same_text(size_record(list), what);
+        if (list.solutions == 0) continue;
+        ++with_solutions;
+        SizeOutcome chosen = list;
+        chosen.chosen = 1;
+        chosen.design.sol_chosen = 1;
+        load_solution(chosen.design, 1);
+        rate_drive(chosen.design);
+        expect_same_text(size_record(chosen), what + ", the first solution chosen");
+        SizeOutcome every = list;
+        every.every = true;
+        for (int s = 1; s <= list.solutions; ++s) {
+            Design& c = every.rated.emplace_back(list.design);
+            c.sol_chosen = static_cast<float>(s);
+            load_solution(c, static_cast<int16_t>(s));
+            rate_drive(c);
+        }
+        expect_same_text(size_record(every), what + ", every solution");
+        if (HasFatalFailure()) return;
+    }
+    std::cout << "sizings with solutions: " << with_solutions << '\n';
+    EXPECT_GT(with_solutions, 0);
+}
+
+}  // namespace
+}  // namespace teklor::cli
