@@ -104,10 +104,13 @@ void show_notice(Console& con, const std::string& cp_text) {
 }
 
 // The report file could not be written: a beep and the notice, which stays
-// until the next key.
-void show_report_failure(Console& con, const std::string& file_name) {
+// until the next key.  It says whether the file is as before the copy or
+// holds part of it.
+void show_report_failure(Console& con, const ReportCopy& copy) {
     con.beep();
-    show_notice(con, fill(tx(Text::frame_report_not_written), {file_name}));
+    show_notice(con, fill(tx(copy.part_left ? Text::frame_report_part_left
+                                            : Text::frame_report_not_written),
+                          {copy.file_name}));
 }
 
 // What row 25 says after a copy that started the run's report: what stood
@@ -188,7 +191,7 @@ Nav key_bar(Console& con, ReportState& report, Page page) {
                     if (!started.empty()) show_report_started(con, started);
                     done = true;
                 } else {
-                    show_report_failure(con, copy.file_name);
+                    show_report_failure(con, copy);
                     notice = true;
                 }
                 break;

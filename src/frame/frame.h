@@ -91,6 +91,9 @@ enum class OwnName {
 // What a copy to the report file did.
 struct ReportCopy {
     bool written = false;  // the screen is in the file
+    // The copy failed part way, and what of it got into the file could not
+    // be taken out again.
+    bool part_left = false;
     // The run's file was no longer at its name (deleted, renamed or
     // replaced), so this copy started the report anew.
     bool restarted = false;

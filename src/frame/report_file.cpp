@@ -46,6 +46,17 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// Cuts the file back to size, the size it had before a write that failed;
+// false when part of that write stays in it.
+bool cut_back(int fd, off_t size) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_size == size) return true;  // nothing got in
+    int r;
+    do r = ftruncate(fd, size);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
 std::string file_name_of(const std::string& path) {
     return fs::path(path).filename().string();
 }
@@ -308,12 +319,13 @@ ReportCopy print_screen(ReportState& rs, Console& con, Page& page) {
         rs.lines = 1;
     }
     // A copy that did not get into the file whole leaves none of it behind:
-    // the file, the page count and the page are as before it.
+    // the file, the page count and the page are as before it.  A file whose
+    // size cannot be read is not written, as it could not be cut back.
     struct stat st;
     const int fd = rs.file.fd();
     const bool sized = fstat(fd, &st) == 0;
-    if (!write_all(fd, bytes)) {
-        if (sized) (void)ftruncate(fd, st.st_size);
+    if (!sized || !write_all(fd, bytes)) {
+        if (sized) copy.part_left = !cut_back(fd, st.st_size);
         rs.lines = lines_given;
         return copy;
     }

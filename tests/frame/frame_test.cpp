@@ -1,7 +1,10 @@
 #include "frame/frame.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -250,6 +253,24 @@ TEST_F(ReportTest, ALinkIsKeptAsALink) {
     EXPECT_EQ(file_lines().size(), 2u + 4u + 1u);
 }
 
+// Runs f with files limited to size bytes, so that a write past it fails
+// part way, as on a full disk.
+template <class F>
+void with_file_size_limit(size_t size, F f) {
+    struct sigaction ignore {};
+    struct sigaction old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit limit = old_limit;
+    limit.rlim_cur = size;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    f();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    sigaction(SIGXFSZ, &old, nullptr);
+}
+
 // A copy cut off part way (here by a file size limit, as a full disk would)
 // is taken back whole: the file, the page count and the page are as before.
 TEST_F(ReportTest, ACopyCutOffPartWayIsTakenBackWhole) {
@@ -258,19 +279,10 @@ TEST_F(ReportTest, ACopyCutOffPartWayIsTakenBackWhole) {
     const std::string before = read_file(report.path);
     const int16_t lines_before = report.lines;
 
-    struct sigaction ignore {};
-    struct sigaction old {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &old);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit limit = old_limit;
-    limit.rlim_cur = before.size() + 100;
-    setrlimit(RLIMIT_FSIZE, &limit);
     Page last{19, true};
-    const bool written = print_screen(report, con, last).written;
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    sigaction(SIGXFSZ, &old, nullptr);
+    bool written = true;
+    with_file_size_limit(before.size() + 100,
+                         [&] { written = print_screen(report, con, last).written; });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(read_file(report.path), before);
@@ -279,6 +291,54 @@ TEST_F(ReportTest, ACopyCutOffPartWayIsTakenBackWhole) {
     Page again{6};
     EXPECT_TRUE(print_screen(report, con, again).written);
     EXPECT_EQ(file_lines().size(), 6u + 2u + 2u);
+}
+
+// The append-only flag on a file (a root's chattr +a) while it lives: the
+// file takes writes but cannot be cut back.
+class AppendOnly {
+  public:
+    explicit AppendOnly(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+        set_ = fd_ >= 0 && flags(FS_APPEND_FL);
+    }
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+    ~AppendOnly() {
+        if (set_) flags(0);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool set() const { return set_; }
+
+  private:
+    bool flags(int f) const {
+        int now = 0;
+        if (ioctl(fd_, FS_IOC_GETFLAGS, &now) != 0) return false;
+        now = (now & ~FS_APPEND_FL) | f;
+        return ioctl(fd_, FS_IOC_SETFLAGS, &now) == 0;
+    }
+    int fd_;
+    bool set_ = false;
+};
+
+// When what got in of a failed copy cannot be taken out again, row 25 says
+// that part of the screen stayed in the file rather than that none did.
+TEST_F(ReportTest, ACopyThatCannotBeTakenBackIsSaidSo) {
+    Page first{6};
+    ASSERT_TRUE(print_screen(report, con, first).written);
+    const std::string before = read_file(report.path);
+    const AppendOnly append_only(report.path);
+    if (!append_only.set())
+        GTEST_SKIP() << "no append-only flag here (it needs root and a file system that has it)";
+
+    con.press(keys::character('P'));
+    with_file_size_limit(before.size() + 100, [&] {
+        EXPECT_THROW(key_bar(con, report, Page{19, true}), ScriptEnd);
+    });
+    EXPECT_EQ(con.beeps(), 1);
+    EXPECT_EQ(con.line(25), " A teklor.txt fájl nem írható, a képernyő egy része benne maradt !" +
+                                std::string(14, ' '));
+    const std::string after = read_file(report.path);
+    EXPECT_EQ(after.size(), before.size() + 100);
+    EXPECT_EQ(after.substr(0, before.size()), before);
 }
 
 TEST_F(ReportTest, PageBreaksEverySixtyLinesAndAtTheEndOfAReport) {
