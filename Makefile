@@ -2,7 +2,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # Extra CMake arguments, e.g. CMAKE_ARGS=-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
 CMAKE_ARGS ?=
-CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+# The Makefile is the developers' build: a warning stops it (WERROR=OFF lets
+# it warn and go on, as a plain cmake build does).
+WERROR ?= ON
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEKLOR_WERROR=$(WERROR) \
+  $(CMAKE_ARGS)
 
 .PHONY: all build run test sanitize bench proof install format schema pictures clean
 
@@ -42,7 +46,7 @@ SANITIZE_BUILD ?= build-sanitize
 sanitize:
 	@$(PACKAGES) test
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTEKLOR_SANITIZE=ON \
-	  -DBUILD_TESTING=ON $(CMAKE_ARGS)
+	  -DTEKLOR_WERROR=$(WERROR) -DBUILD_TESTING=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE setup
 
