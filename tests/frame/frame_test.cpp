@@ -523,6 +523,10 @@ struct FaultCase {
     std::map<std::string, std::string> files;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReportFaults : public ::testing::TestWithParam<FaultCase> {
   public:
     fs::path run_dir() const { return dir.path / "run"; }

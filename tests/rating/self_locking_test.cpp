@@ -58,6 +58,10 @@ struct Boundary {
     bool locks_static, locks_dynamic;
 };
 
+void PrintTo(const Boundary& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SelfLockingBoundary : public ::testing::TestWithParam<Boundary> {};
 
 TEST_P(SelfLockingBoundary, Verdicts) {
