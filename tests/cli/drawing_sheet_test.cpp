@@ -23,6 +23,10 @@ struct DriveCase {
     int16_t layout;
 };
 
+void PrintTo(const DriveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const DriveCase kDrives[] = {
     {"a40_m1", {40, 1, 70, 10, 1}, 1},
     {"a40_m2", {40, 1, 29, 10, 2}, 1},
