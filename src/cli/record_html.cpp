@@ -267,7 +267,8 @@ void head_row(std::string& out, const std::vector<const char*>& cells) {
 }
 
 constexpr const char* kStyle = R"(
-@page { size: A4; margin: 16mm 14mm 18mm 14mm; }
+@page { size: A4; margin: 16mm 14mm 18mm 14mm;
+  @bottom-right { content: counter(page) " / " counter(pages); font-size: 8pt; } }
 @page :first { margin-top: 12mm; }
 @page drawing { size: A4 landscape; margin: 8mm; }
 * { box-sizing: border-box; }

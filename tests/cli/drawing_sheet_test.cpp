@@ -43,6 +43,10 @@ const DriveCase kDrives[] = {
     {"a500_m20_above", {500, 1, 40, 10, 20}, 2},
 };
 
+void PrintTo(const DriveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrawingSheet : public ::testing::TestWithParam<DriveCase> {};
 
 cli::Sheet sheet_of(const DriveCase& c, const cli::SheetInfo& info = {"", "", "2026-01-02"}) {
@@ -65,8 +69,7 @@ std::string describe(const cli::Element& e) {
     return s;
 }
 
-TEST_P(DrawingSheet, NoTextMeetsAnotherTextOrALine) {
-    const cli::Sheet sheet = sheet_of(GetParam());
+void expect_texts_clear(const cli::Sheet& sheet) {
     const std::vector<cli::Element>& es = sheet.elements;
     for (size_t i = 0; i < es.size(); ++i) {
         if (es[i].kind != cli::Element::Text) continue;
@@ -77,6 +80,22 @@ TEST_P(DrawingSheet, NoTextMeetsAnotherTextOrALine) {
                 << describe(es[i]) << " meets " << describe(es[j]);
         }
     }
+}
+
+TEST_P(DrawingSheet, NoTextMeetsAnotherTextOrALine) {
+    expect_texts_clear(sheet_of(GetParam()));
+}
+
+// A title and a number longer than their cells are set smaller, then cut,
+// and stay inside them.
+TEST(DrawingSheetTitle, LongTextsStayInTheirCells) {
+    const std::string long_text(200, 'W');
+    const cli::Sheet sheet =
+        sheet_of(kDrives[3], {long_text, "Ő" + long_text, "2026-01-02", cli::Hand::Left});
+    expect_texts_clear(sheet);
+    bool cut = false;
+    for (const cli::Element& e : sheet.elements) cut = cut || e.text.ends_with("…");
+    EXPECT_TRUE(cut);
 }
 
 TEST_P(DrawingSheet, ViewsInsideTheFrameAndOffTheBlocks) {
