@@ -43,10 +43,6 @@ const DriveCase kDrives[] = {
     {"a500_m20_above", {500, 1, 40, 10, 20}, 2},
 };
 
-void PrintTo(const DriveCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class DrawingSheet : public ::testing::TestWithParam<DriveCase> {};
 
 cli::Sheet sheet_of(const DriveCase& c, const cli::SheetInfo& info = {"", "", "2026-01-02"}) {
