@@ -22,6 +22,9 @@ constexpr DocumentTexts kText = {
 };
 
 constexpr std::string_view kHand = "hand=";
+constexpr DocumentInput kHandInput = {
+    "hand", "right", "right, left",
+    "a csiga menetemelkedésének iránya (csak a rajz és a jegyzőkönyv mutatja)"};
 
 // The day of the seconds since 1970 as YYYY-MM-DD, UTC.
 std::string day_of(std::time_t t) {
@@ -33,6 +36,10 @@ std::string day_of(std::time_t t) {
 }
 
 }  // namespace
+
+const DocumentInput& hand_input() {
+    return kHandInput;
+}
 
 bool is_document_input(const std::string& word) {
     return word.starts_with(kHand);

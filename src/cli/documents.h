@@ -15,6 +15,16 @@ namespace teklor::cli {
 // which the design record's inputs leave aside.
 bool is_document_input(const std::string& word);
 
+// An input of the documents as the help's table of inputs lists it: name,
+// default, the values it takes and its meaning.
+struct DocumentInput {
+    const char* name;
+    const char* fallback;
+    const char* values;
+    const char* meaning;
+};
+const DocumentInput& hand_input();
+
 // The documents' texts from the options and inputs of o; the date is today's
 // (UTC) or the day of SOURCE_DATE_EPOCH, read only when a document is asked
 // for.  A refusal for a hand that is neither right nor left, or an epoch

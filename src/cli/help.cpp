@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "cli/documents.h"
 #include "console/number_form.h"
 #include "forms/forms.h"
 #include "forms/inputs.h"
@@ -46,6 +47,9 @@ std::string input_table(Task task) {
         if (*input.range_note) out << " (" << input.range_note << ")";
         out << '\n';
     }
+    const DocumentInput& hand = hand_input();
+    out << "  " << field(hand.name, 11) << field("-", 7) << field(hand.fallback, 10)
+        << field(hand.values, 15) << hand.meaning << '\n';
     // The names behind the material and flank form choices.
     const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
     out << '\n';

@@ -199,6 +199,21 @@ const std::vector<Group>& groups() {
           {"T1", "T_1", "Nyomaték a csigatengelyen"},
           {"T2", "T_2", "Nyomaték a csigakerék tengelyén"},
           {"n2", "n_2", "Csigakerék fordulatszáma"}}},
+        {"Csapágyterhelések a megadott csapágytávolságoknál",
+         {{"F_ax1", "F_ax1", "Csigatengely vezetőcsapágyának axiális terhelése"},
+          {"F_A1r", "F_A1r", "Csiga A csapágyának reakciója a radiális és axiális erő síkjában"},
+          {"F_B1r", "F_B1r", "Csiga B csapágyának reakciója a radiális és axiális erő síkjában"},
+          {"F_1t", "F_1t", "Csiga csapágyainak reakciója a kerületi erő síkjában"},
+          {"F_A1", "F_A1", "Csiga A csapágyának radiális terhelése"},
+          {"F_B1", "F_B1", "Csiga B csapágyának radiális terhelése"},
+          {"f_d_l1", "f_l1", "Csigatengely lehajlása az l1 csapágytávolságnál"},
+          {"S_d_l1", "S_l1", "Biztonsági tényező lehajlásra az l1 csapágytávolságnál"},
+          {"F_ax2", "F_ax2", "Keréktengely vezetőcsapágyának axiális terhelése"},
+          {"F_A2r", "F_A2r", "Kerék A csapágyának reakciója a radiális és axiális erő síkjában"},
+          {"F_B2r", "F_B2r", "Kerék B csapágyának reakciója a radiális és axiális erő síkjában"},
+          {"F_2t", "F_2t", "Kerék csapágyainak reakciója a kerületi erő síkjában"},
+          {"F_A2", "F_A2", "Kerék A csapágyának radiális terhelése"},
+          {"F_B2", "F_B2", "Kerék B csapágyának radiális terhelése"}}},
     };
     return g;
 }
@@ -267,7 +282,8 @@ void head_row(std::string& out, const std::vector<const char*>& cells) {
 }
 
 constexpr const char* kStyle = R"(
-@page { size: A4; margin: 16mm 14mm 18mm 14mm; }
+@page { size: A4; margin: 16mm 14mm 18mm 14mm;
+  @bottom-right { content: counter(page) " / " counter(pages); font-size: 8pt; } }
 @page :first { margin-top: 12mm; }
 @page drawing { size: A4 landscape; margin: 8mm; }
 * { box-sizing: border-box; }

@@ -12,7 +12,7 @@ std::string num(double v) {
 }
 
 // The ISO 128 line types as SVG strokes: wide 0.5 mm, narrow 0.25 mm; the
-// long-dash dot and dashed patterns in the proportions of the standard.
+// long-dash dot chain (long dash, gap, dot, gap) and the dashed line.
 const char* stroke_of(Stroke s) {
     switch (s) {
         case Stroke::Wide:

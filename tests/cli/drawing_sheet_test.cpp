@@ -65,8 +65,7 @@ std::string describe(const cli::Element& e) {
     return s;
 }
 
-TEST_P(DrawingSheet, NoTextMeetsAnotherTextOrALine) {
-    const cli::Sheet sheet = sheet_of(GetParam());
+void expect_texts_clear(const cli::Sheet& sheet) {
     const std::vector<cli::Element>& es = sheet.elements;
     for (size_t i = 0; i < es.size(); ++i) {
         if (es[i].kind != cli::Element::Text) continue;
@@ -77,6 +76,22 @@ TEST_P(DrawingSheet, NoTextMeetsAnotherTextOrALine) {
                 << describe(es[i]) << " meets " << describe(es[j]);
         }
     }
+}
+
+TEST_P(DrawingSheet, NoTextMeetsAnotherTextOrALine) {
+    expect_texts_clear(sheet_of(GetParam()));
+}
+
+// A title and a number longer than their cells are set smaller, then cut,
+// and stay inside them.
+TEST(DrawingSheetTitle, LongTextsStayInTheirCells) {
+    const std::string long_text(200, 'W');
+    const cli::Sheet sheet =
+        sheet_of(kDrives[3], {long_text, "Ő" + long_text, "2026-01-02", cli::Hand::Left});
+    expect_texts_clear(sheet);
+    bool cut = false;
+    for (const cli::Element& e : sheet.elements) cut = cut || e.text.ends_with("…");
+    EXPECT_TRUE(cut);
 }
 
 TEST_P(DrawingSheet, ViewsInsideTheFrameAndOffTheBlocks) {
