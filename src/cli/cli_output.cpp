@@ -112,22 +112,30 @@ std::string write_file_replacing(const std::string& path, std::string_view text)
     const std::string temp = temporary_name(name);
     Descriptor file;
     for (;;) {
+        // Non-blocking: a FIFO put there is refused, not waited on.
         file.reset(::openat(dir.fd, temp.c_str(),
-                            O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+                            O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                            0600));
         if (file.fd < 0) return std::strerror(errno);
         struct stat held {};
         if (fstat(file.fd, &held) != 0) return std::strerror(errno);
-        // Only a file of this user's own, of one name, is taken over.
-        if (!S_ISREG(held.st_mode) || held.st_uid != geteuid() || held.st_nlink != 1) {
-            return temp + ": az ideiglenes fájl neve foglalt";
-        }
+        if (!S_ISREG(held.st_mode)) return temp + ": az ideiglenes fájl neve foglalt";
         while (flock(file.fd, LOCK_EX) != 0) {
             if (errno != EINTR) return std::strerror(errno);
         }
+        // The file opened may meanwhile have become another writer's
+        // finished file: the name must still lead to it.
         struct stat now {};
-        if (fstatat(dir.fd, temp.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && same_file(now, held)) {
-            break;
+        if (fstatat(dir.fd, temp.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !same_file(now, held)) {
+            continue;
         }
+        // Only a file of this user's own, of one name, is taken over.
+        if (fstat(file.fd, &held) != 0) return std::strerror(errno);
+        if (held.st_uid != geteuid() || held.st_nlink != 1) {
+            return temp + ": az ideiglenes fájl neve foglalt";
+        }
+        break;
     }
     int fault = ftruncate(file.fd, 0) == 0 && fchmod(file.fd, mode) == 0 ? 0 : errno;
     if (fault == 0) fault = write_all(file.fd, text.data(), text.size());

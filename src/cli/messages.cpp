@@ -13,10 +13,11 @@ namespace {
 // The characters that change how the text around them is shown without
 // showing themselves: the bidirectional controls (U+061C, U+200E, U+200F,
 // U+202A to U+202E, U+2066 to U+2069), which can make a name read
-// backwards, and the line and paragraph separators (U+2028, U+2029), which
-// break the one line of a message.
+// backwards, the line and paragraph separators (U+2028, U+2029), which
+// break the one line of a message, and the byte-order mark (U+FEFF), which
+// stands unseen inside a name.
 bool is_format_control(std::string_view c) {
-    if (c == "\xD8\x9C") return true;  // U+061C
+    if (c == "\xD8\x9C" || c == "\xEF\xBB\xBF") return true;  // U+061C, U+FEFF
     if (c.size() != 3 || c[0] != '\xE2') return false;
     const auto b1 = static_cast<unsigned char>(c[1]);
     const auto b2 = static_cast<unsigned char>(c[2]);

@@ -21,8 +21,8 @@ struct Refusal {
 };
 
 // Text shown safely on a terminal: every control character (C0, DEL and
-// the C1 range, the bidirectional controls and the line and paragraph
-// separators) and every byte that is not part of valid UTF-8 written as
+// the C1 range, the bidirectional controls, the line and paragraph
+// separators and the byte-order mark) and every byte that is not part of valid UTF-8 written as
 // \xNN, a backslash doubled, so that a message stays one line of plain
 // text, read in its order, whatever the user typed or a file was named.
 std::string escaped(std::string_view text);

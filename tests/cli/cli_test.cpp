@@ -849,9 +849,9 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
         {"a surrogate and a cut-off sequence",
          {"check", "P1=\xed\xa0\x80\xe2\x82"},
          "teklor: P1=\\xed\\xa0\\x80\\xe2\\x82: nem szám" + std::string(kCheckUsage)},
-        {"bidirectional controls and a line separator",
-         {"check", "P1=3\u202e\u2066kW\u2028"},
-         "teklor: P1=3\\xe2\\x80\\xae\\xe2\\x81\\xa6kW\\xe2\\x80\\xa8: nem szám" +
+        {"bidirectional controls, a line separator, a byte-order mark",
+         {"check", "P1=3\u202e\u2066kW\u2028\ufeff"},
+         "teklor: P1=3\\xe2\\x80\\xae\\xe2\\x81\\xa6kW\\xe2\\x80\\xa8\\xef\\xbb\\xbf: nem szám" +
              std::string(kCheckUsage)},
         {"valid text stays, a backslash doubled",
          {"check", "P1=ő\\x1b"},
