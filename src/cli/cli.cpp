@@ -74,7 +74,8 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
         const CLI::Option* option = sub.get_option_no_throw(w.option);
         if (option == nullptr || option->count() == 0) continue;
         if (w.to_file()) {
-            o.documents.push_back({&w, o.files[i]});  // an empty name too: refused when written
+            // An empty name too: refused when written.
+            o.documents.push_back({&w, o.files[i], file_target(o.files[i]).standard_output});
             continue;
         }
         if (o.writer != &kWriters[0] && o.writer != &w) {
@@ -84,6 +85,21 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
         }
         o.writer = &w;
     }
+    // A document written to standard output is the command's output there.
+    const Document* on_output = nullptr;
+    for (const Document& doc : o.documents) {
+        if (!doc.standard_output) continue;
+        const char* other = on_output != nullptr       ? on_output->writer->option
+                            : o.writer != &kWriters[0] ? o.writer->option
+                                                       : nullptr;
+        if (other != nullptr) {
+            return Refusal{std::string(doc.writer->option) + " " + doc.file + ": a " + other +
+                               " is a szabványos kimenetre írna",
+                           sub.get_name().c_str()};
+        }
+        on_output = &doc;
+    }
+    if (on_output != nullptr) o.writer = &kDocumentOnStandardOutput;
     return std::nullopt;
 }
 
@@ -184,9 +200,12 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
 }
 
 int run_on_standard_streams(const std::vector<std::string>& args) {
+    hold_standard_descriptors();
     CheckedOutput buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
-    const Streams io{out, std::cerr, isatty(STDERR_FILENO) == 1, &std::cin};
+    CheckedInput input(STDIN_FILENO);
+    std::istream in(&input);
+    const Streams io{out, std::cerr, isatty(STDERR_FILENO) == 1, &in};
     int status = run_command_line(args, io);
     out.flush();
     if (const int error = buffer.close()) {

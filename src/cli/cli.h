@@ -3,12 +3,17 @@
 // instead; the entry point decides.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace teklor::cli {
+
+// The number of a line of standard input (-), from 1; 0 for the command
+// line.  64 bits, so that a stream of any length counts right.
+using LineNumber = std::int64_t;
 
 struct Streams {
     std::ostream& out;           // results: text for people or JSON

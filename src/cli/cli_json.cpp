@@ -94,7 +94,7 @@ void dump_line(std::ostream& out, const Json& j) {
 
 // Through one buffer for every record of the run, so that a stream of
 // drives builds no text of its own for each and writes each with one call.
-void print_json(std::ostream& out, const Json& j, int line) {
+void print_json(std::ostream& out, const Json& j, LineNumber line) {
     thread_local std::string text;
     text.clear();
     append_json(text, j, line > 0);

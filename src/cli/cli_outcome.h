@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli.h"
 #include "cli/drawing_sheet.h"
 #include "frame/report_format.h"
 #include "model/design.h"
@@ -36,7 +37,7 @@ struct CheckOutcome {
     Design design;
     Rated rated = Rated::Nothing;
     CheckStop stop = CheckStop::None;  // Ratio when the ratio test stopped it
-    int line = 0;                      // of standard input (-), 0 for the command line
+    LineNumber line = 0;               // of standard input (-), 0 for the command line
     DocumentInfo documents;
 };
 
@@ -53,13 +54,13 @@ struct SizeOutcome {
     // rate it, in the order of the table.
     bool every = false;
     std::vector<Design> rated;
-    int line = 0;  // of standard input (-), 0 for the command line
+    LineNumber line = 0;  // of standard input (-), 0 for the command line
     DocumentInfo documents;
 };
 
 // A line of standard input that holds no drive that can be read.
 struct BadLine {
-    int line = 0;
+    LineNumber line = 0;
     std::string message;
 };
 

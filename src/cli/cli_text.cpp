@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_writers.h"
+#include "cli/messages.h"
 #include "console/number_form.h"
 #include "model/arith.h"
 #include "rating/safety_factors.h"
@@ -179,8 +180,11 @@ void write_report_text(std::ostream& out, const ReportOutcome& o) {
 
 void write_drive_head_text(std::ostream& out, const DriveLine& line, bool first) {
     // Each drive under a line that names it.
+    // The user's bytes escaped as in a message: no control reaches the
+    // output as it was given.
     out << (first ? "" : "\n") << "=== " << line.number << ". sor:";
-    for (const std::string& word : line.words) out << ' ' << word;
+    for (const std::string& word : line.words) out << ' ' << escaped(word);
+    if (line.too_long) out << ' ' << escaped(line.start) << "…";
     out << '\n';
 }
 

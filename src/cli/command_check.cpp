@@ -29,7 +29,7 @@ Outcome check(const Options& o, const Streams& io) {
         out.rated = d.thermal_valid ? Rated::All : Rated::Thermal;
     }
     // The geometry stands even where the ratio test stops the check.
-    if (auto refusal = write_documents(o, out)) return *refusal;
+    if (auto refusal = write_documents(o, out, io)) return *refusal;
     return out;
 }
 

@@ -123,7 +123,7 @@ Outcome size(const Options& o, const Streams& io) {
     d.sol_chosen = static_cast<float>(*chosen);
     load_solution(d, static_cast<int16_t>(*chosen));
     rate_drive(d);
-    if (auto refusal = write_documents(o, out)) return *refusal;
+    if (auto refusal = write_documents(o, out, io)) return *refusal;
     return out;
 }
 

@@ -22,11 +22,17 @@ class App;
 
 namespace teklor::cli {
 
-// A file format asked for, with the file it is written to.
+// A file format asked for, with the file it is written to: standard output
+// for "-" or a name of standard output itself (see file_target).
 struct Document {
     const Writer* writer;
     std::string file;
+    bool standard_output = false;
 };
+
+// The writer of standard output while a document is written there: it
+// prints nothing of its own.
+extern const Writer kDocumentOnStandardOutput;
 
 // What the command line asked for: the options of every command (each
 // command declares and reads its own).
@@ -39,11 +45,11 @@ struct Options {
     std::string choose;
     bool chose = false;  // --choose was given, with whatever value
     std::string file = "teklor.txt";
-    bool why = false;    // size: the counts per centre distance as a table
-    std::string schema;  // fields: the JSON Schema of this command's output
-    std::string title;   // check, size: the documents' title and drawing number
+    bool why = false;     // size: the counts per centre distance as a table
+    std::string schema;   // fields: the JSON Schema of this command's output
+    std::string title;    // check, size: the documents' title and drawing number
     std::string number;
-    int line = 0;  // of standard input (-) whose inputs these are
+    LineNumber line = 0;  // of standard input (-) whose inputs these are
 };
 
 // What a command ends with: an outcome for the chosen writer, or a refusal.
@@ -76,12 +82,13 @@ void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const W
 // Prints an outcome with the writer's function for its kind; returns the
 // exit status.  line is the number of the input line of a drive read from
 // standard input, 0 for the command line's own.
-int finish(Outcome& outcome, const Writer& writer, const Streams& io, int line = 0);
+int finish(Outcome& outcome, const Writer& writer, const Streams& io, LineNumber line = 0);
 
 // Writes the file formats asked for of the drive of an outcome (the check
 // or the solution chosen); the refusal of the first that cannot be written.
-std::optional<Refusal> write_documents(const Options& o, const CheckOutcome& out);
-std::optional<Refusal> write_documents(const Options& o, const SizeOutcome& out);
+std::optional<Refusal> write_documents(const Options& o, const CheckOutcome& out,
+                                       const Streams& io);
+std::optional<Refusal> write_documents(const Options& o, const SizeOutcome& out, const Streams& io);
 
 // A check that stopped for data no rating is defined for (the ratio test
 // is no such stop: its geometry stands).

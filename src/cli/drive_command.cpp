@@ -39,6 +39,16 @@ int run_drive(Task task, DriveCommand command, const char* name, Options& o, con
                           "adható meg",
                           name);
         }
+        // Every line would write the one file again (or all the documents
+        // one after another on standard output).
+        if (!o.documents.empty()) {
+            const Document& doc = o.documents.front();
+            return refuse(io,
+                          std::string("a - (bemenő adatok a szabványos bemenetről) mellett a ") +
+                              doc.writer->option + " nem adható meg: minden sor ugyanabba a " +
+                              "fájlba írna",
+                          name);
+        }
         if (io.in == nullptr) return refuse(io, "nincs szabványos bemenet");
         return run_lines(task, command, o, io);
     }

@@ -1,9 +1,23 @@
 // Drives read from standard input, one per line, each printed as it comes.
+#include <cstring>
+#include <new>
+#include <string>
+#include <system_error>
+
 #include "cli/drive_command.h"
 #include "cli/drive_lines.h"
 #include "cli/exit_status.h"
 
 namespace teklor::cli {
+
+namespace {
+
+// A line longer than the reading takes: refused with its first bytes only.
+Refusal too_long(const DriveLine& l) {
+    return Refusal{"a sor hosszabb " + std::to_string(kLineLimit) + " bájtnál: '" + l.start + "…'"};
+}
+
+}  // namespace
 
 int run_lines(Task task, DriveCommand command, const Options& o, const Streams& io) {
     const Writer& w = *o.writer;
@@ -13,19 +27,37 @@ int run_lines(Task task, DriveCommand command, const Options& o, const Streams& 
     RunStatus status;
     DriveLines lines(*io.in);
     bool first = true;
-    for (DriveLine l; lines.next(l);) {
-        if (w.drive_head != nullptr) w.drive_head(io.out, l, first);
-        first = false;
-        Options one = o;
-        one.assignments = std::move(l.words);
-        one.line = l.number;
-        Outcome r = command(one, quiet);
-        if (auto* refusal = std::get_if<Refusal>(&r); refusal && w.bad_line != nullptr) {
-            w.bad_line(io.out, start, BadLine{l.number, refusal->message});
-            status.add(kUsage);
-            continue;
+    try {
+        // Nothing more is computed once the output has failed: the run has
+        // failed, and the end of the command line says why.
+        for (DriveLine l; io.out && lines.next(l);) {
+            if (w.drive_head != nullptr) w.drive_head(io.out, l, first);
+            first = false;
+            Outcome r;
+            if (l.too_long) {
+                r = too_long(l);
+            } else {
+                Options one = o;
+                one.assignments = std::move(l.words);
+                one.line = l.number;
+                r = command(one, quiet);
+            }
+            if (auto* refusal = std::get_if<Refusal>(&r); refusal && w.bad_line != nullptr) {
+                // In the output as on standard error: the user's bytes escaped.
+                w.bad_line(io.out, start, BadLine{l.number, escaped(refusal->message)});
+                status.add(kUsage);
+                continue;
+            }
+            status.add(finish(r, w, io, l.number));
         }
-        status.add(finish(r, w, io, l.number));
+    } catch (const std::system_error& e) {
+        // Standard input that cannot be read (a directory, a closed
+        // descriptor, a failing device) is no end of the input.
+        return refuse(io, std::string("a szabványos bemenet nem olvasható: ") +
+                              std::strerror(e.code().value()));
+    } catch (const std::bad_alloc&) {
+        return refuse(io,
+                      std::string("a szabványos bemenet nem olvasható: ") + std::strerror(ENOMEM));
     }
     return status.status();
 }

@@ -51,7 +51,7 @@ bool is_fault(CheckStop stop) {
     return stop != CheckStop::None && stop != CheckStop::Ratio;
 }
 
-int finish(Outcome& outcome, const Writer& writer, const Streams& io, int line) {
+int finish(Outcome& outcome, const Writer& writer, const Streams& io, LineNumber line) {
     return std::visit(
         [&](auto& o) -> int {
             using T = std::decay_t<decltype(o)>;

@@ -25,9 +25,13 @@ void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const W
 namespace {
 
 template <typename T>
-std::optional<Refusal> write_each(const Options& o, const T& out,
+std::optional<Refusal> write_each(const Options& o, const T& out, const Streams& io,
                                   void (*Writer::*write)(std::ostream&, const T&)) {
     for (const Document& doc : o.documents) {
+        if (doc.standard_output) {
+            (doc.writer->*write)(io.out, out);
+            continue;
+        }
         std::ostringstream text;
         (doc.writer->*write)(text, out);
         const std::string fault = write_file_replacing(doc.file, text.str());
@@ -37,14 +41,23 @@ std::optional<Refusal> write_each(const Options& o, const T& out,
     return std::nullopt;
 }
 
+void nothing(std::ostream&, const CheckOutcome&) {}
+void nothing(std::ostream&, const SizeOutcome&) {}
+
 }  // namespace
 
-std::optional<Refusal> write_documents(const Options& o, const CheckOutcome& out) {
-    return write_each(o, out, &Writer::check);
+// Standard output when a file format writes its document there: the
+// document is the command's output, and nothing else is printed on it.
+const Writer kDocumentOnStandardOutput{.option = "", .help = "", .check = nothing, .size = nothing};
+
+std::optional<Refusal> write_documents(const Options& o, const CheckOutcome& out,
+                                       const Streams& io) {
+    return write_each(o, out, io, &Writer::check);
 }
 
-std::optional<Refusal> write_documents(const Options& o, const SizeOutcome& out) {
-    return write_each(o, out, &Writer::size);
+std::optional<Refusal> write_documents(const Options& o, const SizeOutcome& out,
+                                       const Streams& io) {
+    return write_each(o, out, io, &Writer::size);
 }
 
 }  // namespace teklor::cli

@@ -1,8 +1,13 @@
 #include "cli/input_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "cli/messages.h"
 
@@ -10,20 +15,74 @@ namespace teklor::cli {
 
 namespace {
 
-// What stands in @FILE: NAME=VALUE words on any number of lines, "#" to the
-// end of a line a comment.
+// The words of a file's text: NAME=VALUE words on any number of lines, "#"
+// to the end of a line a comment; a UTF-8 byte-order mark at its start (a
+// file saved by some editors) is no part of the first word.
+void words_of_file(std::string_view text, std::vector<std::string>& words) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    bool comment = false;
+    size_t from = std::string_view::npos;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '\n';
+        const bool blank =
+            c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+        if (!comment && !blank && c != '#') {
+            if (from == std::string_view::npos) from = i;
+            continue;
+        }
+        if (from != std::string_view::npos) words.emplace_back(text.substr(from, i - from));
+        from = std::string_view::npos;
+        if (c == '#') comment = true;
+        if (c == '\n') comment = false;
+    }
+}
+
+// What stands in @FILE, read whole when it is a regular file of at most
+// kInputFileLimit bytes; anything else (a directory, a device, a pipe that
+// might never end) is refused without reading it.
 std::optional<std::string> read_input_file(const std::string& path,
                                            std::vector<std::string>& words) {
+    const std::string name = "@" + path;
     errno = 0;
-    std::ifstream in(path);
-    if (!in) return cannot_open("@" + path);
-    for (std::string line; std::getline(in, line);) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream w(line);
-        for (std::string word; w >> word;) words.push_back(word);
+    // Non-blocking, so that opening a pipe without a writer does not wait.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return cannot_open(name);
+    struct stat st {};
+    std::optional<std::string> fault;
+    std::string text;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fault = name + ": nem közönséges fájl";
+    } else if (st.st_size > static_cast<off_t>(kInputFileLimit)) {
+        fault = name + ": a fájl nagyobb " + std::to_string(kInputFileLimit / (1024 * 1024)) +
+                " MiB-nál";
+    } else {
+        // At most one byte beyond the limit is read: a file that grew
+        // meanwhile is refused all the same.
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                fault = name + ": a fájl nem olvasható: " + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            text.append(buf, static_cast<size_t>(n));
+            if (text.size() > kInputFileLimit) {
+                fault = name + ": a fájl nagyobb " +
+                        std::to_string(kInputFileLimit / (1024 * 1024)) + " MiB-nál";
+                break;
+            }
+        }
     }
-    if (in.bad()) return "@" + path + ": a fájl nem olvasható";
+    ::close(fd);
+    if (fault) return fault;
+    words_of_file(text, words);
     return std::nullopt;
+}
+
+std::string_view name_of(std::string_view word) {
+    return word.substr(0, word.find('='));
 }
 
 }  // namespace
@@ -31,31 +90,45 @@ std::optional<std::string> read_input_file(const std::string& path,
 std::optional<std::string> expand_inputs(std::vector<std::string>& assignments) {
     struct Given {
         std::string word;
-        size_t source;
+        size_t source;  // 0: the command line, then one per file
     };
     std::vector<Given> given;
-    size_t source = 0;  // 0: the command line, then one per file
-    const auto add = [&](const std::string& word, size_t from) {
-        const std::string name = word.substr(0, word.find('='));
-        if (word.find('=') != std::string::npos) {
-            std::erase_if(given, [&](const Given& g) {
-                return g.source != from && g.word.substr(0, g.word.find('=')) == name;
-            });
-        }
-        given.push_back({word, from});
-    };
+    size_t source = 0;
     for (const std::string& a : assignments) {
         if (a.size() > 1 && a[0] == '@') {
             std::vector<std::string> words;
             if (auto fault = read_input_file(a.substr(1), words)) return fault;
             ++source;
-            for (const std::string& w : words) add(w, source);
+            for (std::string& w : words) given.push_back({std::move(w), source});
         } else {
-            add(a, 0);
+            given.push_back({a, 0});
+        }
+    }
+    // A word stays unless a NAME=VALUE word of its name from another place
+    // follows it.  From the end, each name's later words are known by their
+    // place, or as coming from more than one: one walk over the words.
+    struct Later {
+        size_t source;
+        bool several = false;
+    };
+    std::unordered_map<std::string_view, Later> later;
+    std::vector<bool> keep(given.size());
+    for (size_t i = given.size(); i-- > 0;) {
+        const Given& g = given[i];
+        const std::string_view name = name_of(g.word);
+        const auto it = later.find(name);
+        keep[i] = it == later.end() || (!it->second.several && it->second.source == g.source);
+        if (g.word.find('=') == std::string::npos) continue;
+        if (it == later.end()) {
+            later.emplace(name, Later{g.source});
+        } else if (it->second.source != g.source) {
+            it->second.several = true;
         }
     }
     assignments.clear();
-    for (const Given& g : given) assignments.push_back(g.word);
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (keep[i]) assignments.push_back(std::move(given[i].word));
+    }
     return std::nullopt;
 }
 

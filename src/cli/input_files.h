@@ -1,17 +1,23 @@
 // Inputs given in files: @FILE among the NAME=VALUE words of a command.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace teklor::cli {
 
+// The largest @FILE read, in bytes: a file of inputs holds some hundred.
+inline constexpr std::size_t kInputFileLimit = 4 * 1024 * 1024;
+
 // Replaces every @FILE word by the NAME=VALUE words the file holds (on any
 // number of lines, "#" to the end of a line a comment), in order.  A name
 // given again from another place (a file, then the command line) takes the
 // later value; twice in the same place it stays twice, for the input check
-// to refuse.  The message of a file that cannot be read, or nothing.
+// to refuse.  Only a regular file of at most kInputFileLimit bytes is read;
+// a leading UTF-8 byte-order mark is skipped.  The message of a file that
+// cannot be read, or nothing.
 std::optional<std::string> expand_inputs(std::vector<std::string>& assignments);
 
 }  // namespace teklor::cli

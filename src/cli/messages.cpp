@@ -8,6 +8,25 @@
 
 namespace teklor::cli {
 
+namespace {
+
+// The characters that change how the text around them is shown without
+// showing themselves: the bidirectional controls (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069), which can make a name read
+// backwards, the line and paragraph separators (U+2028, U+2029), which
+// break the one line of a message, and the byte-order mark (U+FEFF), which
+// stands unseen inside a name.
+bool is_format_control(std::string_view c) {
+    if (c == "\xD8\x9C" || c == "\xEF\xBB\xBF") return true;  // U+061C, U+FEFF
+    if (c.size() != 3 || c[0] != '\xE2') return false;
+    const auto b1 = static_cast<unsigned char>(c[1]);
+    const auto b2 = static_cast<unsigned char>(c[2]);
+    if (b1 == 0x80) return b2 == 0x8E || b2 == 0x8F || (b2 >= 0xA8 && b2 <= 0xAE);
+    return b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9;
+}
+
+}  // namespace
+
 std::string escaped(std::string_view text) {
     std::string out;
     const auto hex = [&](unsigned char b) {
@@ -52,9 +71,11 @@ std::string escaped(std::string_view text) {
             valid = k == 1 ? c >= lo && c <= hi : (c & 0xC0) == 0x80;
         }
         const bool c1 = valid && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if (!valid || c1) {
-            for (size_t k = 0; k < (c1 ? 2 : 1); ++k) hex(static_cast<unsigned char>(text[i + k]));
-            i += c1 ? 2 : 1;
+        const bool format = valid && is_format_control(text.substr(i, len));
+        if (!valid || c1 || format) {
+            const size_t shown = c1 ? 2 : format ? len : 1;
+            for (size_t k = 0; k < shown; ++k) hex(static_cast<unsigned char>(text[i + k]));
+            i += shown;
             continue;
         }
         out.append(text.substr(i, len));
@@ -67,7 +88,7 @@ namespace {
 
 // The one place where a message gets the program's name and the number of
 // the input line it is about (if any); the user's text in it escaped.
-void tell_line(const Streams& io, const std::string& message, int line, const char* help) {
+void tell_line(const Streams& io, const std::string& message, LineNumber line, const char* help) {
     io.err << "teklor: ";
     if (line > 0) io.err << line << ". sor: ";
     io.err << escaped(message);
@@ -77,16 +98,16 @@ void tell_line(const Streams& io, const std::string& message, int line, const ch
 
 }  // namespace
 
-void tell(const Streams& io, const std::string& message, int line) {
+void tell(const Streams& io, const std::string& message, LineNumber line) {
     tell_line(io, message, line, nullptr);
 }
 
-int refuse(const Streams& io, const std::string& message, const char* help, int line) {
+int refuse(const Streams& io, const std::string& message, const char* help, LineNumber line) {
     tell_line(io, message, line, help);
     return kUsage;
 }
 
-int refuse(const Streams& io, const Refusal& r, int line) {
+int refuse(const Streams& io, const Refusal& r, LineNumber line) {
     return refuse(io, r.message, r.help, line);
 }
 

@@ -21,18 +21,20 @@ struct Refusal {
 };
 
 // Text shown safely on a terminal: every control character (C0, DEL and
-// the C1 range) and every byte that is not part of valid UTF-8 written as
+// the C1 range, the bidirectional controls, the line and paragraph
+// separators and the byte-order mark) and every byte that is not part of valid UTF-8 written as
 // \xNN, a backslash doubled, so that a message stays one line of plain
-// text whatever the user typed or a file was named.
+// text, read in its order, whatever the user typed or a file was named.
 std::string escaped(std::string_view text);
 
 // A note on standard error that is not a refusal.
-void tell(const Streams& io, const std::string& message, int line = 0);
+void tell(const Streams& io, const std::string& message, LineNumber line = 0);
 
 // A refusal, with the pointer to the help of the command (or of the
 // program) whose usage it faults; returns the usage status.
-int refuse(const Streams& io, const std::string& message, const char* help = nullptr, int line = 0);
-int refuse(const Streams& io, const Refusal& r, int line = 0);
+int refuse(const Streams& io, const std::string& message, const char* help = nullptr,
+           LineNumber line = 0);
+int refuse(const Streams& io, const Refusal& r, LineNumber line = 0);
 
 // A file that cannot be opened, with the system's reason (no such file, no
 // permission...) from errno.

@@ -260,7 +260,7 @@ Reading value_if(bool (*when)(const Source& s), Json (*get)(const Source& s)) {
 Property line_property() {
     return reads(integer("line", "", "a bemenet sorának száma (a bemenő adatok - helyett)"),
                  [](const Property&, const Source& s) -> std::optional<Json> {
-                     const int line = s.check ? s.check->line : s.size ? s.size->line : 0;
+                     const LineNumber line = s.check ? s.check->line : s.size ? s.size->line : 0;
                      if (line <= 0) return std::nullopt;
                      return line;
                  });

@@ -399,7 +399,47 @@ TEST(CommandLineInputFile, ReadsWordsAndCommentsAndIsOverriddenAfter) {
     EXPECT_EQ(r.err,
               "teklor: érvénytelen argumentum: 'power' (NÉV=ÉRTÉK alakú adat várható) (lásd: "
               "teklor check --help)\n");
+
+    // A byte-order mark (a file saved by some editors) is no part of the
+    // first name; a "#" right after a value ends it.
+    r = run("check " + file("\xEF\xBB\xBFP1=3#kW\n") + " --json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["inputs"]["P1"], 3.0);
     std::remove(path.c_str());
+}
+
+// Which value of a name given in several places counts: the last place's,
+// whatever lies between; twice in that last place it is refused.  Files
+// and command line words in every order.
+TEST(CommandLineInputFile, TheLastPlaceOfANameCounts) {
+    const std::string a = ::testing::TempDir() + "cli_inputs_a.txt";
+    const std::string b = ::testing::TempDir() + "cli_inputs_b.txt";
+    std::ofstream(a) << "P1=4 n1=20\n";
+    std::ofstream(b) << "P1=5\n";
+    struct Case {
+        std::string args;
+        bool refused;
+        double P1, n1;
+    };
+    const Case cases[] = {
+        {"P1=3 @" + a, false, 4, 20},
+        {"@" + a + " P1=3", false, 3, 20},
+        {"P1=3 @" + a + " P1=6", false, 6, 20},
+        {"@" + a + " @" + b, false, 5, 20},
+        {"@" + b + " @" + a + " n1=24", false, 4, 24},
+        {"@" + a + " P1=3 P1=6", true, 0, 0},  // twice on the command line, after the file
+        {"P1=3 P1=6 @" + a, false, 4, 20},     // both overridden by the file
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run("check " + c.args + " --json");
+        EXPECT_EQ(r.status == 2, c.refused) << c.args << r.err;
+        if (c.refused) continue;
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["inputs"]["P1"], c.P1) << c.args;
+        EXPECT_EQ(j["inputs"]["n1"], c.n1) << c.args;
+    }
+    std::remove(a.c_str());
+    std::remove(b.c_str());
 }
 
 // ---- JSON --------------------------------------------------------------------------
@@ -809,6 +849,10 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
         {"a surrogate and a cut-off sequence",
          {"check", "P1=\xed\xa0\x80\xe2\x82"},
          "teklor: P1=\\xed\\xa0\\x80\\xe2\\x82: nem szám" + std::string(kCheckUsage)},
+        {"bidirectional controls, a line separator, a byte-order mark",
+         {"check", "P1=3\u202e\u2066kW\u2028\ufeff"},
+         "teklor: P1=3\\xe2\\x80\\xae\\xe2\\x81\\xa6kW\\xe2\\x80\\xa8\\xef\\xbb\\xbf: nem szám" +
+             std::string(kCheckUsage)},
         {"valid text stays, a backslash doubled",
          {"check", "P1=ő\\x1b"},
          "teklor: P1=ő\\\\x1b: nem szám" + std::string(kCheckUsage)},

@@ -45,6 +45,32 @@ TEST(DriveLinesTest, BlankAndCommentLinesAreSkippedButCounted) {
     EXPECT_EQ(got[2].words, Words{"i_nom=16"});
 }
 
+// A line beyond the limit comes as too long, with its first bytes, as soon
+// as the limit is passed; the lines after it are read as ever.  A
+// byte-order mark opens the first line only at the very start.
+TEST(DriveLinesTest, ALineTooLongIsGivenShortAndTheRestGoesOn) {
+    const std::string long_line(kLineLimit + 1, 'x');
+    const std::string at_limit = "P1=3" + std::string(kLineLimit - 5, ' ');  // and a CR
+    std::istringstream in("\xEF\xBB\xBFP1=2\n" + long_line + "\n" + at_limit + "\r\n\n" +
+                          long_line + long_line + "\nz2=41\n\xEF\xBB\xBFP1=5");
+    DriveLines lines(in);
+    std::vector<DriveLine> got;
+    for (DriveLine l; lines.next(l);) got.push_back(l);
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ(got[0].words, Words{"P1=2"});
+    EXPECT_TRUE(got[1].too_long);
+    EXPECT_EQ(got[1].number, 2);
+    EXPECT_EQ(got[1].start, std::string(40, 'x'));
+    EXPECT_TRUE(got[1].words.empty());
+    EXPECT_FALSE(got[2].too_long);
+    EXPECT_EQ(got[2].words, Words{"P1=3"});
+    EXPECT_TRUE(got[3].too_long);
+    EXPECT_EQ(got[3].number, 5);
+    EXPECT_EQ(got[4].number, 6);
+    EXPECT_EQ(got[4].words, Words{"z2=41"});
+    EXPECT_EQ(got[5].words, Words{"\xEF\xBB\xBFP1=5"});
+}
+
 TEST(DriveLinesTest, EmptyInputHasNoDrive) {
     std::istringstream in("");
     DriveLines lines(in);
