@@ -131,7 +131,9 @@ void declare(CLI::App& sub, Options& o) {
     declare_drive(
         sub, o, [](const Writer& w) { return w.size != nullptr; }, &Writer::help_size);
     sub.add_flag("--why", o.why, "a szöveg után: mi vetette el a változatokat, tengelytávonként");
-    sub.add_option("--choose", o.choose, "a K. megoldás eredményképernyői")->type_name("K");
+    sub.add_option("--choose", o.choose,
+                   "a K. megoldás eredményképernyői; all: minden megoldás eredményei")
+        ->type_name("K|all");
     sub.footer(input_table(Task::Size) +
                "\nKilépési kód: 0 van megoldás, 1 nincs megoldás, 2 hibás parancssor vagy "
                "bemenő adat.");

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include "cli/documents.h"
 #include "console/number_form.h"
@@ -18,13 +19,50 @@ namespace teklor::cli {
 
 namespace {
 
+// The columns a UTF-8 text takes on a terminal: one a character, as every
+// character of the help (accented letters, "…") takes, not one a byte.
+size_t columns(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 std::string field(std::string s, size_t width) {
-    // Widths count characters, not the bytes of UTF-8.
-    size_t chars = 0;
-    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
-    if (chars < width) s.append(width - chars, ' ');
+    const size_t n = columns(s);
+    if (n < width) s.append(width - n, ' ');
     return s;
 }
+
+// CLI11 pads the column of the names with setw, which counts bytes, so each
+// accented letter of a name ("--svg FÁJL") pulled its description one
+// column to the left.  This formatter lays a row out as CLI11 does (the
+// description under a name too long for the column, its further lines
+// indented to it), padding by columns.
+class Formatter : public CLI::Formatter {
+  public:
+    std::string make_option(const CLI::Option* opt, bool is_positional) const override {
+        return row(make_option_name(opt, is_positional) + make_option_opts(opt),
+                   make_option_desc(opt));
+    }
+    std::string make_subcommand(const CLI::App* sub) const override {
+        return row(sub->get_display_name(true), sub->get_description());
+    }
+
+  private:
+    std::string row(const std::string& name, const std::string& description) const {
+        const size_t width = get_column_width();
+        const std::string shown = "  " + name;
+        std::string out = field(shown, width);
+        if (!description.empty()) {
+            if (columns(shown) >= width) out += "\n" + std::string(width, ' ');
+            for (const char c : description) {
+                out += c;
+                if (c == '\n') out.append(width, ' ');
+            }
+        }
+        return out + '\n';
+    }
+};
 
 }  // namespace
 
@@ -82,7 +120,7 @@ std::string version_text() {
 }
 
 void program_help(CLI::App& app) {
-    auto fmt = std::make_shared<CLI::Formatter>();
+    auto fmt = std::make_shared<Formatter>();
     fmt->label("Usage", "Használat");
     fmt->label("OPTIONS", "KAPCSOLÓK");
     fmt->label("SUBCOMMAND", "PARANCS");

@@ -200,10 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"choose_zero", "size --choose 0", 2, "",
                     "teklor: --choose 0: a megoldás sorszáma 1-nél nem kisebb egész szám, vagy "
                     "all (lásd: teklor size --help)\n"},
-        CommandCase{"choose_empty", "size --choose=", 2, "",
-                    "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
-        CommandCase{"choose_without_number", "size --choose", 2, "",
-                    "teklor: hiányzik a kapcsoló értéke: --choose K (lásd: teklor size --help)\n"},
+        CommandCase{
+            "choose_empty", "size --choose=", 2, "",
+            "teklor: hiányzik a kapcsoló értéke: --choose K|all (lásd: teklor size --help)\n"},
+        CommandCase{
+            "choose_without_number", "size --choose", 2, "",
+            "teklor: hiányzik a kapcsoló értéke: --choose K|all (lásd: teklor size --help)\n"},
         CommandCase{"schema_without_command", "fields --schema", 2, "",
                     "teklor: hiányzik a kapcsoló értéke: --schema PARANCS (lásd: teklor fields "
                     "--help)\n"},
@@ -333,6 +335,39 @@ TEST(CommandLineFormats, EachFormatIsAnOptionOfTheCommandsItWrites) {
             }
         }
     }
+}
+
+// Every row of options and commands in a help has its description in the
+// same column on a UTF-8 terminal, a name with accented letters ("--svg
+// FÁJL") included; a name too long for the column has it on the next line.
+TEST(CommandLineHelp, DescriptionsStandInOneColumn) {
+    const auto columns = [](const std::string& s) {
+        size_t n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    for (const char* args : {"--help", "check --help", "size --help", "fields --help"}) {
+        SCOPED_TRACE(args);
+        std::istringstream help(run(args).out);
+        size_t rows = 0;
+        bool wrapped = false;  // the row before is a name alone
+        for (std::string line; std::getline(help, line);) {
+            if (line.rfind("Bemenő adatok", 0) == 0) break;  // the table of inputs
+            const bool option = line.rfind("  -", 0) == 0 || line.rfind("  adatok", 0) == 0 ||
+                                line.rfind("  check", 0) == 0 || line.rfind("  size", 0) == 0;
+            if (!option && !wrapped) continue;
+            const size_t text = line.find_first_not_of(' ', line.find("  ", 2));
+            wrapped = false;
+            if (text == std::string::npos) {
+                wrapped = true;
+                continue;
+            }
+            EXPECT_EQ(columns(line.substr(0, text)), 24u) << line;
+            ++rows;
+        }
+        EXPECT_GE(rows, 2u);
+    }
+    EXPECT_NE(run("size --help").out.find("--choose K|all"), std::string::npos);
 }
 
 // ---- values as the form's field reads them ---------------------------------------
