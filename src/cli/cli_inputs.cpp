@@ -119,7 +119,7 @@ const InputField* find_spec(std::span<const InputField> specs, std::string_view 
 std::optional<std::string> apply_inputs(Design& d, Task task,
                                         const std::vector<std::string>& assignments, bool unchecked,
                                         std::vector<std::string>* notes) {
-    const std::span<const InputField> specs = inputs_of(task);
+    const std::span<const InputField> specs = inputs_of(task, true);
     std::map<const InputField*, std::string> given;
     for (const std::string& a : assignments) {
         const size_t eq = a.find('=');
@@ -137,6 +137,9 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
 
     for (const InputField& input : specs) {
         const auto it = given.find(&input);
+        // An optional input not given stays absent.
+        if (input.optional() && it == given.end()) continue;
+        if (input.optional()) d.*input.given = true;
         float value = input.value(d);
         if (it != given.end()) {
             if (auto fault = read_value(input, it->second, unchecked, value)) return fault;

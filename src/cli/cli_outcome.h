@@ -51,9 +51,12 @@ struct SizeOutcome {
     // Operating data or materials no rating is defined for: no search ran.
     CheckStop stop = CheckStop::None;
     // --choose all: every solution of the table rated as choosing it would
-    // rate it, in the order of the table.
+    // rate it, in the order listed.
     bool every = false;
     std::vector<Design> rated;
+    // The table's solution numbers in the order listed (--sort), the
+    // table's own order by default; --choose K takes the K-th of them.
+    std::vector<int> order;
     LineNumber line = 0;  // of standard input (-), 0 for the command line
     DocumentInfo documents;
 };

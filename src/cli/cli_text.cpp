@@ -46,7 +46,7 @@ std::string right(const std::string& s, size_t width) {
 }
 
 // What rejected the candidates, per centre distance searched and in total.
-void print_why(std::ostream& out, const SearchTally& t) {
+void print_why(std::ostream& out, const SearchTally& t, const Requirements& req) {
     struct Column {
         const char* head;
         Verdict verdict;
@@ -59,6 +59,17 @@ void print_why(std::ostream& out, const SearchTally& t) {
         {"P2≤0", Verdict::NoOutputPower, 6},
     };
     for (const SafetyFactor& f : kSafetyFactors) columns.push_back({f.symbol, f.verdict, 7});
+    // A requirement asked for: the factor's symbol with "min", or lock
+    // at rest and in motion.
+    static const std::string minimum[] = {std::string(kSafetyFactors[0].symbol) + "min",
+                                          std::string(kSafetyFactors[1].symbol) + "min",
+                                          std::string(kSafetyFactors[2].symbol) + "min",
+                                          std::string(kSafetyFactors[3].symbol) + "min"};
+    for (size_t k = 0; k < kSafetyFactorCount; ++k) {
+        if (req.min_factor[k] > 0) columns.push_back({minimum[k].c_str(), minimum_verdict(k), 8});
+    }
+    if (req.self_locking_static) columns.push_back({"önz.álló", Verdict::SelfLockingStatic, 10});
+    if (req.self_locking_dynamic) columns.push_back({"önz.mozgó", Verdict::SelfLockingDynamic, 11});
     columns.push_back({"megoldás", Verdict::Passed, 10});
     const auto row = [&](const std::string& a, const VerdictCounts& c) {
         std::string line = right(a, 6);
@@ -87,6 +98,32 @@ void print_governing(std::ostream& out, const Design& d) {
     name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
     out << "\nMértékadó: " << name << "; a = " << plain_number(below.a) << " mm-nél "
         << below.counts[*v] << " változatot vetett el.\n";
+}
+
+// The solution list in the order listed, numbered in that order: the rows
+// of the screen's list, each with the deflection safety and whether the
+// drive locks itself at rest and in motion after its last column, and a
+// line that says what those columns are.
+Rows solution_list_rows(const Design& d, const std::vector<int>& order) {
+    Rows rows = solution_head_rows(d);
+    if (rows.size() >= 2) {
+        rows[rows.size() - 2] += "│   S   │ álló │ mozgó";
+        rows[rows.size() - 1] += "╪═══════╪══════╪══════";
+    }
+    const auto yes_no = [](bool v) { return v ? "igen" : " nem"; };
+    int shown = 0;
+    for (int k : order) {
+        const auto i = static_cast<size_t>(k);
+        std::string row = solution_row_utf8(d, k, ++shown);
+        row += "│ " + format_number(d.sol_S_d[i], "##.##") + " │ " + yes_no(d.sol_lock_static[i]) +
+               " │ " + yes_no(d.sol_lock_dynamic[i]);
+        rows.push_back(std::move(row));
+    }
+    rows.push_back("");
+    rows.push_back(
+        " S: csigatengely def. biztonsága; álló, mozgó: önzáró álló helyzetben, mozgás "
+        "közben");
+    return rows;
 }
 
 // Text padded with blanks to the width of a screen's row.
@@ -120,10 +157,44 @@ Rows self_locking_rows(const Design& d) {
     };
 }
 
-// The result screens, the self-locking block after the energetics rows.
+std::string load_row(const char* label, double value, const char* format = "%7.1f") {
+    char figure[32];
+    std::snprintf(figure, sizeof figure, format, value);
+    return row_of(std::string(" ") + label + "= " + figure);
+}
+
+// The bearing loads of each shaft whose span is given, and the worm's
+// deflection there: after the loads rows, in their layout.
+Rows bearing_rows(const Design& d) {
+    Rows rows;
+    if (!d.l1_given && !d.l2_given) return rows;
+    rows = {row_of(""), row_of(""), row_of(" CSAPÁGYTERHELÉSEK"), row_of("")};
+    const auto shaft = [&](const char* head, float span, float axial, float a, float b) {
+        rows.push_back(row_of(""));
+        rows.push_back(load_row(head, span));
+        rows.push_back(load_row("                  A csapágy radiális [N] ", a));
+        rows.push_back(load_row("                  B csapágy radiális [N] ", b));
+        rows.push_back(load_row("            Vezető csapágy axiális [N] ", axial));
+    };
+    if (d.l1_given) {
+        shaft("Csigatengely:    csapágytávolság [mm] ", d.l1, d.F_ax1, d.F_A1, d.F_B1);
+        rows.push_back(load_row("               lehajlás a távon   [mm] ", d.f_d_l1, "%7.4f"));
+        rows.push_back(load_row("     biztonsági tényező lehajlásra    ", d.S_d_l1, "%7.2f"));
+    }
+    if (d.l2_given) {
+        shaft("Keréktengely:    csapágytávolság [mm] ", d.l2, d.F_ax2, d.F_A2, d.F_B2);
+    }
+    return rows;
+}
+
+// The result screens, the self-locking block after the energetics rows and
+// the bearing loads after the loads rows.
 std::vector<Rows> result_pages_with_self_locking(const Design& d) {
     std::vector<Rows> pages = result_pages(d);
     for (size_t k = 0; k < pages.size(); ++k) {
+        if (kResultScreens[k].show == show_loads) {
+            for (std::string& r : bearing_rows(d)) pages[k].push_back(std::move(r));
+        }
         if (kResultScreens[k].show != show_energetics) continue;
         for (std::string& r : self_locking_rows(d)) pages[k].push_back(std::move(r));
     }
@@ -163,14 +234,12 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
             print_pages(out, result_pages_with_self_locking(o.rated[k]));
         }
     } else if (o.chosen == 0) {
-        Rows rows = solution_head_rows(d);
-        for (int k = 1; k <= o.solutions; ++k) rows.push_back(solution_row_utf8(d, k));
-        print_rows(out, rows);
+        print_rows(out, solution_list_rows(d, o.order));
         print_governing(out, d);
     } else {
         print_pages(out, result_pages_with_self_locking(d));
     }
-    if (o.why) print_why(out, d.search.tally);
+    if (o.why) print_why(out, d.search.tally, d.require);
 }
 
 void write_report_text(std::ostream& out, const ReportOutcome& o) {

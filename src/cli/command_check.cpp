@@ -20,6 +20,7 @@ Outcome check(const Options& o, const Streams& io) {
 
     out.stop = check_stop(d);
     if (is_fault(out.stop)) return out;  // computed nothing
+    if (auto fault = span_refusal(d)) return Refusal{*fault, kName};
     if (out.stop == CheckStop::Ratio) {
         // The whole geometry, though the ratio test stops the check.
         calc_chord(d);

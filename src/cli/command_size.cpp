@@ -2,6 +2,10 @@
 // solution list, or the ratings of the solution chosen.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "cli/documents.h"
 #include "cli/drive_command.h"
@@ -11,6 +15,7 @@
 #include "screens/sizing_screens.h"
 #include "search/preparation.h"
 #include "search/search.h"
+#include "search/solutions.h"
 
 namespace teklor::cli {
 
@@ -62,11 +67,144 @@ std::optional<long> parse_choice(const std::string& text) {
     return std::stol(text.substr(first));
 }
 
-Outcome size(const Options& o, const Streams& io) {
+// The names a refusal lists, after what was given.
+std::string listing(const std::string& refused, const std::vector<std::string>& names) {
+    std::string s = refused + " (lehet: ";
+    for (size_t k = 0; k < names.size(); ++k) s += (k > 0 ? ", " : "") + names[k];
+    return s + ")";
+}
+
+// The requirements by name: the self-locking verdicts of a solution.
+struct RequirementName {
+    const char* name;
+    bool Requirements::*flag;
+    const char* meaning;
+};
+constexpr RequirementName kRequirementNames[] = {
+    {"self_locking_static", &Requirements::self_locking_static, "önzáró álló helyzetben"},
+    {"self_locking_dynamic", &Requirements::self_locking_dynamic, "önzáró mozgás közben"},
+};
+
+// The requirement of that name on the record's requirements, or a refusal
+// naming those there are.
+std::optional<std::string> add_requirement(Requirements& r, const std::string& name) {
+    std::vector<std::string> names;
+    for (const RequirementName& n : kRequirementNames) {
+        if (name == n.name) {
+            r.*n.flag = true;
+            return std::nullopt;
+        }
+        names.emplace_back(n.name);
+    }
+    return listing("--require " + name + ": ismeretlen követelmény", names);
+}
+
+// K=V: the safety factor K must reach V, a number of at least 1.
+std::optional<std::string> add_minimum(Requirements& r, const std::string& given) {
+    const std::string prefix = "--min " + given + ": ";
+    const size_t eq = given.find('=');
+    std::vector<std::string> keys;
+    for (const SafetyFactor& f : kSafetyFactors) keys.emplace_back(f.key);
+    if (eq == std::string::npos) return listing(prefix + "K=V alakú legyen", keys);
+    const std::string key = given.substr(0, eq);
+    const auto k = std::find(keys.begin(), keys.end(), key);
+    if (k == keys.end()) return listing(prefix + "ismeretlen biztonsági tényező", keys);
+    const std::string value = given.substr(eq + 1);
+    char* end = nullptr;
+    const float v = value.empty() ? NAN : std::strtof(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(v)) return prefix + "nem szám";
+    if (!(v >= 1)) return prefix + "a legkisebb biztonsági tényező legalább 1";
+    r.min_factor[static_cast<size_t>(k - keys.begin())] = v;
+    return std::nullopt;
+}
+
+// KEY[:asc|:desc]: the list ordered by that column of the solutions.
+std::optional<std::string> sort_order(const Design& d, const std::string& given,
+                                      std::vector<int>& order) {
+    std::string key = given;
+    std::optional<bool> descending;
+    if (const size_t colon = given.rfind(':'); colon != std::string::npos) {
+        key = given.substr(0, colon);
+        const std::string way = given.substr(colon + 1);
+        if (way != "asc" && way != "desc") {
+            return listing("--sort " + given + ": ismeretlen irány", {"asc", "desc"});
+        }
+        descending = way == "desc";
+    }
+    const SolutionField* f = find_solution_field(key);
+    if (f == nullptr) {
+        std::vector<std::string> names;
+        for (const SolutionField& c : solution_fields()) names.emplace_back(c.name);
+        return listing("--sort " + given + ": ismeretlen oszlop", names);
+    }
+    order = solution_order(d, *f, descending.value_or(f->descending));
+    return std::nullopt;
+}
+
+// What the sizing asks beyond the inputs: the options of the command line,
+// then those of a drive line of standard input, which lists them among its
+// words (--require NAME, --min K=V, --sort KEY, or with = after the
+// option's name); the words left are the inputs.
+struct Asked {
+    std::vector<std::string> require, minimum;
+    std::string sort;
+    std::vector<std::string> inputs;
+};
+
+std::optional<std::string> asked_of(const Options& o, Asked& a) {
+    a.require = o.require;
+    a.minimum = o.minimum;
+    a.sort = o.sort;
+    const struct {
+        const char* option;
+        std::vector<std::string>* list;
+        std::string* one;
+    } options[] = {{"--require", &a.require, nullptr},
+                   {"--min", &a.minimum, nullptr},
+                   {"--sort", nullptr, &a.sort}};
+    for (size_t k = 0; k < o.assignments.size(); ++k) {
+        const std::string& w = o.assignments[k];
+        bool taken = false;
+        for (const auto& opt : options) {
+            const std::string name = opt.option;
+            std::string value;
+            if (w == name) {
+                if (k + 1 >= o.assignments.size()) return "hiányzik a kapcsoló értéke: " + name;
+                value = o.assignments[++k];
+            } else if (w.rfind(name + "=", 0) == 0) {
+                value = w.substr(name.size() + 1);
+            } else {
+                continue;
+            }
+            if (opt.list != nullptr) opt.list->push_back(value);
+            if (opt.one != nullptr) *opt.one = value;
+            taken = true;
+            break;
+        }
+        if (!taken) a.inputs.push_back(w);
+    }
+    return std::nullopt;
+}
+
+Outcome size(const Options& given, const Streams& io) {
     SizeOutcome out;
-    out.why = o.why;
+    out.why = given.why;
     Design& d = out.design;
+    Asked asked;
+    if (auto fault = asked_of(given, asked)) return Refusal{*fault, kName};
+    Options o = given;
+    o.assignments = asked.inputs;
     if (auto fault = set_inputs(d, Task::Size, o, io)) return Refusal{*fault, kName};
+    for (const std::string& r : asked.require) {
+        if (auto fault = add_requirement(d.require, r)) return Refusal{*fault, kName};
+    }
+    for (const std::string& m : asked.minimum) {
+        if (auto fault = add_minimum(d.require, m)) return Refusal{*fault, kName};
+    }
+    // The sort key is checked before the search, with an empty table.
+    if (!asked.sort.empty()) {
+        if (auto fault = sort_order(d, asked.sort, out.order)) return Refusal{*fault, kName};
+    }
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
     std::optional<long> chosen;
     // A file format draws one drive: the solution chosen.
@@ -95,12 +233,20 @@ Outcome size(const Options& o, const Streams& io) {
 
     search(d, io);
     out.solutions = static_cast<int>(d.sol_count);
+    out.order.clear();
+    if (!asked.sort.empty()) {
+        sort_order(d, asked.sort, out.order);
+    } else {
+        for (int k = 1; k <= out.solutions; ++k) out.order.push_back(k);
+    }
     if (out.every) {
         // Each as choosing it straight after the search would rate it.
-        for (int k = 1; k <= out.solutions; ++k) {
+        for (int k : out.order) {
             Design& c = out.rated.emplace_back(d);
             c.sol_chosen = static_cast<float>(k);
             load_solution(c, static_cast<int16_t>(k));
+            calc_geometry(c);
+            if (auto span = span_refusal(c)) return Refusal{*span, kName};
             rate_drive(c);
         }
         return out;
@@ -120,8 +266,11 @@ Outcome size(const Options& o, const Streams& io) {
     }
     // The chosen solution, rated afresh as the solution list rates it.
     out.chosen = *chosen;
-    d.sol_chosen = static_cast<float>(*chosen);
-    load_solution(d, static_cast<int16_t>(*chosen));
+    const int k = out.order[static_cast<size_t>(*chosen - 1)];
+    d.sol_chosen = static_cast<float>(k);
+    load_solution(d, static_cast<int16_t>(k));
+    calc_geometry(d);
+    if (auto span = span_refusal(d)) return Refusal{*span, kName};
     rate_drive(d);
     if (auto refusal = write_documents(o, out, io)) return *refusal;
     return out;
@@ -132,8 +281,29 @@ void declare(CLI::App& sub, Options& o) {
         sub, o, [](const Writer& w) { return w.size != nullptr; }, &Writer::help_size);
     sub.add_flag("--why", o.why, "a szöveg után: mi vetette el a változatokat, tengelytávonként");
     sub.add_option("--choose", o.choose,
-                   "a K. megoldás eredményképernyői; all: minden megoldás eredményei")
+                   "a K. megoldás eredményképernyői (a lista sorrendjében); all: minden megoldás "
+                   "eredményei")
         ->type_name("K|all");
+    std::string requirements = "követelmény a megoldásoktól:";
+    for (const RequirementName& n : kRequirementNames) {
+        requirements += std::string(" ") + n.name + " (" + n.meaning + ")";
+    }
+    sub.add_option("--require", o.require, requirements + "; ismételhető")->type_name("NÉV");
+    std::string factors;
+    for (const SafetyFactor& f : kSafetyFactors)
+        factors += std::string(factors.empty() ? "" : ", ") + f.key;
+    sub.add_option(
+           "--min", o.minimum,
+           "a K biztonsági tényező (" + factors + ") legalább V legyen (V ≥ 1); ismételhető")
+        ->type_name("K=V");
+    std::string columns;
+    for (const SolutionField& f : solution_fields())
+        columns += std::string(columns.empty() ? "" : " ") + std::string(f.name);
+    sub.add_option("--sort", o.sort,
+                   "a lista sorrendje egy oszlopa szerint (" + columns +
+                       "); alapértelmezés: eta és a biztonsági tényezők csökkenő, a többi növekvő "
+                       "sorrendben")
+        ->type_name("KULCS[:asc|:desc]");
     sub.footer(input_table(Task::Size) +
                "\nKilépési kód: 0 van megoldás, 1 nincs megoldás, 2 hibás parancssor vagy "
                "bemenő adat.");

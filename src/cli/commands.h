@@ -45,9 +45,14 @@ struct Options {
     std::string choose;
     bool chose = false;  // --choose was given, with whatever value
     std::string file = "teklor.txt";
-    bool why = false;     // size: the counts per centre distance as a table
-    std::string schema;   // fields: the JSON Schema of this command's output
-    std::string title;    // check, size: the documents' title and drawing number
+    bool why = false;  // size: the counts per centre distance as a table
+    // size: what the sizing requires beyond the ratings, and the order of
+    // its list (--require NAME, --min K=V, --sort KEY[:asc|:desc]).
+    std::vector<std::string> require;
+    std::vector<std::string> minimum;
+    std::string sort;
+    std::string schema;  // fields: the JSON Schema of this command's output
+    std::string title;   // check, size: the documents' title and drawing number
     std::string number;
     LineNumber line = 0;  // of standard input (-) whose inputs these are
 };

@@ -7,8 +7,10 @@
 #include "cli/cli_inputs.h"
 #include "cli/documents.h"
 #include "cli/input_files.h"
+#include "console/number_form.h"
 #include "forms/forms.h"
 #include "model/reference.h"
+#include "rating/rating.h"
 
 namespace teklor::cli {
 
@@ -70,6 +72,21 @@ std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, co
         for (const std::string& n : notes) tell(io, n, o.line);
     }
     return fault;
+}
+
+std::optional<std::string> span_refusal(const Design& d) {
+    const SpanFault f = find_span_fault(d);
+    if (f.kind == SpanFault::Kind::None) return std::nullopt;
+    std::string name = "?";
+    for (const InputField& input : inputs_of(Task::Check, true)) {
+        if (input.number == f.span) name = input.name;
+    }
+    const std::string span = name + " = " + plain_number(d.*f.span) + " mm: ";
+    if (f.kind == SpanFault::Kind::NotPositive)
+        return span + "a csapágytávolság pozitív szám legyen";
+    const char* least = f.span == &Design::l1 ? "l_span" : "b2";
+    return span + "kisebb a tengely legkisebb csapágytávolságánál (" + least + " = " +
+           plain_number(f.least) + " mm)";
 }
 
 }  // namespace teklor::cli

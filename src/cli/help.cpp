@@ -77,10 +77,10 @@ std::string input_table(Task task) {
     out << "\nBemenő adatok (NÉV=ÉRTÉK):\n";
     out << "  " << field("név", 11) << field("egység", 7) << field("alapérték", 10)
         << field("tartomány", 15) << "jelentés\n";
-    for (const InputField& input : inputs_of(task)) {
+    for (const InputField& input : inputs_of(task, true)) {
         const Range r = input.range(d);
         out << "  " << field(input.name, 11) << field(*input.unit ? input.unit : "-", 7)
-            << field(plain_number(input.value(d)), 10)
+            << field(input.optional() ? "nincs" : plain_number(input.value(d)), 10)
             << field(plain_number(r.min) + " … " + plain_number(r.max), 15) << input.meaning;
         if (*input.range_note) out << " (" << input.range_note << ")";
         out << '\n';

@@ -83,8 +83,10 @@ Json field_json(const Design& d, const ResultField& f) {
 // (the field named with _name), each present once its stage is reached.
 void add_result_properties(std::vector<Property>& results, const ResultField& f) {
     const std::string name(f.name), meaning(f.meaning), unit(f.unit);
+    // A field of an optional input only when that is given.
     const Reading read = [&f](const Property&, const Source& s) -> std::optional<Json> {
         if (stage_of(f) > reached(s)) return std::nullopt;
+        if (f.given != nullptr && !(s.d.*f.given)) return std::nullopt;
         return field_json(s.d, f);
     };
     switch (f.kind) {
@@ -218,9 +220,34 @@ constexpr std::pair<Verdict, const char*> kNoFactor[] = {
     {Verdict::NoOutputPower, "no_power"},
 };
 
+// The keys of the requirements' verdicts: a safety factor's key with _min,
+// then the self-locking verdicts' own names.
+const char* requirement_key(Verdict v) {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const SafetyFactor& f : kSafetyFactors) k.push_back(std::string(f.key) + "_min");
+        k.emplace_back("self_locking_static");
+        k.emplace_back("self_locking_dynamic");
+        return k;
+    }();
+    return keys[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)].c_str();
+}
+
+// Whether the requirements ask what the verdict rejects for.
+bool asked(const Requirements& r, Verdict v) {
+    if (v == Verdict::SelfLockingStatic) return r.self_locking_static;
+    if (v == Verdict::SelfLockingDynamic) return r.self_locking_dynamic;
+    return r.min_factor[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)] > 0;
+}
+
+// Every verdict that rejects a candidate with its key, in the search's
+// order: the ratings', then the requirements'.
 std::vector<std::pair<Verdict, const char*>> rejections() {
     std::vector<std::pair<Verdict, const char*>> v(std::begin(kNoFactor), std::end(kNoFactor));
     for (const SafetyFactor& f : kSafetyFactors) v.emplace_back(f.verdict, f.key);
+    for (auto k = static_cast<int>(Verdict::S_T_min); k < static_cast<int>(Verdict::Passed); ++k) {
+        v.emplace_back(static_cast<Verdict>(k), requirement_key(static_cast<Verdict>(k)));
+    }
     return v;
 }
 
@@ -268,14 +295,19 @@ Property line_property() {
 
 Property inputs_property(Task task) {
     std::vector<Property> props;
-    for (const InputField& input : inputs_of(task)) {
+    for (const InputField& input : inputs_of(task, true)) {
         const InputField* in = &input;
         const std::string unit = *input.unit ? input.unit : "-";
         const Reading read = [in](const Property&, const Source& s) -> std::optional<Json> {
+            if (in->optional() && !(s.d.*in->given)) return std::nullopt;
             const float v = in->value(s.d);
             return is_count(*in) ? whole(v) : Json(v);
         };
-        if (input.choice != nullptr || !input.real) {
+        if (input.optional()) {
+            // Present when given.
+            props.push_back(reads(
+                number(input.name, unit, std::string(input.meaning) + " (ha megadták)"), read));
+        } else if (input.choice != nullptr || !input.real) {
             props.push_back(
                 always(reads(integer(input.name, input.choice ? "" : unit, input.meaning), read)));
         } else {
@@ -317,7 +349,9 @@ std::vector<Property> stop_properties() {
 std::vector<Property> rating_properties() {
     std::vector<Property> results;
     for (const ResultField& f : result_fields()) {
-        if (f.json == JsonPlace::Results) add_result_properties(results, f);
+        if (f.json == JsonPlace::Results || f.json == JsonPlace::Given) {
+            add_result_properties(results, f);
+        }
     }
     std::vector<Property> factors, passes;
     for (const SafetyFactor& f : kSafetyFactors) {
@@ -409,10 +443,20 @@ std::vector<Property> count_properties() {
     std::vector<Property> v;
     for (const auto& [verdict, key] : rejections()) {
         const Verdict which = verdict;
-        v.push_back(always(reads(integer(key, "", std::string("elvetve: ") + key),
-                                 [which](const Property&, const Source& s) {
-                                     return std::optional<Json>((*s.counts)[which]);
-                                 })));
+        const std::string meaning = std::string("elvetve: ") + key;
+        if (!is_requirement(verdict)) {
+            v.push_back(
+                always(reads(integer(key, "", meaning), [which](const Property&, const Source& s) {
+                    return std::optional<Json>((*s.counts)[which]);
+                })));
+            continue;
+        }
+        // A requirement's count only where it was asked.
+        v.push_back(reads(integer(key, "", meaning + " (ha a követelményt megadták)"),
+                          [which](const Property&, const Source& s) -> std::optional<Json> {
+                              if (!asked(s.d.require, which)) return std::nullopt;
+                              return (*s.counts)[which];
+                          }));
     }
     return v;
 }

@@ -11,60 +11,36 @@
 #include "model/result_fields.h"
 #include "rating/safety_factors.h"
 #include "search/search.h"
+#include "search/solutions.h"
 
 namespace teklor::cli {
 
 namespace {
 
-// The ratio deviation of a drive with these tooth and thread counts, as
-// the check computes it.
-float ratio_deviation(const Design& d, float z1, float z2) {
-    Design t;
-    t.i_nom = d.i_nom;
-    t.z1 = z1;
-    t.z2 = z2;
-    calc_ratio_deviation(t);
-    return t.ratio_dev;
-}
-
-// A column of the solution table: its value in row k.
-struct SolutionColumn {
-    const char* name;
-    bool count;  // a count of teeth or threads: an integer
-    const char* unit;
-    const char* meaning;
-    float (*value)(const Design& d, size_t k);
-};
-
-constexpr SolutionColumn kSolutionColumns[] = {
-    {"z1", true, "", "csiga fogszám", [](const Design& d, size_t k) { return d.sol_z1[k]; }},
-    {"z2", true, "", "csigakerék fogszám", [](const Design& d, size_t k) { return d.sol_z2[k]; }},
-    {"q", false, "-", "átmérőhányados", [](const Design& d, size_t k) { return d.sol_q[k]; }},
-    {"m", false, "mm", "modul", [](const Design& d, size_t k) { return d.sol_m[k]; }},
-    {"x", false, "-", "profileltolás-tényező",
-     [](const Design& d, size_t k) { return d.sol_x[k]; }},
-    {"eta", false, "-", "hajtómű hatásfoka",
-     [](const Design& d, size_t k) { return d.sol_eta[k]; }},
-    {"S_T", false, "-", "termikus biztonsági tényező",
-     [](const Design& d, size_t k) { return d.sol_S_T[k]; }},
-    {"S_f", false, "-", "felületi teherbírás biztonsága",
-     [](const Design& d, size_t k) { return d.sol_S_f[k]; }},
-    {"S_b", false, "-", "fogtő teherbírás biztonsága",
-     [](const Design& d, size_t k) { return d.sol_S_b[k]; }},
-    {"ratio_dev", false, "-", "áttételeltérés: z2 / (z1 i_nom) - 1",
-     [](const Design& d, size_t k) { return ratio_deviation(d, d.sol_z1[k], d.sol_z2[k]); }},
-};
-
+// The columns of the solution table, as the catalogue of its columns
+// gives them.
 std::vector<Property> solution_properties() {
     std::vector<Property> v;
-    for (const SolutionColumn& c : kSolutionColumns) {
-        const SolutionColumn* column = &c;
+    for (const SolutionField& c : solution_fields()) {
+        const SolutionField* column = &c;
         const Reading read = [column](const Property&, const Source& s) -> std::optional<Json> {
-            const float value = column->value(s.d, static_cast<size_t>(s.item));
-            return column->count ? whole(value) : Json(value);
+            const float value = column->value(s.d, s.item);
+            switch (column->kind) {
+                case FieldKind::Flag:
+                    return Json(value != 0);
+                case FieldKind::Whole:
+                case FieldKind::Choice:
+                    return whole(value);
+                case FieldKind::Real:
+                    break;
+            }
+            return Json(value);
         };
-        v.push_back(always(reads(
-            c.count ? integer(c.name, "", c.meaning) : number(c.name, c.unit, c.meaning), read)));
+        const std::string name(c.name), unit(c.unit), meaning(c.meaning);
+        Property p = c.kind == FieldKind::Flag   ? boolean(name, meaning)
+                     : c.kind == FieldKind::Real ? number(name, unit, meaning)
+                                                 : integer(name, "", meaning);
+        v.push_back(always(reads(std::move(p), read)));
     }
     return v;
 }
@@ -157,6 +133,9 @@ Property make_size_shape() {
     for (Property& p : count_properties()) by_a.push_back(std::move(p));
     std::vector<std::string> governing{"unsettled", "no_power"};
     for (std::string& k : factor_keys()) governing.push_back(std::move(k));
+    for (auto v = static_cast<int>(Verdict::S_T_min); v < static_cast<int>(Verdict::Passed); ++v) {
+        governing.emplace_back(rejection_key(static_cast<Verdict>(v)));
+    }
 
     Property root;
     root.meaning = "méretezés: a megoldások, az elvetett változatok, a legközelebbi változat";
@@ -165,7 +144,9 @@ Property make_size_shape() {
     std::vector<Property> sizing{
         reads(number("a", "mm", "a megoldások tengelytávja (ha nincs: a legnagyobb vizsgált)"),
               value_if(searched, [](const Source& s) { return Json(s.d.a); })),
-        reads(array("solutions", "a megoldások, ahogy a megoldástábla tárolja",
+        reads(array("solutions",
+                    "a megoldások a lista sorrendjében (--sort; alapértelmezés szerint ahogy a "
+                    "megoldástábla tárolja)",
                     solution_properties()),
               items_of([](const Source& s) {
                   const Design& d = s.d;
@@ -173,7 +154,9 @@ Property make_size_shape() {
                                         ? static_cast<int>(d.sol_count)
                                         : 0;
                   std::vector<Source> items;
-                  for (int k = 1; k <= count; ++k) items.push_back({.d = d, .item = k});
+                  for (int k : s.size->order) {
+                      if (k >= 1 && k <= count) items.push_back({.d = d, .item = k});
+                  }
                   return items;
               })),
         reads(object("rejected", "az elvetett változatok száma okok szerint",

@@ -67,10 +67,10 @@ Rows solution_head_rows(const Design& d) {
         [&](Console& con) { return Page{static_cast<int16_t>(solution_list_header(d, con) - 1)}; });
 }
 
-std::string solution_row_utf8(const Design& d, int k) {
+std::string solution_row_utf8(const Design& d, int k, int shown) {
     Design row = d;
     load_solution(row, static_cast<int16_t>(k));
-    std::string text = solution_row_text(row, static_cast<int16_t>(k));
+    std::string text = solution_row_text(row, static_cast<int16_t>(k), static_cast<int16_t>(shown));
     // The closing bar is the frame's right edge, which P leaves out too.
     if (!text.empty()) text.pop_back();
     return cp_to_utf8(text);

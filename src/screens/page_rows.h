@@ -28,7 +28,8 @@ Rows solution_head_rows(const Design& d);
 
 // The row of solution k of the table as the solution list prints it, up to
 // the last column before the frame's edge (a row too wide for the list runs
-// on); z1, z2, m and q are taken from the table.
-std::string solution_row_utf8(const Design& d, int k);
+// on); z1, z2, m and q are taken from the table.  Numbered shown (a list
+// in another order), or k when shown is 0.
+std::string solution_row_utf8(const Design& d, int k, int shown = 0);
 
 }  // namespace teklor

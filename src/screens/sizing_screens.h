@@ -90,8 +90,9 @@ std::vector<std::string> no_solution_lines(const SearchTally& tally);
 // last character, a bar, stands in column 80 on the frame's edge; a value
 // too wide for its column narrows the row's blanks (WorkLine), so the row
 // always ends there.  z1, z2, m and q come from the design record, the
-// other columns from the table.
-std::string solution_row_text(const Design& d, int16_t k);
+// other columns from the table.  The row is numbered shown, or k when shown
+// is 0.
+std::string solution_row_text(const Design& d, int16_t k, int16_t shown = 0);
 
 // The row of solution k at the given row; returns the row under it.  z1,
 // z2, m and q come from the design record (loaded by the caller), the other

@@ -144,14 +144,14 @@ namespace {
 
 // The pieces of solution k's row from column 2 on, without the closing bar
 // (the frame's right side).
-WorkLine solution_line(const Design& d, int16_t k) {
+WorkLine solution_line(const Design& d, int16_t k, int16_t shown) {
     const auto i = static_cast<size_t>(k);
     static const std::string bar = cp("│");
     static const std::string gap_bar = " " + bar;
     static const std::string gap_bar_gap = " " + bar + " ";
     constexpr std::string_view two = "##.##";
     WorkLine line;
-    line.number(k, "###")
+    line.number(shown, "###")
         .text(bar)
         .number(d.z1, "####")
         .text(gap_bar)
@@ -177,10 +177,10 @@ WorkLine solution_line(const Design& d, int16_t k) {
 
 }  // namespace
 
-std::string solution_row_text(const Design& d, int16_t k) {
+std::string solution_row_text(const Design& d, int16_t k, int16_t shown) {
     if (k < 1 || k > kTableSize) return {};
     // Fitted to columns 2 to 79, whatever its values' widths, then the bar.
-    std::string text = solution_line(d, k).fit(2);
+    std::string text = solution_line(d, k, shown == 0 ? k : shown).fit(2);
     text.resize(78, ' ');
     static const std::string bar = cp("│");
     return text + bar;

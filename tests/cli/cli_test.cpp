@@ -174,6 +174,43 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"smallest_threads_above_largest", "size z1_min=3 z1_max=2", 2, "",
                     "teklor: z1_min = 3 nincs a megengedett tartományban: 1 … 2 (lásd: teklor size "
                     "--help)\n"},
+        // ---- bearing spans the geometry does not allow ----
+        CommandCase{"worm_span_below_l_span", "check l1=100", 2, "",
+                    "teklor: l1 = 100 mm: kisebb a tengely legkisebb csapágytávolságánál (l_span "
+                    "= 122.6541 mm) (lásd: teklor check --help)\n"},
+        CommandCase{"wheel_span_below_the_face_width", "check l1=150 l2=20", 2, "",
+                    "teklor: l2 = 20 mm: kisebb a tengely legkisebb csapágytávolságánál (b2 = "
+                    "30.6 mm) (lásd: teklor check --help)\n"},
+        CommandCase{"span_not_positive", "check l1=-5 --unchecked", 2, "",
+                    "teklor: l1 = -5 mm: a csapágytávolság pozitív szám legyen (lásd: teklor "
+                    "check --help)\n"},
+        CommandCase{"span_of_the_chosen_solution", "size --choose 1 l1=50", 2, "",
+                    "teklor: l1 = 50 mm: kisebb a tengely legkisebb csapágytávolságánál (l_span "
+                    "= 93.85165 mm) (lásd: teklor size --help)\n"},
+        CommandCase{"bearing_loads_as_text", "check l1=150", 0, "A csapágy radiális [N] =  1532.3",
+                    ""},
+        // ---- requirements and order of a sizing, refused by name ----
+        CommandCase{"unknown_requirement", "size --require locks", 2, "",
+                    "teklor: --require locks: ismeretlen követelmény (lehet: "
+                    "self_locking_static, self_locking_dynamic) (lásd: teklor size --help)\n"},
+        CommandCase{"unknown_minimum_factor", "size --min S_x=2", 2, "",
+                    "teklor: --min S_x=2: ismeretlen biztonsági tényező (lehet: S_T, S_f, S_b, "
+                    "S_d) (lásd: teklor size --help)\n"},
+        CommandCase{"minimum_below_one", "size --min S_T=0.9", 2, "",
+                    "teklor: --min S_T=0.9: a legkisebb biztonsági tényező legalább 1 (lásd: "
+                    "teklor size --help)\n"},
+        CommandCase{"minimum_not_a_number", "size --min S_T=1,5", 2, "",
+                    "teklor: --min S_T=1,5: nem szám (lásd: teklor size --help)\n"},
+        CommandCase{"minimum_without_value", "size --min S_T", 2, "",
+                    "teklor: --min S_T: K=V alakú legyen (lehet: S_T, S_f, S_b, S_d) (lásd: "
+                    "teklor size --help)\n"},
+        CommandCase{"unknown_sort_key", "size --sort speed", 2, "",
+                    "teklor: --sort speed: ismeretlen oszlop (lehet: z1, z2, q, m, x, eta, S_T, "
+                    "S_f, S_b, ratio_dev, S_d, self_locking_static, self_locking_dynamic) (lásd: "
+                    "teklor size --help)\n"},
+        CommandCase{"unknown_sort_direction", "size --sort eta:up", 2, "",
+                    "teklor: --sort eta:up: ismeretlen irány (lehet: asc, desc) (lásd: teklor "
+                    "size --help)\n"},
         CommandCase{"choose_beyond_the_list", "size --choose 13", 2, "",
                     "teklor: --choose 13: csak 12 megoldás van (lásd: teklor size --help)\n"},
         // A number too large for the list, however many digits it has.
@@ -602,6 +639,9 @@ TEST(CommandLineJson, SizeListsTheTableAsStored) {
         EXPECT_EQ(single("S_T"), d.sol_S_T[k]) << k;
         EXPECT_EQ(single("S_f"), d.sol_S_f[k]) << k;
         EXPECT_EQ(single("S_b"), d.sol_S_b[k]) << k;
+        EXPECT_EQ(single("S_d"), d.sol_S_d[k]) << k;
+        EXPECT_EQ(s["self_locking_static"].get<bool>(), d.sol_lock_static[k]) << k;
+        EXPECT_EQ(s["self_locking_dynamic"].get<bool>(), d.sol_lock_dynamic[k]) << k;
         // The check's ratio deviation, not the table's percentage of the
         // other sign.
         Design c = d;
@@ -617,6 +657,87 @@ TEST(CommandLineJson, SizeListsTheTableAsStored) {
     const cli::Json nj = parse(none.out);
     EXPECT_EQ(nj["a"].get<float>(), 500.0f);
     EXPECT_TRUE(nj["solutions"].empty());
+}
+
+// The bearing loads are in the JSON, with the span among the inputs, only
+// when their span is given; the deflection rating's own S_d stays.
+TEST(CommandLineJson, BearingLoadsOnlyAtAGivenSpan) {
+    const cli::Json none = parse(run("check --json").out);
+    EXPECT_FALSE(none["inputs"].contains("l1"));
+    EXPECT_FALSE(none["results"].contains("F_A1"));
+    EXPECT_FALSE(none["results"].contains("F_A2"));
+    const cli::Json worm = parse(run("check l1=150 --json").out);
+    EXPECT_EQ(worm["inputs"]["l1"].get<float>(), 150.0f);
+    EXPECT_FALSE(worm["inputs"].contains("l2"));
+    EXPECT_NEAR(worm["results"]["F_A1"].get<double>(), 1532.287, 5e-4);
+    EXPECT_NEAR(worm["results"]["S_d_l1"].get<double>(), 7.46524, 5e-6);
+    EXPECT_FALSE(worm["results"].contains("F_A2"));
+    EXPECT_EQ(worm["results"]["S_d"], none["results"]["S_d"]);
+    const cli::Json both = parse(run("size --choose 1 l1=150 l2=120 --json").out);
+    EXPECT_TRUE(both["results"].contains("F_B1"));
+    EXPECT_TRUE(both["results"].contains("F_B2"));
+}
+
+// The hoist that must hold its load: only drives that lock at rest, at a
+// centre distance no smaller than without the requirement, the candidates
+// that miss it counted under its name (a key that a sizing without it does
+// not have); a minimum safety factor likewise.
+TEST(CommandLineSize, RequirementsArePartOfPassing) {
+    const cli::Json plain = parse(run("size P1=4 n1=24.17 i_nom=40 --json").out);
+    const Outcome r = run("size P1=4 n1=24.17 i_nom=40 --require self_locking_static --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cli::Json locked = parse(r.out);
+    EXPECT_GE(locked["a"].get<float>(), plain["a"].get<float>());
+    ASSERT_FALSE(locked["solutions"].empty());
+    for (const cli::Json& s : locked["solutions"])
+        EXPECT_TRUE(s["self_locking_static"].get<bool>());
+    EXPECT_GT(locked["rejected"]["total"]["self_locking_static"].get<int>(), 0);
+    EXPECT_FALSE(plain["rejected"]["total"].contains("self_locking_static"));
+
+    const cli::Json strong = parse(run("size --min S_T=1.2 --min S_b=1.5 --json").out);
+    ASSERT_FALSE(strong["solutions"].empty());
+    for (const cli::Json& s : strong["solutions"]) {
+        EXPECT_GE(s["S_T"].get<float>(), 1.2f);
+        EXPECT_GE(s["S_b"].get<float>(), 1.5f);
+    }
+    EXPECT_TRUE(strong["rejected"]["total"].contains("S_T_min"));
+    EXPECT_FALSE(strong["rejected"]["total"].contains("S_f_min"));
+}
+
+// --sort orders the list (efficiency and safety factors the larger first
+// unless told), --choose counts in that order, and a drive line of
+// standard input gives its own.
+TEST(CommandLineSize, SortedListAndChoice) {
+    const auto etas = [](const cli::Json& j) {
+        std::vector<float> v;
+        for (const cli::Json& s : j["solutions"]) v.push_back(s["eta"].get<float>());
+        return v;
+    };
+    const cli::Json table = parse(run("size --json").out);
+    const cli::Json down = parse(run("size --sort eta --json").out);
+    const cli::Json up = parse(run("size --sort eta:asc --json").out);
+    std::vector<float> sorted = etas(table);
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    EXPECT_EQ(etas(down), sorted);
+    std::reverse(sorted.begin(), sorted.end());
+    EXPECT_EQ(etas(up), sorted);
+    EXPECT_EQ(down["solutions"].size(), table["solutions"].size());
+
+    const cli::Json first = down["solutions"][0];
+    const cli::Json chosen = parse(run("size --choose 1 --sort eta --json").out);
+    EXPECT_EQ(chosen["chosen"].get<int>(), 1);
+    EXPECT_NEAR(chosen["results"]["eta"].get<double>(), first["eta"].get<double>(), 1e-3);
+    EXPECT_FLOAT_EQ(chosen["results"]["i_act"].get<float>(),
+                    first["z2"].get<float>() / first["z1"].get<float>());
+
+    std::istringstream lines("--sort eta\ni_nom=20\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::run_command_line({"size", "-", "--json"}, {out, err, false, &lines}), 0)
+        << err.str();
+    const std::vector<std::string> got = lines_of(out.str());
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(etas(parse(got[0])), etas(down));
+    EXPECT_EQ(etas(parse(got[1])), etas(table));
 }
 
 // What the search rejected, per centre distance and in total, with or
@@ -758,14 +879,22 @@ TEST(CommandLineJson, EverySolutionIsRatedAsChoosingItWould) {
 TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
     const Outcome r = run("size");
     const std::vector<std::string> lines = lines_of(r.out);
-    ASSERT_EQ(lines.size(), 4u + 12u + 2u);  // and the governing rating
+    // The screen's columns, then the deflection safety and the two
+    // self-locking verdicts; the legend of those and the governing rating.
+    ASSERT_EQ(lines.size(), 4u + 12u + 2u + 2u);
     EXPECT_EQ(lines[2],
-              " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk");
+              " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  │"
+              "   S   │ álló │ mozgó");
     EXPECT_EQ(lines[4],
-              "  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06");
+              "  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06 │"
+              "  1.00 │  nem │  nem");
     EXPECT_EQ(trimmed(lines[15]).substr(0, 5), "12│");
     EXPECT_EQ(lines[16], "");
-    EXPECT_EQ(lines[17], "Mértékadó: St (melegedés); a = 80 mm-nél 37 változatot vetett el.");
+    EXPECT_EQ(lines[17],
+              " S: csigatengely def. biztonsága; álló, mozgó: önzáró álló helyzetben, mozgás "
+              "közben");
+    EXPECT_EQ(lines[18], "");
+    EXPECT_EQ(lines[19], "Mértékadó: St (melegedés); a = 80 mm-nél 37 változatot vetett el.");
 }
 
 // Nothing up to 500 mm: the lines of the empty list, and with --why the
