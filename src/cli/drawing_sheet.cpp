@@ -74,7 +74,7 @@ constexpr SheetTexts kText = {
 // elsewhere; the gear data table stands in the frame's upper right corner,
 // the title block in its lower right one.
 constexpr double kSheetW = 297, kSheetH = 210;
-constexpr double kFrameL = 20, kFrameT = 10, kFrameR = 287, kFrameB = 200;
+constexpr double kFrameL = 20, kFrameT = 10, kFrameR = kSheetW - 10, kFrameB = kSheetH - 10;
 constexpr double kTableW = 100, kTableRow = 4.5, kTableLabel = 52;
 constexpr int kTableRows = 12;
 constexpr double kTitleW = 130, kTitleRow = 6, kTitleHead = 8, kSymbolW = 22;
