@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "console/number_form.h"
 #include "fields/reading.h"
@@ -100,6 +102,86 @@ std::optional<std::string> read_differently(const InputField& input, const std::
            plain_number(value) + " (a mező szélességére kerekítve, ahogy a mező is olvassa)";
 }
 
+// The units a number may be given in, by the unit of its input, each with
+// its factor to that unit.
+struct UnitFactor {
+    const char* unit;
+    long double factor;
+};
+struct InputUnits {
+    const char* of;  // the input's own unit
+    std::vector<UnitFactor> units;
+};
+const std::vector<InputUnits>& unit_table() {
+    static const std::vector<InputUnits> t = {
+        {"1/s",
+         {{"/s", 1}, {"1/s", 1}, {"rpm", 1.0L / 60}, {"/min", 1.0L / 60}, {"1/min", 1.0L / 60}}},
+        {"kW", {{"kW", 1}, {"W", 0.001L}}},
+        {"mm", {{"mm", 1}, {"cm", 10}, {"m", 1000}}},
+        {"h", {{"h", 1}}},
+        {"°C", {{"°C", 1}}},
+    };
+    return t;
+}
+
+// Where a unit after a number begins: the first character that no number
+// is written with (an exponent's E followed by a digit or a sign is part
+// of the number).
+size_t unit_start(const std::string& v) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        const char c = v[i];
+        if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-') continue;
+        if ((c == 'E' || c == 'e') && i > 0 && i + 1 < v.size() &&
+            ((v[i + 1] >= '0' && v[i + 1] <= '9') || v[i + 1] == '+' || v[i + 1] == '-')) {
+            continue;
+        }
+        return i;
+    }
+    return v.size();
+}
+
+// A number with a unit after it, converted to the input's unit and written
+// out for the field to read; nothing when no unit follows; a refusal
+// naming the units the input takes.
+struct Converted {
+    std::string typed;  // the number in the input's unit
+    std::string unit;   // as given
+};
+std::optional<std::string> convert_unit(const InputField& input, const std::string& given,
+                                        std::optional<Converted>& out) {
+    const size_t at = unit_start(given);
+    if (at == given.size() || at == 0) return std::nullopt;
+    const std::string number = given.substr(0, at), unit = given.substr(at);
+    const std::string prefix = input.name + std::string("=") + given + ": ";
+    const InputUnits* units = nullptr;
+    for (const InputUnits& u : unit_table()) {
+        if (*input.unit != '\0' && std::string(u.of) == input.unit) units = &u;
+    }
+    if (units == nullptr) return prefix + "a(z) " + input.name + " mértékegység nélküli szám";
+    std::string names;
+    for (const UnitFactor& f : units->units) {
+        if (unit == f.unit) {
+            char* end = nullptr;
+            const long double v = std::strtold(number.c_str(), &end);
+            if (*end != '\0') return prefix + "nem szám";
+            // As many digits as the field holds; it rounds them as it reads.
+            std::string t;
+            for (int digits = 9; digits >= 1; --digits) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%.*Lg", digits, v * f.factor);
+                t = text;
+                for (char& c : t) c = c == 'e' ? 'E' : c;
+                if (static_cast<int>(t.size()) < input.width) break;
+            }
+            out = Converted{t, unit};
+            return std::nullopt;
+        }
+        names += (names.empty() ? "" : ", ") + std::string(f.unit);
+    }
+    return prefix + "ismeretlen mértékegység: '" + unit + "' (" + input.name +
+           " mértékegységei: " + names + ")";
+}
+
 void store(Design& d, const InputField& input, float value) {
     if (input.choice != nullptr) {
         d.*input.choice = static_cast<int16_t>(value);
@@ -115,6 +197,16 @@ const InputField* find_spec(std::span<const InputField> specs, std::string_view 
 }
 
 }  // namespace
+
+std::string units_taken() {
+    std::string out;
+    for (const InputUnits& u : unit_table()) {
+        out += std::string("  ") + u.of + ":";
+        for (const UnitFactor& f : u.units) out += std::string(" ") + f.unit;
+        out += '\n';
+    }
+    return out;
+}
 
 std::optional<std::string> apply_inputs(Design& d, Task task,
                                         const std::vector<std::string>& assignments, bool unchecked,
@@ -142,8 +234,18 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
         if (input.optional()) d.*input.given = true;
         float value = input.value(d);
         if (it != given.end()) {
-            if (auto fault = read_value(input, it->second, unchecked, value)) return fault;
-            if (notes != nullptr) {
+            std::optional<Converted> converted;
+            if (auto fault = convert_unit(input, it->second, converted)) return fault;
+            const std::string& typed = converted ? converted->typed : it->second;
+            if (auto fault = read_value(input, typed, unchecked, value)) {
+                return converted ? input.name + std::string("=") + it->second + " (" + typed + " " +
+                                       input.unit + "): " + fault->substr(fault->find(": ") + 2)
+                                 : *fault;
+            }
+            if (notes != nullptr && converted) {
+                notes->push_back(input.name + std::string("=") + it->second + ": " +
+                                 plain_number(value) + " " + input.unit);
+            } else if (notes != nullptr) {
                 if (auto note = read_differently(input, it->second, value)) notes->push_back(*note);
             }
         }

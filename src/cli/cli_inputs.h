@@ -25,4 +25,8 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
                                         const std::vector<std::string>& assignments, bool unchecked,
                                         std::vector<std::string>* notes = nullptr);
 
+// The units a number may carry after it, by the unit of the input, one
+// line each ("  1/s: /s 1/s rpm /min 1/min").
+std::string units_taken();
+
 }  // namespace teklor::cli

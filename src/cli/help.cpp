@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "cli/cli_inputs.h"
 #include "cli/documents.h"
 #include "console/number_form.h"
 #include "forms/forms.h"
@@ -98,6 +99,9 @@ std::string input_table(Task task) {
         }
         out << '\n';
     }
+    out << "\nA szám után mértékegység is állhat (n1=1450rpm, P1=2.2kW, a=100mm); az érték\n"
+           "a mező mértékegységére váltva, ahogy a mező olvassa. Mértékegységek:\n"
+        << units_taken();
     out << "\nAz értékeket a program mezői szerint olvassa (legfeljebb annyi karakter, amennyit\n"
            "a mező fogad; a mantissza a mező szélességére kerekítve), és a tartományon kívüli\n"
            "értéket a mezőhöz hasonlóan elutasítja.\n";

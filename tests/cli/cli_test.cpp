@@ -174,6 +174,25 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"smallest_threads_above_largest", "size z1_min=3 z1_max=2", 2, "",
                     "teklor: z1_min = 3 nincs a megengedett tartományban: 1 … 2 (lásd: teklor size "
                     "--help)\n"},
+        // ---- numbers with a unit after them ----
+        CommandCase{"speed_in_rpm", "check n1=1450rpm", 0, "", "teklor: n1=1450rpm: 24.17 1/s\n"},
+        CommandCase{"speed_per_minute", "check n1=960/min", 0, "", "teklor: n1=960/min: 16 1/s\n"},
+        CommandCase{"power_in_watts", "check P1=2206.5W", 0,
+                    "Termikus biztonsági tényező      St= 1.367",
+                    "teklor: P1=2206.5W: 2.2065 kW\n"},
+        CommandCase{"centre_distance_in_cm", "check a=10cm", 0, "", "teklor: a=10cm: 100 mm\n"},
+        CommandCase{"unknown_unit", "check n1=1450rps", 2, "",
+                    "teklor: n1=1450rps: ismeretlen mértékegység: 'rps' (n1 mértékegységei: /s, "
+                    "1/s, rpm, /min, 1/min) (lásd: teklor check --help)\n"},
+        CommandCase{"unit_that_does_not_fit", "check P1=2mm", 2, "",
+                    "teklor: P1=2mm: ismeretlen mértékegység: 'mm' (P1 mértékegységei: kW, W) "
+                    "(lásd: teklor check --help)\n"},
+        CommandCase{"unit_on_a_pure_number", "check i_nom=20mm", 2, "",
+                    "teklor: i_nom=20mm: a(z) i_nom mértékegység nélküli szám (lásd: teklor "
+                    "check --help)\n"},
+        CommandCase{"converted_out_of_range", "check n1=20000rpm", 2, "",
+                    "teklor: n1 = 333.3 1/s nincs a megengedett tartományban: 0.1 … 200 1/s "
+                    "(lásd: teklor check --help)\n"},
         // ---- bearing spans the geometry does not allow ----
         CommandCase{"worm_span_below_l_span", "check l1=100", 2, "",
                     "teklor: l1 = 100 mm: kisebb a tengely legkisebb csapágytávolságánál (l_span "
@@ -249,8 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"gear_data_to_size", "size a=100", 2, "",
                     "teklor: ismeretlen adat: 'a' (lásd: teklor size --help)\n"},
         // ---- reading values as the fields do ----
-        CommandCase{"not_a_number", "check P1=1x", 2, "",
-                    "teklor: P1=1x: nem szám (lásd: teklor check --help)\n"},
+        CommandCase{"not_a_number", "check P1=1.2.3", 2, "",
+                    "teklor: P1=1.2.3: nem szám (lásd: teklor check --help)\n"},
+        CommandCase{"letters_after_a_number_are_a_unit", "check P1=1x", 2, "",
+                    "teklor: P1=1x: ismeretlen mértékegység: 'x' (P1 mértékegységei: kW, W) "
+                    "(lásd: teklor check --help)\n"},
         CommandCase{"not_a_whole_number", "check layout=1.5", 2, "",
                     "teklor: layout=1.5: nem egész szám (lásd: teklor check --help)\n"},
         CommandCase{"too_long_for_the_field", "check P1=2.206500001", 2, "",
@@ -1015,7 +1037,9 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
          "teklor: P1=\\xed\\xa0\\x80\\xe2\\x82: nem szám" + std::string(kCheckUsage)},
         {"bidirectional controls, a line separator, a byte-order mark",
          {"check", "P1=3\u202e\u2066kW\u2028\ufeff"},
-         "teklor: P1=3\\xe2\\x80\\xae\\xe2\\x81\\xa6kW\\xe2\\x80\\xa8\\xef\\xbb\\xbf: nem szám" +
+         "teklor: P1=3\\xe2\\x80\\xae\\xe2\\x81\\xa6kW\\xe2\\x80\\xa8\\xef\\xbb\\xbf: ismeretlen "
+         "mértékegység: '\\xe2\\x80\\xae\\xe2\\x81\\xa6kW\\xe2\\x80\\xa8\\xef\\xbb\\xbf' (P1 "
+         "mértékegységei: kW, W)" +
              std::string(kCheckUsage)},
         {"valid text stays, a backslash doubled",
          {"check", "P1=ő\\x1b"},
