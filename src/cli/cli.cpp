@@ -18,6 +18,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -25,8 +26,11 @@ namespace {
 
 // The options of the program as a whole, given before the command: its
 // help and its version (and any option every command takes).
-void declare_program(CLI::App& app, Options&) {
+void declare_program(CLI::App& app, Options& o) {
     program_help(app);
+    // Shown in the help; the arguments lose it before they are parsed.
+    app.add_option("--lang", o.lang, fill(tx_utf8(Text::cli_help_lang), {language_list()}))
+        ->type_name(std::string(tx_utf8(Text::cli_help_lang_value)));
     app.allow_extras();
     app.require_subcommand(0, 1);
 }
@@ -43,9 +47,10 @@ std::optional<Refusal> leftover(const CLI::App& app) {
     const std::string& a = rest.front();
     const bool top = app.get_parent() == nullptr;
     const char* help = top ? "" : app.get_name().c_str();
-    if (!a.empty() && a[0] == '-') return Refusal{"ismeretlen kapcsoló: " + a, help};
-    if (top) return Refusal{"ismeretlen parancs: " + a, help};
-    return Refusal{"fölösleges argumentum: " + a, help};
+    if (!a.empty() && a[0] == '-')
+        return Refusal{fill(tx_utf8(Text::cli_unknown_option), {a}), help};
+    if (top) return Refusal{fill(tx_utf8(Text::cli_unknown_command), {a}), help};
+    return Refusal{fill(tx_utf8(Text::cli_extra_argument), {a}), help};
 }
 
 // An option that takes a value given without one, or given twice.
@@ -56,13 +61,14 @@ Refusal mismatch(const CLI::App* sub, const CLI::ArgumentMismatch& e) {
             const std::string name = option->get_name();
             if (option->get_positional() || what.rfind(name + ":", 0) != 0) continue;
             if (option->count() > 1) {
-                return {"a " + name + " kapcsoló csak egyszer adható meg", sub->get_name().c_str()};
+                return {fill(tx_utf8(Text::cli_option_twice), {name}), sub->get_name().c_str()};
             }
-            return {"hiányzik a kapcsoló értéke: " + name + " " + option->get_type_name(),
+            return {fill(tx_utf8(Text::cli_option_value_missing), {name, option->get_type_name()}),
                     sub->get_name().c_str()};
         }
     }
-    return {"hibás parancssor", sub != nullptr ? sub->get_name().c_str() : ""};
+    return {std::string(tx_utf8(Text::cli_bad_command_line)),
+            sub != nullptr ? sub->get_name().c_str() : ""};
 }
 
 // The output formats given to the command: the one of standard output (at
@@ -79,8 +85,8 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
             continue;
         }
         if (o.writer != &kWriters[0] && o.writer != &w) {
-            return Refusal{std::string("egyszerre csak egy kimeneti formátum adható meg: ") +
-                               o.writer->option + ", " + w.option,
+            return Refusal{fill(tx_utf8(Text::cli_one_format),
+                                {std::string(o.writer->option) + ", " + w.option}),
                            sub.get_name().c_str()};
         }
         o.writer = &w;
@@ -121,7 +127,15 @@ std::optional<std::string> plain_help(const CLI::App& app,
     return std::nullopt;
 }
 
-int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
+int parse_and_run(std::vector<std::string> args, const Streams& io) {
+    // The language first, wherever --lang stands: every text below is in it.
+    Lang lang = language();
+    const std::string unknown_language = take_language_option(args, lang);
+    if (!unknown_language.empty()) {
+        io.err << unknown_language << '\n';
+        return kUsage;
+    }
+    set_language(lang);
     // --version alone, and --help alone or right after a command, are
     // answered without parsing: CLI11 answers them by throwing, and the
     // first exception a statically linked program throws registers and
@@ -131,12 +145,12 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         io.out << version_text();
         return kPass;
     }
-    CLI::App app(kProgramHelp, "teklor");
+    CLI::App app(program_description(), "teklor");
     Options o;
     declare_program(app, o);
     std::vector<std::pair<const Command*, CLI::App*>> subs;
     for (const Command* c : commands()) {
-        CLI::App* sub = app.add_subcommand(c->name, c->help);
+        CLI::App* sub = app.add_subcommand(c->name, std::string(tx_utf8(c->help)));
         c->declare(*sub, o);
         command_help(*sub);
         subs.emplace_back(c, sub);
@@ -171,15 +185,16 @@ int parse_and_run(const std::vector<std::string>& args, const Streams& io) {
         return refuse(io, mismatch(given().second, e));
     } catch (const CLI::ParseError&) {
         const CLI::App* sub = given().second;
-        return refuse(io, "hibás parancssor", sub != nullptr ? sub->get_name().c_str() : "");
+        return refuse(io, std::string(tx_utf8(Text::cli_bad_command_line)),
+                      sub != nullptr ? sub->get_name().c_str() : "");
     }
     if (auto l = leftover(app)) return refuse(io, *l);
     const auto [command, sub] = given();
     if (command == nullptr || (command->operands == nullptr && !operands.empty())) {
         if (!operands.empty()) {
-            return refuse(io, "a parancsnak a -- előtt kell állnia: " + operands.front(), "");
+            return refuse(io, fill(tx_utf8(Text::cli_command_before_end), {operands.front()}), "");
         }
-        return refuse(io, "hiányzik a parancs", "");
+        return refuse(io, std::string(tx_utf8(Text::cli_no_command)), "");
     }
     if (command->operands != nullptr) {
         if (auto refusal = command->operands(*sub, o, operands)) return refuse(io, *refusal);
@@ -209,7 +224,7 @@ int run_on_standard_streams(const std::vector<std::string>& args) {
     int status = run_command_line(args, io);
     out.flush();
     if (const int error = buffer.close()) {
-        status = refuse(io, std::string("a kimenet nem írható: ") + std::strerror(error));
+        status = refuse(io, fill(tx_utf8(Text::cli_output_unwritable), {std::strerror(error)}));
     }
     // A message that could not be written leaves only the status to tell.
     if (!std::cerr.flush()) status = kUsage;

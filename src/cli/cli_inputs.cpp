@@ -9,6 +9,7 @@
 
 #include "console/number_form.h"
 #include "fields/reading.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -64,26 +65,31 @@ std::optional<std::string> read_value(const InputField& input, const std::string
                                       bool unchecked, float& value) {
     const std::string prefix = input.name + std::string("=") + given + ": ";
     const std::optional<std::string> typed = typed_characters(given, input.real);
-    if (!typed) return prefix + (input.real ? "nem szám" : "nem egész szám");
+    if (!typed) {
+        return prefix + std::string(tx_utf8(input.real ? Text::cli_input_not_a_number
+                                                       : Text::cli_input_not_whole));
+    }
     std::string text;
     for (char c : *typed) {
         if (field_text::type_char(text, input.real, c, input.width) == field_text::Typed::Full) {
-            return prefix + "a mező legfeljebb " + std::to_string(input.width - 1) +
-                   " karaktert fogad";
+            return prefix +
+                   fill(tx_utf8(Text::cli_input_too_wide), {std::to_string(input.width - 1)});
         }
     }
     if (!input.real) {
         int16_t n = 0;
-        if (!field_text::read_count(text, n)) return prefix + "a szám túl nagy";
+        if (!field_text::read_count(text, n)) {
+            return prefix + std::string(tx_utf8(Text::cli_input_too_large));
+        }
         value = n;
         return std::nullopt;
     }
     const field_text::NumberReading r = field_text::read_number(text, input.width, unchecked);
     switch (r.refusal) {
         case field_text::NumberRefusal::Exponent:
-            return prefix + "a tízes kitevő legfeljebb 36 lehet";
+            return prefix + std::string(tx_utf8(Text::cli_input_exponent));
         case field_text::NumberRefusal::Overflow:
-            return prefix + "a szám túl nagy";
+            return prefix + std::string(tx_utf8(Text::cli_input_too_large));
         case field_text::NumberRefusal::None:
             break;
     }
@@ -98,8 +104,8 @@ std::optional<std::string> read_differently(const InputField& input, const std::
     if (!input.real) return std::nullopt;
     const float typed = std::strtof(given.c_str(), nullptr);
     if (typed == value || !std::isfinite(typed)) return std::nullopt;
-    return input.name + std::string("=") + given + " helyett " + input.name + "=" +
-           plain_number(value) + " (a mező szélességére kerekítve, ahogy a mező is olvassa)";
+    return fill(tx_utf8(Text::cli_input_read_differently),
+                {input.name + std::string("=") + given, input.name + ("=" + plain_number(value))});
 }
 
 // The units a number may be given in, by the unit of its input, each with
@@ -216,14 +222,14 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
     for (const std::string& a : assignments) {
         const size_t eq = a.find('=');
         if (eq == std::string::npos) {
-            return "érvénytelen argumentum: '" + a + "' (NÉV=ÉRTÉK alakú adat várható)";
+            return fill(tx_utf8(Text::cli_input_not_an_assignment), {a});
         }
         const std::string name = a.substr(0, eq);
         const InputField* input = find_spec(specs, name);
         if (input == nullptr) {
-            return "ismeretlen adat: '" + name + "'";
+            return fill(tx_utf8(Text::cli_input_unknown), {name});
         }
-        if (given.count(input) != 0) return name + " kétszer van megadva";
+        if (given.count(input) != 0) return fill(tx_utf8(Text::cli_input_twice), {name});
         given[input] = a.substr(eq + 1);
     }
 
@@ -256,9 +262,10 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
             value = std::clamp(value, r.min, r.max);
         }
         if (!unchecked && (value < r.min || value > r.max)) {
-            return input.name + std::string(" = ") + with_unit(plain_number(value), input) +
-                   (it == given.end() ? " (kezdőérték)" : "") +
-                   " nincs a megengedett tartományban: " + range_text(input, r);
+            const std::string datum =
+                input.name + std::string(" = ") + with_unit(plain_number(value), input) +
+                (it == given.end() ? std::string(tx_utf8(Text::cli_input_start_value)) : "");
+            return fill(tx_utf8(Text::cli_input_out_of_range), {datum, range_text(input, r)});
         }
         store(d, input, value);
     }

@@ -14,6 +14,7 @@
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -53,10 +54,10 @@ void print_why(std::ostream& out, const SearchTally& t, const Requirements& req)
         size_t width;
     };
     std::vector<Column> columns = {
-        {"eltolás", Verdict::Shift, 9},
-        {"nem szám.", Verdict::Undefined, 11},
-        {"hőegy.", Verdict::Unsettled, 8},
-        {"P2≤0", Verdict::NoOutputPower, 6},
+        {tx_utf8(Text::cli_why_shift).data(), Verdict::Shift, 9},
+        {tx_utf8(Text::cli_why_undefined).data(), Verdict::Undefined, 11},
+        {tx_utf8(Text::cli_why_unsettled).data(), Verdict::Unsettled, 8},
+        {tx_utf8(Text::cli_why_no_power).data(), Verdict::NoOutputPower, 6},
     };
     for (const SafetyFactor& f : kSafetyFactors) columns.push_back({f.symbol, f.verdict, 7});
     // A requirement asked for: the factor's symbol with "min", or lock
@@ -76,8 +77,7 @@ void print_why(std::ostream& out, const SearchTally& t, const Requirements& req)
         for (const Column& col : columns) line += right(std::to_string(c[col.verdict]), col.width);
         out << line << '\n';
     };
-    out << "\nElvetett változatok tengelytávonként (eltolás: profileltolás, nem szám.: nem\n"
-           "számítható, hőegy.: a hőegyensúly nem áll be, P2≤0: nincs leadott teljesítmény):\n";
+    out << '\n' << tx_utf8(Text::cli_why_title) << '\n';
     std::string head = right("a", 6);
     for (const Column& col : columns) head += right(col.head, col.width);
     out << head << '\n';
@@ -85,7 +85,7 @@ void print_why(std::ostream& out, const SearchTally& t, const Requirements& req)
         const SearchTally::CentreDistance& at = t.by_a[static_cast<size_t>(k)];
         row(plain_number(at.a), at.counts);
     }
-    row("össz.", t.total);
+    row(std::string(tx_utf8(Text::cli_why_total)), t.total);
 }
 
 // The rating that kept the drive from being smaller, as one line.
@@ -96,8 +96,10 @@ void print_governing(std::ostream& out, const Design& d) {
         d.search.tally.by_a[static_cast<size_t>(d.search.tally.searched - 2)];
     std::string name = verdict_symbol(*v);
     name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
-    out << "\nMértékadó: " << name << "; a = " << plain_number(below.a) << " mm-nél "
-        << below.counts[*v] << " változatot vetett el.\n";
+    out << '\n'
+        << fill(tx_utf8(Text::cli_governing),
+                {name, plain_number(below.a), std::to_string(below.counts[*v])})
+        << '\n';
 }
 
 // The solution list in the order listed, numbered in that order: the rows
@@ -143,17 +145,20 @@ std::string figure_row(const char* label, double value) {
 // Whether the wheel can drive the worm: after the energetics rows, in their
 // layout.
 Rows self_locking_rows(const Design& d) {
-    const auto yes_no = [](bool v) { return v ? "igen" : "nem"; };
+    const auto yes_no = [](bool v) { return tx_utf8(v ? Text::cli_yes : Text::cli_no); };
     return {
         row_of(""),
-        row_of(" ÖNZÁRÁS ÉS VISSZAHAJTÁS"),
+        row_of(" " + std::string(tx_utf8(Text::cli_self_locking_heading))),
         row_of(""),
-        figure_row("Súrlódási szög álló helyzetben  [°] ", d.rho_0 / rating_arith::kRadPerDegree),
-        figure_row("Súrlódási szög mozgás közben    [°] ", d.rho_z / rating_arith::kRadPerDegree),
-        figure_row("Visszahajtási fogazati hatásfok [%] ", 100.0 * d.eta_z_back),
+        figure_row(tx_utf8(Text::cli_self_locking_rho_0).data(),
+                   d.rho_0 / rating_arith::kRadPerDegree),
+        figure_row(tx_utf8(Text::cli_self_locking_rho_z).data(),
+                   d.rho_z / rating_arith::kRadPerDegree),
+        figure_row(tx_utf8(Text::cli_self_locking_eta_back).data(), 100.0 * d.eta_z_back),
         row_of(""),
-        row_of(std::string(" Önzáró álló helyzetben: ") + yes_no(d.self_locking_static)),
-        row_of(std::string(" Önzáró mozgás közben:   ") + yes_no(d.self_locking_dynamic)),
+        row_of(" " + fill(tx_utf8(Text::cli_self_locking_static), {yes_no(d.self_locking_static)})),
+        row_of(" " +
+               fill(tx_utf8(Text::cli_self_locking_dynamic), {yes_no(d.self_locking_dynamic)})),
     };
 }
 
@@ -230,7 +235,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
         // Every solution's result screens, each under a line naming it.
         for (size_t k = 0; k < o.rated.size(); ++k) {
             if (k > 0) out << '\n';
-            put_line(out, "=== " + std::to_string(k + 1) + ". megoldás");
+            put_line(out, fill(tx_utf8(Text::cli_solution_heading), {std::to_string(k + 1)}));
             print_pages(out, result_pages_with_self_locking(o.rated[k]));
         }
     } else if (o.chosen == 0) {

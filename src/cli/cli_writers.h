@@ -14,6 +14,7 @@
 #include "cli/cli_inputs.h"
 #include "cli/cli_outcome.h"
 #include "cli/drive_lines.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -24,16 +25,16 @@ struct RunStart {
 };
 
 struct Writer {
-    const char* option;  // e.g. "--json"; empty for the default format
-    const char* help;    // the option's line in --help
+    const char* option;                       // e.g. "--json"; empty for the default format
+    std::optional<Text> help = std::nullopt;  // the option's line in --help
     // Written to the file the option names (its value in --help), not to
     // standard output; help_size is the option's line in size --help.
-    const char* file_value = nullptr;
-    const char* help_size = nullptr;
-    // A file format's document as messages name it ("a rajz"), and the
-    // word that asks for a solution for it ("a rajzhoz").
-    const char* document = nullptr;
-    const char* for_document = nullptr;
+    std::optional<Text> file_value = std::nullopt;
+    std::optional<Text> help_size = std::nullopt;
+    // A file format's document as messages name it ("the drawing"), and the
+    // words that ask for a solution for it ("for the drawing").
+    std::optional<Text> document = std::nullopt;
+    std::optional<Text> for_document = std::nullopt;
     void (*check)(std::ostream& out, const CheckOutcome& o) = nullptr;
     void (*size)(std::ostream& out, const SizeOutcome& o) = nullptr;
     void (*report)(std::ostream& out, const ReportOutcome& o) = nullptr;
@@ -48,7 +49,7 @@ struct Writer {
     // is refused with the message alone.
     bool records_stops = false;
 
-    bool to_file() const { return file_value != nullptr; }
+    bool to_file() const { return file_value.has_value(); }
 };
 
 // Text for people: the screens' rows as P copies them (cli_text.cpp).
@@ -80,46 +81,45 @@ void write_size_html(std::ostream& out, const SizeOutcome& o);
 // The first entry is the default format.
 inline constexpr Writer kWriters[] = {
     {.option = "",
-     .help = "",
      .check = write_check_text,
      .size = write_size_text,
      .report = write_report_text,
      .drive_head = write_drive_head_text},
     {.option = "--json",
-     .help = "egy JSON objektum a szöveg helyett (a - bemenettel soronként egy)",
+     .help = Text::cli_writer_json,
      .check = write_check_json,
      .size = write_size_json,
      .bad_line = write_bad_line_json,
      .records_stops = true},
     {.option = "--csv",
-     .help = "CSV táblázat: fejléc, majd hajtásonként (size: megoldásonként) egy sor",
+     .help = Text::cli_writer_csv,
      .check = write_check_csv,
      .size = write_size_csv,
      .head = write_csv_head,
      .bad_line = write_bad_line_csv,
      .records_stops = true},
     {.option = "--svg",
-     .help = "a hajtás méretezett rajza SVG-ben (A4, szabványos méretarány)",
-     .file_value = "FÁJL",
-     .help_size = "a K. megoldás méretezett rajza SVG-ben (--choose K mellett)",
-     .document = "a rajz",
-     .for_document = "a rajzhoz",
+     .help = Text::cli_writer_svg,
+     .file_value = Text::cli_file_value,
+     .help_size = Text::cli_writer_svg_size,
+     .document = Text::cli_document_svg,
+     .for_document = Text::cli_for_document_svg,
      .check = write_check_svg,
      .size = write_size_svg},
     {.option = "--dxf",
-     .help = "a rajz két nézete DXF-ben CAD-programoknak (valós méret, mm, rétegek)",
-     .file_value = "FÁJL",
-     .help_size = "a K. megoldás rajza DXF-ben (--choose K mellett)",
-     .document = "a DXF-rajz",
-     .for_document = "a DXF-rajzhoz",
+     .help = Text::cli_writer_dxf,
+     .file_value = Text::cli_file_value,
+     .help_size = Text::cli_writer_dxf_size,
+     .document = Text::cli_document_dxf,
+     .for_document = Text::cli_for_document_dxf,
      .check = write_check_dxf,
      .size = write_size_dxf},
     {.option = "--html",
-     .help = "a számítási jegyzőkönyv egy HTML-fájlban (képernyőre és A4-es nyomtatásra)",
-     .file_value = "FÁJL",
-     .help_size = "a K. megoldás számítási jegyzőkönyve HTML-ben (--choose K mellett)",
-     .document = "a jegyzőkönyv",
-     .for_document = "a jegyzőkönyvhöz",
+     .help = Text::cli_writer_html,
+     .file_value = Text::cli_file_value,
+     .help_size = Text::cli_writer_html_size,
+     .document = Text::cli_document_html,
+     .for_document = Text::cli_for_document_html,
      .check = write_check_html,
      .size = write_size_html},
 };

@@ -5,6 +5,7 @@
 #include "cli/drive_command.h"
 #include "cli/help.h"
 #include "rating/rating.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -37,10 +38,8 @@ Outcome check(const Options& o, const Streams& io) {
 void declare(CLI::App& sub, Options& o) {
     declare_drive(
         sub, o, [](const Writer& w) { return w.check != nullptr; }, &Writer::help);
-    sub.footer(input_table(Task::Check) + "\nKilépési kód: 0 mind " + factor_count_words() +
-               " biztonsági tényező megfelel; 1 valamelyik "
-               "nem,\nvagy a hőegyensúly nem áll be, vagy az áttételeltérés 5 %-nál "
-               "nagyobb;\n2 hibás parancssor vagy bemenő adat.");
+    sub.footer(input_table(Task::Check) +
+               fill(tx_utf8(Text::cli_check_footer), {factor_count_words()}));
 }
 
 int run(Options& o, const Streams& io) {
@@ -49,8 +48,6 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kCheckCommand{
-    kName, "egy hajtás ellenőrzése: az összesítés és az öt eredményképernyő", declare, take_inputs,
-    run};
+extern const Command kCheckCommand{kName, Text::cli_command_check, declare, take_inputs, run};
 
 }  // namespace teklor::cli

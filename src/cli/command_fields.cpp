@@ -6,15 +6,15 @@
 #include "cli/exit_status.h"
 #include "cli/output_shape.h"
 #include "cli/record.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
 namespace {
 
 void declare(CLI::App& sub, Options& o) {
-    sub.add_option("--schema", o.schema,
-                   "a PARANCS (check vagy size) kimenetének JSON sémája a táblázat helyett")
-        ->type_name("PARANCS");
+    sub.add_option("--schema", o.schema, std::string(tx_utf8(Text::cli_fields_schema_help)))
+        ->type_name(std::string(tx_utf8(Text::cli_fields_schema_value)));
 }
 
 int run(Options& o, const Streams& io) {
@@ -27,8 +27,7 @@ int run(Options& o, const Streams& io) {
         return kPass;
     }
     if (!o.schema.empty()) {
-        return refuse(io,
-                      "--schema " + o.schema + ": check vagy size (lásd: teklor fields --help)");
+        return refuse(io, fill(tx_utf8(Text::cli_fields_schema_refused), {o.schema}));
     }
     for (const auto& [name, shape] :
          {std::pair{"check", &check_shape()}, {"size", &size_shape()}}) {
@@ -38,15 +37,13 @@ int run(Options& o, const Streams& io) {
     }
     Property bad;
     bad.properties = bad_line_properties();
-    io.out << "\na - bemenet hajtásként nem olvasható sora (--json, --csv):\n";
+    io.out << tx_utf8(Text::cli_fields_bad_line);
     for (const std::string& line : field_lines(bad)) io.out << "  " << line << '\n';
     return kPass;
 }
 
 }  // namespace
 
-extern const Command kFieldsCommand{
-    "fields", "a check és a size gépi kimenetének mezői: név, mértékegység, jelentés", declare,
-    nullptr, run};
+extern const Command kFieldsCommand{"fields", Text::cli_command_fields, declare, nullptr, run};
 
 }  // namespace teklor::cli

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/report_input.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -13,20 +14,18 @@ constexpr const char* kName = "report";
 void declare(CLI::App& sub, Options& o) {
     sub.allow_extras();
     add_formats(sub, o, false, [](const Writer& w) { return w.report != nullptr; });
-    sub.add_option("fájl", o.file,
-                   "a jelentésfájl (alapértelmezés: teklor.txt; - a szabványos bemenet)")
-        ->type_name("FÁJL");
-    sub.footer(
-        "\nA nyomtatóvezérlő kódok elmaradnak, a lapdobás üres sor.\nKilépési kód: 0 rendben, "
-        "2 a fájl nem olvasható vagy nem teklor jelentésfájl.");
+    sub.add_option(std::string(tx_utf8(Text::cli_report_file_name)), o.file,
+                   std::string(tx_utf8(Text::cli_report_file)))
+        ->type_name(std::string(tx_utf8(Text::cli_file_value)));
+    sub.footer(std::string(tx_utf8(Text::cli_report_footer)));
 }
 
 // The file named after "--", unless one was named before it.
 std::optional<Refusal> operands(CLI::App& sub, Options& o, const std::vector<std::string>& words) {
     if (words.empty()) return std::nullopt;
-    const bool named = sub.count("fájl") > 0;
+    const bool named = sub.count(std::string(tx_utf8(Text::cli_report_file_name))) > 0;
     if (named || words.size() > 1) {
-        return Refusal{"fölösleges argumentum: " + words[named ? 0 : 1], kName};
+        return Refusal{fill(tx_utf8(Text::cli_extra_argument), {words[named ? 0 : 1]}), kName};
     }
     o.file = words.front();
     return std::nullopt;
@@ -39,7 +38,6 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kReportCommand{kName, "a jelentésfájl (teklor.txt) kiírása UTF-8 szövegként",
-                                    declare, operands, run};
+extern const Command kReportCommand{kName, Text::cli_command_report, declare, operands, run};
 
 }  // namespace teklor::cli

@@ -16,6 +16,7 @@
 #include "search/preparation.h"
 #include "search/search.h"
 #include "search/solutions.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -31,7 +32,8 @@ class TerminalProgress : public SearchListener {
         if (shown_) io_.err << '\r' << std::string(40, ' ') << '\r' << std::flush;
     }
     void centre_distance_started(const Design& d) override {
-        io_.err << "\rMéretezés: a = " << plain_number(d.a) << " mm ...   " << std::flush;
+        io_.err << '\r' << fill(tx_utf8(Text::cli_sizing_progress), {plain_number(d.a)})
+                << std::flush;
         shown_ = true;
     }
 
@@ -210,16 +212,15 @@ Outcome size(const Options& given, const Streams& io) {
     // A file format draws one drive: the solution chosen.
     if (!o.documents.empty() && (!o.chose || o.choose == "all")) {
         const Document& doc = o.documents.front();
-        return Refusal{std::string(doc.writer->option) + " " + doc.file + ": " +
-                           doc.writer->for_document + " válasszon megoldást (--choose K)",
+        return Refusal{fill(tx_utf8(Text::cli_size_svg_needs_choice),
+                            {std::string(doc.writer->option) + " " + doc.file,
+                             std::string(tx_utf8(*doc.writer->for_document))}),
                        kName};
     }
     if (o.chose) {
         chosen = parse_choice(o.choose);
         if (!chosen || (*chosen < 1 && o.choose != "all")) {
-            return Refusal{"--choose " + o.choose +
-                               ": a megoldás sorszáma 1-nél nem kisebb egész szám, vagy all",
-                           kName};
+            return Refusal{fill(tx_utf8(Text::cli_size_bad_choice), {o.choose}), kName};
         }
         out.every = *chosen == 0;
     }
@@ -254,14 +255,15 @@ Outcome size(const Options& given, const Streams& io) {
     if (out.solutions == 0) {
         for (const Document& doc : o.documents) {
             tell(io,
-                 doc.file + ": " + doc.writer->document + " nem készült el, mert nincs megoldás",
+                 fill(tx_utf8(Text::cli_size_no_drawing),
+                      {doc.file, std::string(tx_utf8(*doc.writer->document))}),
                  o.line);
         }
     }
     if (out.solutions == 0 || !chosen) return out;
     if (*chosen > out.solutions) {
         return Refusal{
-            "--choose " + o.choose + ": csak " + std::to_string(out.solutions) + " megoldás van",
+            fill(tx_utf8(Text::cli_size_too_few), {o.choose, std::to_string(out.solutions)}),
             kName};
     }
     // The chosen solution, rated afresh as the solution list rates it.
@@ -320,8 +322,6 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kSizeCommand{
-    kName, "méretezés: a megoldások listája, vagy a választott megoldás eredményei", declare,
-    operands, run};
+extern const Command kSizeCommand{kName, Text::cli_command_size, declare, operands, run};
 
 }  // namespace teklor::cli

@@ -15,6 +15,7 @@
 #include "cli/cli_outcome.h"
 #include "cli/cli_writers.h"
 #include "cli/messages.h"
+#include "texts/texts.h"
 
 namespace CLI {
 class App;
@@ -43,6 +44,7 @@ struct Options {
     std::string files[std::size(kWriters)];  // the file each file format's option names
     bool unchecked = false;
     std::string choose;
+    std::string lang;    // --lang, which the arguments lose before the parse
     bool chose = false;  // --choose was given, with whatever value
     std::string file = "teklor.txt";
     bool why = false;  // size: the counts per centre distance as a table
@@ -62,7 +64,7 @@ using Outcome = std::variant<Refusal, CheckOutcome, SizeOutcome, ReportOutcome>;
 
 struct Command {
     const char* name;
-    const char* help;  // its line in the program's help
+    Text help;  // its line in the program's help
     // Adds the command's arguments, options and help footer.
     void (*declare)(CLI::App& sub, Options& o);
     // Takes the words after "--" (perhaps none), and whatever else the
@@ -82,7 +84,7 @@ std::span<const Command* const> commands();
 // standard output (to_file false) or those written to a file, each with
 // its help line (help, or the writer's help where that is null).
 void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
-                 const char* Writer::*help = &Writer::help);
+                 std::optional<Text> Writer::*help = &Writer::help);
 
 // Prints an outcome with the writer's function for its kind; returns the
 // exit status.  line is the number of the input line of a drive read from

@@ -10,21 +10,8 @@ namespace teklor::cli {
 
 namespace {
 
-// The messages of the documents' inputs, in Hungarian like the command
-// line's output.
-struct DocumentTexts {
-    const char* hand;   // after the value given
-    const char* epoch;  // after the value given
-};
-constexpr DocumentTexts kText = {
-    ": a csiga menetemelkedésének iránya right (jobb) vagy left (bal) lehet",
-    ": a dátum másodpercszáma nem nemnegatív egész szám",
-};
-
 constexpr std::string_view kHand = "hand=";
-constexpr DocumentInput kHandInput = {
-    "hand", "right", "right, left",
-    "a csiga menetemelkedésének iránya (csak a rajz és a jegyzőkönyv mutatja)"};
+constexpr DocumentInput kHandInput = {"hand", "right", "right, left", Text::cli_hand_meaning};
 
 // The day of the seconds since 1970 as YYYY-MM-DD, UTC.
 std::string day_of(std::time_t t) {
@@ -59,7 +46,7 @@ std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) 
         } else if (value == "left") {
             info.sheet.hand = Hand::Left;
         } else {
-            return Refusal{word + kText.hand};
+            return Refusal{word + std::string(tx_utf8(Text::cli_hand_refused))};
         }
     }
     if (o.documents.empty()) return std::nullopt;
@@ -72,7 +59,8 @@ std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) 
     long long seconds = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (text.empty() || fault != std::errc() || end != text.data() + text.size() || seconds < 0) {
-        return Refusal{"SOURCE_DATE_EPOCH=" + std::string(text) + kText.epoch};
+        return Refusal{"SOURCE_DATE_EPOCH=" + std::string(text) +
+                       std::string(tx_utf8(Text::cli_epoch_refused))};
     }
     info.sheet.date = day_of(static_cast<std::time_t>(seconds));
     return std::nullopt;

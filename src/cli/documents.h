@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -21,7 +22,7 @@ struct DocumentInput {
     const char* name;
     const char* fallback;
     const char* values;
-    const char* meaning;
+    Text meaning;
 };
 const DocumentInput& hand_input();
 

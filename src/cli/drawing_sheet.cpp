@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "frame/names.h"
 #include "model/arith.h"
 #include "model/reference.h"
 
@@ -874,7 +875,7 @@ void sheet_rect(std::vector<Element>& es, double x0, double y0, double x1, doubl
 }
 
 std::string name_of(int16_t k, int group) {
-    const std::string label = choice_label(k, group);
+    const std::string label = choice_text(k, group);
     return label.empty() ? std::string("?") : label;
 }
 

@@ -11,19 +11,24 @@
 #include "forms/forms.h"
 #include "model/reference.h"
 #include "rating/rating.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
 void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
-                   const char* Writer::*help_file) {
+                   std::optional<Text> Writer::*help_file) {
     sub.allow_extras();
-    sub.add_option("adatok", o.assignments, "bemenő adatok NÉV=ÉRTÉK alakban")->type_name("");
+    sub.add_option(std::string(tx_utf8(Text::cli_inputs_name)), o.assignments,
+                   std::string(tx_utf8(Text::cli_inputs_help)))
+        ->type_name("");
     add_formats(sub, o, false, writes);
-    sub.add_flag("--unchecked", o.unchecked,
-                 "a tartományon kívüli értékeket is elfogadja (mint az Esc a mezőben)");
+    sub.add_flag("--unchecked", o.unchecked, std::string(tx_utf8(Text::cli_unchecked_help)));
     add_formats(sub, o, true, writes, help_file);
-    sub.add_option("--title", o.title, "a rajz és a jegyzőkönyv címe")->type_name("SZÖVEG");
-    sub.add_option("--number", o.number, "a rajzszám")->type_name("SZÖVEG");
+    const std::string text_value(tx_utf8(Text::cli_text_value));
+    sub.add_option("--title", o.title, std::string(tx_utf8(Text::cli_title_help)))
+        ->type_name(text_value);
+    sub.add_option("--number", o.number, std::string(tx_utf8(Text::cli_number_help)))
+        ->type_name(text_value);
 }
 
 std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
@@ -36,10 +41,7 @@ std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
 int run_drive(Task task, DriveCommand command, const char* name, Options& o, const Streams& io) {
     if (std::find(o.assignments.begin(), o.assignments.end(), "-") != o.assignments.end()) {
         if (o.assignments.size() > 1) {
-            return refuse(io,
-                          "a - (bemenő adatok a szabványos bemenetről) mellett más adat nem "
-                          "adható meg",
-                          name);
+            return refuse(io, std::string(tx_utf8(Text::cli_stdin_alone)), name);
         }
         // Every line would write the one file again (or all the documents
         // one after another on standard output).

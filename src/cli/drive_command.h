@@ -18,7 +18,7 @@ using DriveCommand = Outcome (*)(const Options& o, const Streams& io);
 // format the command writes as writes tells; help_file picks the help line
 // of the file formats.
 void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
-                   const char* Writer::*help_file);
+                   std::optional<Text> Writer::*help_file);
 
 // The words after "--" as inputs, then @FILE expanded.
 std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,

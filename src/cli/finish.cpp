@@ -7,6 +7,7 @@
 #include "cli/exit_status.h"
 #include "rating/rating.h"
 #include "screens/check_screens.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -71,7 +72,7 @@ int finish(Outcome& outcome, const Writer& writer, const Streams& io, LineNumber
                 if constexpr (std::is_same_v<T, ReportOutcome>) {
                     writer.report(io.out, o);
                     if (const auto& fault = o.reader->fault()) {
-                        return refuse(io, o.path + ": nem teklor jelentésfájl (" + *fault + ")");
+                        return refuse(io, fill(tx_utf8(Text::cli_not_a_report), {o.path, *fault}));
                     }
                 }
                 return status_of(o);

@@ -5,20 +5,21 @@
 
 #include "cli/cli_output.h"
 #include "cli/commands.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
 void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
-                 const char* Writer::*help) {
+                 std::optional<Text> Writer::*help) {
     for (size_t i = 0; i < std::size(kWriters); ++i) {
         const Writer& w = kWriters[i];
         if (*w.option == '\0' || w.to_file() != to_file || !writes(w)) continue;
         if (!to_file) {
-            sub.add_flag(w.option, w.help);
+            sub.add_flag(w.option)->description(std::string(tx_utf8(*w.help)));
             continue;
         }
-        sub.add_option(w.option, o.files[i], w.*help != nullptr ? w.*help : w.help)
-            ->type_name(w.file_value);
+        sub.add_option(w.option, o.files[i], std::string(tx_utf8((w.*help).value_or(*w.help))))
+            ->type_name(std::string(tx_utf8(*w.file_value)));
     }
 }
 
@@ -36,7 +37,8 @@ std::optional<Refusal> write_each(const Options& o, const T& out, const Streams&
         (doc.writer->*write)(text, out);
         const std::string fault = write_file_replacing(doc.file, text.str());
         if (!fault.empty())
-            return Refusal{doc.file + ": " + doc.writer->document + " nem írható (" + fault + ")"};
+            return Refusal{fill(tx_utf8(Text::cli_drawing_unwritable),
+                                {doc.file, std::string(tx_utf8(*doc.writer->document)), fault})};
     }
     return std::nullopt;
 }
@@ -48,7 +50,7 @@ void nothing(std::ostream&, const SizeOutcome&) {}
 
 // Standard output when a file format writes its document there: the
 // document is the command's output, and nothing else is printed on it.
-const Writer kDocumentOnStandardOutput{.option = "", .help = "", .check = nothing, .size = nothing};
+const Writer kDocumentOnStandardOutput{.option = "", .check = nothing, .size = nothing};
 
 std::optional<Refusal> write_documents(const Options& o, const CheckOutcome& out,
                                        const Streams& io) {

@@ -12,9 +12,11 @@
 #include "console/number_form.h"
 #include "forms/forms.h"
 #include "forms/inputs.h"
+#include "frame/names.h"
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "screens/sizing_screens.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -75,79 +77,81 @@ std::string input_table(Task task) {
     start_values(d, task);
     d.k_cool = cooling_factor(d.cooling);
     std::ostringstream out;
-    out << "\nBemenő adatok (NÉV=ÉRTÉK):\n";
-    out << "  " << field("név", 11) << field("egység", 7) << field("alapérték", 10)
-        << field("tartomány", 15) << "jelentés\n";
+    const auto head = [](Text t) { return std::string(tx_utf8(t)); };
+    out << tx_utf8(Text::cli_help_inputs);
+    out << "  " << field(head(Text::cli_help_col_name), 11)
+        << field(head(Text::cli_help_col_unit), 7) << field(head(Text::cli_help_col_default), 10)
+        << field(head(Text::cli_help_col_range), 15) << tx_utf8(Text::cli_help_col_meaning) << '\n';
     for (const InputField& input : inputs_of(task, true)) {
         const Range r = input.range(d);
         out << "  " << field(input.name, 11) << field(*input.unit ? input.unit : "-", 7)
             << field(input.optional() ? "nincs" : plain_number(input.value(d)), 10)
-            << field(plain_number(r.min) + " … " + plain_number(r.max), 15) << input.meaning;
-        if (*input.range_note) out << " (" << input.range_note << ")";
+            << field(plain_number(r.min) + " … " + plain_number(r.max), 15)
+            << tx_utf8(input.meaning);
+        if (input.range_note) out << " (" << tx_utf8(*input.range_note) << ")";
         out << '\n';
     }
     const DocumentInput& hand = hand_input();
     out << "  " << field(hand.name, 11) << field("-", 7) << field(hand.fallback, 10)
-        << field(hand.values, 15) << hand.meaning << '\n';
+        << field(hand.values, 15) << tx_utf8(hand.meaning) << '\n';
     // The names behind the material and flank form choices.
     const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
     out << '\n';
     for (int j = 0; j < 3; ++j) {
         out << "  " << field(groups[j], 11);
         for (int k = 1; k <= 3; ++k) {
-            out << (k > 1 ? ", " : "") << k << " " << choice_label(k, j);
+            out << (k > 1 ? ", " : "") << k << " " << choice_text(k, j);
         }
         out << '\n';
     }
-    out << "\nA szám után mértékegység is állhat (n1=1450rpm, P1=2.2kW, a=100mm); az érték\n"
-           "a mező mértékegységére váltva, ahogy a mező olvassa. Mértékegységek:\n"
-        << units_taken();
-    out << "\nAz értékeket a program mezői szerint olvassa (legfeljebb annyi karakter, amennyit\n"
-           "a mező fogad; a mantissza a mező szélességére kerekítve), és a tartományon kívüli\n"
-           "értéket a mezőhöz hasonlóan elutasítja.\n";
+    out << tx_utf8(Text::cli_help_units) << units_taken();
+    out << tx_utf8(Text::cli_help_inputs_read);
     return out.str();
 }
 
 std::string factor_count_words() {
-    constexpr const char* kWords[] = {"",      "az egy", "a két", "a három", "a négy",
-                                      "az öt", "a hat",  "a hét", "a nyolc", "a kilenc"};
-    if (kSafetyFactorCount < std::size(kWords)) return kWords[kSafetyFactorCount];
-    return "a " + std::to_string(kSafetyFactorCount);
+    // The words of one to nine, in a list with commas.
+    const std::string_view words = tx_utf8(Text::cli_count_words);
+    std::size_t from = 0;
+    for (std::size_t k = 1; k < kSafetyFactorCount && from != std::string_view::npos; ++k) {
+        from = words.find(',', from);
+        if (from != std::string_view::npos) ++from;
+    }
+    if (from == std::string_view::npos) return std::to_string(kSafetyFactorCount);
+    return std::string(words.substr(from, words.find(',', from) - from));
+}
+
+std::string program_description() {
+    return std::string(tx_utf8(Text::cli_help_program));
 }
 
 std::string version_text() {
-    return std::string("teklor ") + TEKLOR_VERSION +
-           "\n"
-           "Copyright (C) 1991, 2026 Hajtástechnikai Műhely, Budapest.\n"
-           "Minden jog fenntartva: a programot a Műhely engedélyével szabad használni és "
-           "terjeszteni.\n";
+    return std::string("teklor ") + TEKLOR_VERSION + "\n" +
+           std::string(tx_utf8(Text::cli_version)) + "\n";
 }
 
 void program_help(CLI::App& app) {
     auto fmt = std::make_shared<Formatter>();
-    fmt->label("Usage", "Használat");
-    fmt->label("OPTIONS", "KAPCSOLÓK");
-    fmt->label("SUBCOMMAND", "PARANCS");
-    fmt->label("SUBCOMMANDS", "PARANCSOK");
-    fmt->label("Subcommands", "Parancsok");
-    fmt->label("Positionals", "Argumentumok");
-    fmt->label("REQUIRED", "KÖTELEZŐ");
+    const auto label = [&](const char* key, Text t) { fmt->label(key, std::string(tx_utf8(t))); };
+    label("Usage", Text::cli_help_usage);
+    label("OPTIONS", Text::cli_help_options_label);
+    label("SUBCOMMAND", Text::cli_help_subcommand);
+    label("SUBCOMMANDS", Text::cli_help_subcommands);
+    label("Subcommands", Text::cli_help_subcommands_group);
+    label("Positionals", Text::cli_help_positionals);
+    label("REQUIRED", Text::cli_help_required);
     fmt->column_width(24);
     app.formatter(fmt);
-    app.option_defaults()->group("Kapcsolók");
-    app.set_help_flag("-h,--help", "kiírja ezt a súgót");
+    app.option_defaults()->group(std::string(tx_utf8(Text::cli_help_options_group)));
+    app.set_help_flag("-h,--help", std::string(tx_utf8(Text::cli_help_help)));
     app.set_version_flag("--version", std::string("teklor ") + TEKLOR_VERSION,
-                         "kiírja a program változatát, szerzői jogát és licencét");
-    app.footer(
-        "\nKilépési kód: 0 a hajtás megfelel, illetve van megoldás; 1 nem felel meg, illetve\n"
-        "nincs megoldás; 2 hibás parancssor vagy bemenő adat."
-        "\nHibabejelentés: a Hajtástechnikai Műhelynek (Budapest), a parancssorral, a\n"
-        "kimenettel és a teklor --version soraival.");
+                         std::string(tx_utf8(Text::cli_help_version)));
+    app.footer(std::string(tx_utf8(Text::cli_help_footer)));
 }
 
 void command_help(CLI::App& sub) {
-    sub.group("Parancsok");
-    sub.get_help_ptr()->group("Kapcsolók");
+    sub.group(std::string(tx_utf8(Text::cli_help_subcommands_group)));
+    sub.get_help_ptr()->group(std::string(tx_utf8(Text::cli_help_options_group)));
 }
 
 }  // namespace teklor::cli

@@ -1,4 +1,4 @@
-// The help of the command line: CLI11's help in Hungarian, the tables of
+// The help of the command line: CLI11's help in the run's language, the tables of
 // the inputs in a command's help, the version lines.
 #pragma once
 
@@ -17,9 +17,7 @@ class App;
 namespace teklor::cli {
 
 // What the program says of itself at the top of its help.
-inline constexpr const char* kProgramHelp =
-    "Csigahajtás-méretező: ellenőrzés, méretezés és a jelentésfájl olvasása a "
-    "parancssorból.\nArgumentumok nélkül a teljes képernyős program indul.";
+std::string program_description();
 
 // The program's help: Hungarian labels, the group of the options, --help
 // and --version, the footer with the exit statuses and where to report a

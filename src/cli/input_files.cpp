@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "cli/messages.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 

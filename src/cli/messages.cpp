@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/exit_status.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -90,9 +91,11 @@ namespace {
 // the input line it is about (if any); the user's text in it escaped.
 void tell_line(const Streams& io, const std::string& message, LineNumber line, const char* help) {
     io.err << "teklor: ";
-    if (line > 0) io.err << line << ". sor: ";
+    if (line > 0) io.err << fill(tx_utf8(Text::cli_at_line), {std::to_string(line)});
     io.err << escaped(message);
-    if (help != nullptr) io.err << " (lásd: teklor " << help << (*help ? " " : "") << "--help)";
+    if (help != nullptr) {
+        io.err << fill(tx_utf8(Text::cli_see_help), {std::string(help) + (*help ? " " : "")});
+    }
     io.err << '\n';
 }
 
@@ -113,7 +116,7 @@ int refuse(const Streams& io, const Refusal& r, LineNumber line) {
 
 std::string cannot_open(const std::string& path) {
     const int reason = errno;
-    return path + ": a fájl nem nyitható meg" +
+    return fill(tx_utf8(Text::cli_cannot_open), {path}) +
            (reason != 0 ? std::string(": ") + std::strerror(reason) : "");
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "texts/texts.h"
+
 namespace teklor::cli {
 
 namespace {
@@ -272,8 +274,8 @@ Property or_null(Property p) {
 }
 
 std::vector<Property> bad_line_properties() {
-    return {always(integer("line", "", "a bemenet sorának száma, 1-től")),
-            always(text("error", "miért nem olvasható a sor hajtásként"))};
+    return {always(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number)))),
+            always(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error))))};
 }
 
 Json schema_of(const Property& root, const std::string& title) {
@@ -283,7 +285,7 @@ Json schema_of(const Property& root, const std::string& title) {
     s["description"] = root.meaning;
     Json drive = object_schema(root.properties);
     Json bad = object_schema(bad_line_properties());
-    bad["description"] = "a bemenet hajtásként nem olvasható sora";
+    bad["description"] = std::string(tx_utf8(Text::cli_schema_bad_line));
     s["oneOf"] = {std::move(drive), std::move(bad)};
     return s;
 }

@@ -11,11 +11,13 @@
 
 #include "cli/cli_inputs.h"
 #include "cli/record_parts.h"
+#include "frame/names.h"
 #include "model/reference.h"
 #include "model/result_fields.h"
 #include "rating/safety_factors.h"
 #include "screens/check_screens.h"
 #include "search/search.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -117,14 +119,16 @@ void add_result_properties(std::vector<Property>& results, const ResultField& f)
 // The name of a choice's value as the forms show it; empty for a value
 // outside its table.
 std::string choice_name(const std::string& input, int16_t value) {
-    const auto pick = [&](const char* first, const char* second) -> std::string {
-        return value == 1 ? first : value == 2 ? second : "";
+    const auto pick = [&](Text first, Text second) -> std::string {
+        return value == 1   ? std::string(tx_utf8(first))
+               : value == 2 ? std::string(tx_utf8(second))
+                            : "";
     };
-    if (input == "layout") return pick("alsócsigás", "felsőcsigás");
-    if (input == "cooling") return pick("természetes", "szellőzőszárnyas");
+    if (input == "layout") return pick(Text::cli_choice_layout_1, Text::cli_choice_layout_2);
+    if (input == "cooling") return pick(Text::cli_choice_cooling_1, Text::cli_choice_cooling_2);
     const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
     for (size_t j = 0; j < 3; ++j) {
-        if (input == groups[j]) return choice_label(value, static_cast<int>(j));
+        if (input == groups[j]) return choice_text(value, static_cast<int>(j));
     }
     return {};
 }
@@ -188,14 +192,14 @@ void add_units(Json& units, const Property& object) {
 
 Property make_check_shape() {
     Property root;
-    root.meaning = "egy hajtás ellenőrzése: bemenő adatok, eredmények, biztonsági tényezők";
+    root.meaning = std::string(tx_utf8(Text::cli_schema_check));
     root.properties = {
         line_property(),
         inputs_property(Task::Check),
-        reads(number("ratio_dev", "-", "áttételeltérés: z2 / (z1 i_nom) - 1"),
+        reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_ratio_dev))),
               value_if([](const Source& s) { return s.rating != Rating::None; },
                        [](const Source& s) { return Json(s.d.ratio_dev); })),
-        reads(boolean("ratio_ok", "az áttételeltérés legfeljebb 5 %"),
+        reads(boolean("ratio_ok", std::string(tx_utf8(Text::cli_schema_ratio_ok))),
               value_if([](const Source& s) { return s.rating != Rating::None; },
                        [](const Source& s) { return Json(s.check->stop == CheckStop::None); })),
     };
@@ -285,7 +289,7 @@ Reading value_if(bool (*when)(const Source& s), Json (*get)(const Source& s)) {
 }
 
 Property line_property() {
-    return reads(integer("line", "", "a bemenet sorának száma (a bemenő adatok - helyett)"),
+    return reads(integer("line", "", std::string(tx_utf8(Text::cli_schema_line))),
                  [](const Property&, const Source& s) -> std::optional<Json> {
                      const LineNumber line = s.check ? s.check->line : s.size ? s.size->line : 0;
                      if (line <= 0) return std::nullopt;
@@ -306,36 +310,40 @@ Property inputs_property(Task task) {
         if (input.optional()) {
             // Present when given.
             props.push_back(reads(
-                number(input.name, unit, std::string(input.meaning) + " (ha megadták)"), read));
+                number(input.name, unit, std::string(tx_utf8(input.meaning)) + " (ha megadták)"),
+                read));
         } else if (input.choice != nullptr || !input.real) {
-            props.push_back(
-                always(reads(integer(input.name, input.choice ? "" : unit, input.meaning), read)));
+            props.push_back(always(reads(
+                integer(input.name, input.choice ? "" : unit, std::string(tx_utf8(input.meaning))),
+                read)));
         } else {
-            props.push_back(always(reads(number(input.name, unit, input.meaning), read)));
+            props.push_back(
+                always(reads(number(input.name, unit, std::string(tx_utf8(input.meaning))), read)));
         }
         if (input.choice != nullptr) {
             props.push_back(always(
                 reads(text(std::string(input.name) + "_name",
-                           std::string("a ") + input.name +
-                               " választás neve, ahogy a program írja (üres, ha nincs ilyen)"),
+                           std::string(tx_utf8(Text::cli_schema_choice_name_article)) + input.name +
+                               std::string(tx_utf8(Text::cli_schema_choice_name))),
                       [in](const Property&, const Source& s) -> std::optional<Json> {
                           return choice_name(in->name, s.d.*in->choice);
                       })));
         }
     }
-    return always(object("inputs", "a bemenő adatok", std::move(props)));
+    return always(
+        object("inputs", std::string(tx_utf8(Text::cli_schema_inputs)), std::move(props)));
 }
 
 std::vector<Property> stop_properties() {
     const auto stopped = [](const Source& s) { return stop_of(s) != CheckStop::None; };
     return {
-        reads(text("stop", "miért állt meg a számítás a biztonsági tényezők előtt",
+        reads(text("stop", std::string(tx_utf8(Text::cli_schema_stop)),
                    {"ratio", "operating_data", "materials", "gear_data"}),
               value_if(stopped, [](const Source& s) { return Json(stop_key(stop_of(s))); })),
-        reads(text("stop_text", "a megállás oka, ahogy a program írja"),
+        reads(text("stop_text", std::string(tx_utf8(Text::cli_schema_stop_text))),
               value_if(stopped,
                        [](const Source& s) { return Json(check_stop_text(s.d, stop_of(s))); })),
-        reads(text("stop_reason", "a nem teljesülő feltétel az összevetett értékekkel, ha van"),
+        reads(text("stop_reason", std::string(tx_utf8(Text::cli_schema_stop_reason))),
               [](const Property&, const Source& s) -> std::optional<Json> {
                   const CheckStop stop = stop_of(s);
                   if (stop == CheckStop::None) return std::nullopt;
@@ -362,10 +370,11 @@ std::vector<Property> rating_properties() {
                                     if (!s.d.thermal_valid) return std::nullopt;
                                     return s.d.*factor->member;
                                 }));
-        passes.push_back(always(reads(
-            boolean(f.key, meaning + " legalább 1"), [factor](const Property&, const Source& s) {
-                return std::optional<Json>(s.d.thermal_valid && teklor::passes(*factor, s.d));
-            })));
+        passes.push_back(always(
+            reads(boolean(f.key, meaning + std::string(tx_utf8(Text::cli_schema_at_least_1))),
+                  [factor](const Property&, const Source& s) {
+                      return std::optional<Json>(s.d.thermal_valid && teklor::passes(*factor, s.d));
+                  })));
     }
     // An object present once the drive is rated.
     const Reading of_rated = [](const Property& self, const Source& s) -> std::optional<Json> {
@@ -373,29 +382,31 @@ std::vector<Property> rating_properties() {
         return object_of(self.properties, s);
     };
     return {
-        reads(text("balance", "hogyan végződött a hőegyensúly számítása",
+        reads(text("balance", std::string(tx_utf8(Text::cli_schema_balance)),
                    {balance_field().choices.begin(), balance_field().choices.end()}),
               value_if(rated,
                        [](const Source& s) {
                            return Json(std::string(balance_field().choice_name(s.d).value_or("")));
                        })),
         reads(
-            text("balance_text", "miért nincs terhelés, ahogy a program írja (ha nem settled)"),
+            text("balance_text", std::string(tx_utf8(Text::cli_schema_balance_text))),
             value_if([](const Source& s) { return rated(s) && s.d.balance != BalanceEnd::Settled; },
                      [](const Source& s) { return Json(std::string(balance_text(s.d.balance))); })),
-        reads(integer("thermal_passes", "", "a hőegyensúly menetei"),
+        reads(integer("thermal_passes", "", std::string(tx_utf8(Text::cli_schema_thermal_passes))),
               value_if(rated, [](const Source& s) { return Json(s.d.thermal_passes); })),
-        reads(boolean("thermal_valid", "a hőegyensúly beállt, és van kimenő teljesítmény"),
+        reads(boolean("thermal_valid", std::string(tx_utf8(Text::cli_schema_thermal_valid))),
               value_if(rated, [](const Source& s) { return Json(s.d.thermal_valid); })),
-        reads(object("results", "a kiszámított eredmények", std::move(results)),
+        reads(object("results", std::string(tx_utf8(Text::cli_schema_results)), std::move(results)),
               [](const Property& self, const Source& s) -> std::optional<Json> {
                   if (s.rating == Rating::None) return std::nullopt;
                   return object_of(self.properties, s);
               }),
-        reads(object("safety_factors", "a kiszámított biztonsági tényezők", std::move(factors)),
+        reads(object("safety_factors", std::string(tx_utf8(Text::cli_schema_safety_factors)),
+                     std::move(factors)),
               of_rated),
-        reads(object("passes", "megfelel-e a biztonsági tényező", std::move(passes)), of_rated),
-        reads(boolean("all_pass", "mind a négy biztonsági tényező megfelel"),
+        reads(object("passes", std::string(tx_utf8(Text::cli_schema_passes)), std::move(passes)),
+              of_rated),
+        reads(boolean("all_pass", std::string(tx_utf8(Text::cli_schema_all_pass))),
               value_if(rated,
                        [](const Source& s) {
                            bool all = s.d.thermal_valid;
@@ -410,10 +421,7 @@ std::vector<Property> rating_properties() {
 // The units of the inputs and the ratio deviation, of the results where
 // they are computed, and of a sizing's own numbers.
 Property units_property() {
-    Property p = object("units",
-                        "minden szám mértékegysége a neve szerint; egy tömb vagy objektum "
-                        "számaié egy objektumban a nevén",
-                        {});
+    Property p = object("units", std::string(tx_utf8(Text::cli_schema_units)), {});
     p.type = Type::Map;
     p.item_type = Type::Map;
     p.read = [](const Property&, const Source& s) -> std::optional<Json> {

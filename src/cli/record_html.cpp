@@ -11,6 +11,7 @@
 #include "model/arith.h"
 #include "model/result_fields.h"
 #include "rating/safety_factors.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -345,8 +346,8 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
             value +=
                 " (" + xml_escaped(inputs[std::string(in.name) + "_name"].get<std::string>()) + ")";
         row(out,
-            {code(in.name), xml_escaped(in.meaning), value, unit_html(in.unit),
-             given(in.name) ? kText.given : kText.default_value},
+            {code(in.name), xml_escaped(std::string(tx_utf8(in.meaning))), value,
+             unit_html(in.unit), given(in.name) ? kText.given : kText.default_value},
             "num", 2);
     }
     if (source.task == Task::Size) {
@@ -356,8 +357,8 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
                 sizing_input = sizing_input || std::string(s.name) == in.name;
             if (sizing_input || !gear.contains(in.name)) continue;
             row(out,
-                {code(in.name), xml_escaped(in.meaning), figure(gear[in.name], 1),
-                 unit_html(in.unit), kText.from_sizing},
+                {code(in.name), xml_escaped(std::string(tx_utf8(in.meaning))),
+                 figure(gear[in.name], 1), unit_html(in.unit), kText.from_sizing},
                 "num", 2);
         }
     }

@@ -12,6 +12,7 @@
 #include "rating/safety_factors.h"
 #include "search/search.h"
 #include "search/solutions.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -69,17 +70,17 @@ Reading of_miss(Json (*get)(const NearestMiss& miss)) {
 
 std::vector<Property> miss_properties() {
     std::vector<Property> miss{
-        always(reads(number("a", "mm", "tengelytáv"),
+        always(reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a))),
                      of_miss([](const NearestMiss& m) { return Json(m.a); }))),
-        always(reads(integer("z1", "", "csiga fogszám"),
+        always(reads(integer("z1", "", std::string(tx_utf8(Text::cli_schema_z1))),
                      of_miss([](const NearestMiss& m) { return whole(m.z1); }))),
-        always(reads(integer("z2", "", "csigakerék fogszám"),
+        always(reads(integer("z2", "", std::string(tx_utf8(Text::cli_schema_z2))),
                      of_miss([](const NearestMiss& m) { return whole(m.z2); }))),
-        always(reads(number("q", "-", "átmérőhányados"),
+        always(reads(number("q", "-", std::string(tx_utf8(Text::cli_schema_q))),
                      of_miss([](const NearestMiss& m) { return Json(m.q); }))),
-        always(reads(number("m", "mm", "modul"),
+        always(reads(number("m", "mm", std::string(tx_utf8(Text::cli_schema_m))),
                      of_miss([](const NearestMiss& m) { return Json(m.m); }))),
-        always(reads(text("failed", "a tényező, amelyen elbukott", factor_keys()),
+        always(reads(text("failed", std::string(tx_utf8(Text::cli_schema_failed)), factor_keys()),
                      of_miss([](const NearestMiss& m) { return Json(rejection_key(m.failed)); }))),
     };
     for (size_t k = 0; k < kSafetyFactorCount; ++k) {
@@ -101,19 +102,19 @@ Reading of_rated(Json (*get)(const Design& d)) {
 
 std::vector<Property> every_properties() {
     std::vector<Property> v{
-        always(reads(integer("solution", "", "a megoldás sorszáma"),
+        always(reads(integer("solution", "", std::string(tx_utf8(Text::cli_schema_solution))),
                      [](const Property&, const Source& s) { return std::optional<Json>(s.item); })),
-        always(reads(number("a", "mm", "tengelytáv"),
+        always(reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a))),
                      of_rated([](const Design& d) { return Json(d.a); }))),
-        always(reads(integer("z1", "", "csiga fogszám"),
+        always(reads(integer("z1", "", std::string(tx_utf8(Text::cli_schema_z1))),
                      of_rated([](const Design& d) { return whole(d.z1); }))),
-        always(reads(integer("z2", "", "csigakerék fogszám"),
+        always(reads(integer("z2", "", std::string(tx_utf8(Text::cli_schema_z2))),
                      of_rated([](const Design& d) { return whole(d.z2); }))),
-        always(reads(number("q", "-", "átmérőhányados"),
+        always(reads(number("q", "-", std::string(tx_utf8(Text::cli_schema_q))),
                      of_rated([](const Design& d) { return Json(d.q); }))),
-        always(
-            reads(number("m", "mm", "modul"), of_rated([](const Design& d) { return Json(d.m); }))),
-        always(reads(number("ratio_dev", "-", "áttételeltérés: z2 / (z1 i_nom) - 1"),
+        always(reads(number("m", "mm", std::string(tx_utf8(Text::cli_schema_m))),
+                     of_rated([](const Design& d) { return Json(d.m); }))),
+        always(reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_ratio_dev))),
                      of_rated([](const Design& d) { return Json(d.ratio_dev); }))),
     };
     for (Property& p : rating_properties()) v.push_back(std::move(p));
@@ -127,9 +128,10 @@ Property make_size_shape() {
         return object_of(self.properties, s);
     };
     std::vector<Property> by_a{always(
-        reads(number("a", "mm", "a vizsgált tengelytáv"), [](const Property&, const Source& s) {
-            return std::optional<Json>(s.d.search.tally.by_a[static_cast<size_t>(s.item)].a);
-        }))};
+        reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_searched))),
+              [](const Property&, const Source& s) {
+                  return std::optional<Json>(s.d.search.tally.by_a[static_cast<size_t>(s.item)].a);
+              }))};
     for (Property& p : count_properties()) by_a.push_back(std::move(p));
     std::vector<std::string> governing{"unsettled", "no_power"};
     for (std::string& k : factor_keys()) governing.push_back(std::move(k));
@@ -138,11 +140,11 @@ Property make_size_shape() {
     }
 
     Property root;
-    root.meaning = "méretezés: a megoldások, az elvetett változatok, a legközelebbi változat";
+    root.meaning = std::string(tx_utf8(Text::cli_schema_size));
     root.properties = {line_property(), inputs_property(Task::Size)};
     for (Property& p : stop_properties()) root.properties.push_back(std::move(p));
     std::vector<Property> sizing{
-        reads(number("a", "mm", "a megoldások tengelytávja (ha nincs: a legnagyobb vizsgált)"),
+        reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_solutions))),
               value_if(searched, [](const Source& s) { return Json(s.d.a); })),
         reads(array("solutions",
                     "a megoldások a lista sorrendjében (--sort; alapértelmezés szerint ahogy a "
@@ -159,14 +161,15 @@ Property make_size_shape() {
                   }
                   return items;
               })),
-        reads(object("rejected", "az elvetett változatok száma okok szerint",
-                     {always(reads(object("total", "összesen", count_properties()),
+        reads(object("rejected", std::string(tx_utf8(Text::cli_schema_rejected)),
+                     {always(reads(object("total", std::string(tx_utf8(Text::cli_schema_total)),
+                                          count_properties()),
                                    [](const Property& self, const Source& s) {
                                        return std::optional<Json>(object_of(
                                            self.properties,
                                            {.d = s.d, .counts = &s.d.search.tally.total}));
                                    })),
-                      always(reads(array("by_a", "tengelytávonként", by_a),
+                      always(reads(array("by_a", std::string(tx_utf8(Text::cli_schema_by_a)), by_a),
                                    [](const Property& self, const Source& s) {
                                        const SearchTally& t = s.d.search.tally;
                                        Json out = Json::array();
@@ -180,45 +183,42 @@ Property make_size_shape() {
                                        return std::optional<Json>(std::move(out));
                                    }))}),
               unless_stopped_object),
+        reads(or_null(object("nearest_miss", std::string(tx_utf8(Text::cli_schema_nearest_miss)),
+                             miss_properties())),
+              [](const Property& self, const Source& s) -> std::optional<Json> {
+                  if (!searched(s)) return std::nullopt;
+                  if (!s.d.search.tally.nearest.found) return Json(nullptr);
+                  return object_of(self.properties, s);
+              }),
         reads(
-            or_null(object("nearest_miss", "a legközelebbi elvetett változat", miss_properties())),
-            [](const Property& self, const Source& s) -> std::optional<Json> {
-                if (!searched(s)) return std::nullopt;
-                if (!s.d.search.tally.nearest.found) return Json(nullptr);
-                return object_of(self.properties, s);
-            }),
-        reads(
-            or_null(text("governing", "a mértékadó vizsgálat (ami a kisebb tengelytávot elvetette)",
-                         governing)),
+            or_null(text("governing", std::string(tx_utf8(Text::cli_schema_governing)), governing)),
             value_if(searched,
                      [](const Source& s) {
                          const std::optional<Verdict> g = governing_rating(s.d);
                          return g ? Json(rejection_key(*g)) : Json(nullptr);
                      })),
-        either(
-            "chosen", "a választott megoldás (--choose K), vagy minden megoldás (--choose all)",
-            {reads(integer("chosen", "", "a választott megoldás sorszáma; eredményei a gyökérben"),
-                   value_if(
-                       [](const Source& s) {
-                           return searched(s) && !s.size->every && s.size->chosen > 0;
-                       },
-                       [](const Source& s) { return Json(s.size->chosen); })),
-             reads(array("chosen", "minden megoldás, mintha azt választották volna",
-                         every_properties()),
-                   [](const Property& self, const Source& s) -> std::optional<Json> {
-                       if (!searched(s) || !s.size->every) return std::nullopt;
-                       Json out = Json::array();
-                       int k = 0;
-                       for (const Design& c : s.size->rated) {
-                           out.push_back(object_of(self.properties,
-                                                   {.d = c, .rating = Rating::Rated, .item = ++k}));
-                       }
-                       return out;
-                   })}),
-        reads(
-            number("ratio_dev", "-", "a választott megoldás áttételeltérése: z2 / (z1 i_nom) - 1"),
-            value_if([](const Source& s) { return s.rating == Rating::Rated; },
-                     [](const Source& s) { return Json(s.d.ratio_dev); })),
+        either("chosen", std::string(tx_utf8(Text::cli_schema_chosen)),
+               {reads(integer("chosen", "", std::string(tx_utf8(Text::cli_schema_chosen_number))),
+                      value_if(
+                          [](const Source& s) {
+                              return searched(s) && !s.size->every && s.size->chosen > 0;
+                          },
+                          [](const Source& s) { return Json(s.size->chosen); })),
+                reads(array("chosen", std::string(tx_utf8(Text::cli_schema_chosen_all)),
+                            every_properties()),
+                      [](const Property& self, const Source& s) -> std::optional<Json> {
+                          if (!searched(s) || !s.size->every) return std::nullopt;
+                          Json out = Json::array();
+                          int k = 0;
+                          for (const Design& c : s.size->rated) {
+                              out.push_back(object_of(
+                                  self.properties, {.d = c, .rating = Rating::Rated, .item = ++k}));
+                          }
+                          return out;
+                      })}),
+        reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_chosen_ratio_dev))),
+              value_if([](const Source& s) { return s.rating == Rating::Rated; },
+                       [](const Source& s) { return Json(s.d.ratio_dev); })),
     };
     for (Property& p : sizing) root.properties.push_back(std::move(p));
     for (Property& p : rating_properties()) root.properties.push_back(std::move(p));

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "texts/texts.h"
+
 namespace teklor::cli {
 
 namespace {
@@ -38,18 +40,18 @@ std::variant<Refusal, std::shared_ptr<InputFile>> open_report(const std::string&
     if (path == "-") return std::make_shared<InputFile>(STDIN_FILENO, false);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return Refusal{cannot_open(path)};
-    if (S_ISDIR(st.st_mode)) return Refusal{path + ": könyvtár, nem jelentésfájl"};
+    if (S_ISDIR(st.st_mode)) return Refusal{fill(tx_utf8(Text::cli_report_directory), {path})};
     if (!S_ISREG(st.st_mode)) {
         if (have_stdin && same_file(st, in)) {
             return std::make_shared<InputFile>(STDIN_FILENO, false);
         }
-        return Refusal{path + ": nem közönséges fájl, nem jelentésfájl"};
+        return Refusal{fill(tx_utf8(Text::cli_report_not_regular), {path})};
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Refusal{cannot_open(path)};
     auto file = std::make_shared<InputFile>(fd, true);
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced meanwhile
-        return Refusal{path + ": nem közönséges fájl, nem jelentésfájl"};
+        return Refusal{fill(tx_utf8(Text::cli_report_not_regular), {path})};
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return file;
@@ -95,10 +97,10 @@ Outcome read_report(const std::string& path) {
         for (std::string line; check.next(line);) {
         }
         if (const auto& fault = check.fault()) {
-            return Refusal{path + ": nem teklor jelentésfájl (" + *fault + ")"};
+            return Refusal{fill(tx_utf8(Text::cli_not_a_report), {path, *fault})};
         }
         if (::lseek(file->fd, start, SEEK_SET) != start) {
-            return Refusal{path + ": a fájl nem olvasható újra"};
+            return Refusal{fill(tx_utf8(Text::cli_report_unreadable_again), {path})};
         }
         out.reader = std::make_shared<report_format::ReportReader>(reading(file, length));
     } else {

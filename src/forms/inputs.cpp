@@ -27,16 +27,16 @@ Range counts(CountRange r) {
     return as_range(r);
 }
 
-InputField number(const char* name, const char* unit, const char* meaning, float Design::*field,
-                  Range (*range)(const Design&), const char* note, OnForm on_form) {
+InputField number(const char* name, const char* unit, Text meaning, float Design::*field,
+                  Range (*range)(const Design&), std::optional<Text> note, OnForm on_form) {
     return {name, unit, meaning, true, kFieldWidth, field, nullptr, range, note, on_form};
 }
-InputField choice(const char* name, const char* meaning, int16_t Design::*field,
+InputField choice(const char* name, Text meaning, int16_t Design::*field,
                   Range (*range)(const Design&), OnForm on_form) {
-    return {name, "", meaning, false, kFieldWidth, nullptr, field, range, "", on_form};
+    return {name, "", meaning, false, kFieldWidth, nullptr, field, range, {}, on_form};
 }
-InputField count(const char* name, const char* meaning, float Design::*field,
-                 Range (*range)(const Design&), const char* note, OnForm on_form) {
+InputField count(const char* name, Text meaning, float Design::*field,
+                 Range (*range)(const Design&), std::optional<Text> note, OnForm on_form) {
     return {name, "", meaning, false, kCountWidth, field, nullptr, range, note, on_form};
 }
 
@@ -56,21 +56,20 @@ using enum Form;
 
 const std::vector<InputField>& operating_inputs() {
     static const std::vector<InputField> v = {
-        number("P1", "kW", "bemenő teljesítmény", &Design::P1, fixed<kP1>, "",
+        number("P1", "kW", Text::input_p1, &Design::P1, fixed<kP1>, {},
                {OperatingData, 5, Text::form_operating_p1, {}, Text::hint_p1, "kW", "  "}),
-        number("n1", "1/s", "bemenő fordulatszám", &Design::n1, fixed<kN1>, "",
+        number("n1", "1/s", Text::input_n1, &Design::n1, fixed<kN1>, {},
                {OperatingData, 6, Text::form_operating_n1, {}, Text::hint_n1, "/s", "  "}),
-        number("i_nom", "", "névleges áttétel", &Design::i_nom, fixed<kINom>, "",
+        number("i_nom", "", Text::input_i_nom, &Design::i_nom, fixed<kINom>, {},
                {OperatingData, 7, Text::form_operating_i_nom, {}, Text::hint_i_nom, "", "  "}),
-        number("life_h", "h", "névleges élettartam", &Design::life_h, fixed<kLifeH>, "",
+        number("life_h", "h", Text::input_life_h, &Design::life_h, fixed<kLifeH>, {},
                {OperatingData, 8, Text::form_operating_life_h, {}, Text::hint_life_h, "h"}),
-        number("theta_max", "°C", "olajfürdő max. hőmérséklete", &Design::theta_max,
-               fixed<kThetaMax>, "",
+        number("theta_max", "°C", Text::input_theta_max, &Design::theta_max, fixed<kThetaMax>, {},
                {OperatingData, 9, Text::form_operating_theta_max, {}, Text::hint_theta_max, "°C"}),
         // The upper bound as the general form writes it, behind its sign
         // position.
-        number("theta_amb", "°C", "környezet hőmérséklete", &Design::theta_amb, theta_amb,
-               "felső határa theta_max",
+        number("theta_amb", "°C", Text::input_theta_amb, &Design::theta_amb, theta_amb,
+               Text::input_theta_amb_note,
                {.form = OperatingData,
                 .row = 10,
                 .prompt = Text::form_operating_theta_amb,
@@ -79,11 +78,9 @@ const std::vector<InputField>& operating_inputs() {
                         return fill(tx_utf8(Text::hint_theta_amb),
                                     {plain_number(r.min), general_form(r.max)});
                     }}),
-        choice("layout", "elrendezés: 1 alsócsigás, 2 felsőcsigás", &Design::layout,
-               fixed_count<kLayout>,
+        choice("layout", Text::input_layout, &Design::layout, fixed_count<kLayout>,
                {OperatingData, 13, Text::form_operating_layout_2, Text::form_operating_layout_1}),
-        choice("cooling", "hűtés: 1 természetes, 2 szellőzőszárnyas", &Design::cooling,
-               fixed_count<kCooling>,
+        choice("cooling", Text::input_cooling, &Design::cooling, fixed_count<kCooling>,
                {OperatingData, 16, Text::form_operating_cooling_2, Text::form_operating_cooling_1}),
     };
     return v;
@@ -91,11 +88,11 @@ const std::vector<InputField>& operating_inputs() {
 
 const std::vector<InputField>& material_inputs() {
     static const std::vector<InputField> v = {
-        choice("worm_mat", "csiga anyaga", &Design::worm_mat, fixed_count<kTableEntry>,
+        choice("worm_mat", Text::input_worm_mat, &Design::worm_mat, fixed_count<kTableEntry>,
                {Materials, 7, Text::form_materials_worm}),
-        choice("wheel_mat", "csigakerék anyaga", &Design::wheel_mat, fixed_count<kTableEntry>,
+        choice("wheel_mat", Text::input_wheel_mat, &Design::wheel_mat, fixed_count<kTableEntry>,
                {Materials, 11, Text::form_materials_wheel}),
-        choice("flank_form", "fogazat típusa", &Design::flank_form, fixed_count<kTableEntry>,
+        choice("flank_form", Text::input_flank_form, &Design::flank_form, fixed_count<kTableEntry>,
                {Materials, 15, Text::form_materials_flank}),
     };
     return v;
@@ -103,23 +100,23 @@ const std::vector<InputField>& material_inputs() {
 
 const std::vector<InputField>& gear_inputs() {
     static const std::vector<InputField> v = {
-        number("a", "mm", "tengelytáv", &Design::a, [](const Design&) { return a(); }, "",
+        number("a", "mm", Text::input_a, &Design::a, [](const Design&) { return a(); }, {},
                {.form = GearData,
                 .row = 5,
                 .prompt = Text::form_gear_a,
                 .panel_title = Text::panel_std_a,
                 .panel_values = std_a}),
-        number("z1", "", "csiga fogszám", &Design::z1, fixed<kZ1>, "",
+        number("z1", "", Text::input_z1, &Design::z1, fixed<kZ1>, {},
                {GearData, 7, Text::form_gear_z1, {}, Text::hint_z1}),
-        number("z2", "", "csigakerék fogszám", &Design::z2, fixed<kZ2>, "",
+        number("z2", "", Text::input_z2, &Design::z2, fixed<kZ2>, {},
                {GearData, 9, Text::form_gear_z2, {}, Text::hint_z2}),
-        number("q", "", "átmérőhányados", &Design::q, fixed<kQ>, "",
+        number("q", "", Text::input_q, &Design::q, fixed<kQ>, {},
                {.form = GearData,
                 .row = 11,
                 .prompt = Text::form_gear_q,
                 .panel_title = Text::panel_std_q,
                 .panel_values = std_q}),
-        number("m", "mm", "modul", &Design::m, fixed<kM>, "",
+        number("m", "mm", Text::input_m, &Design::m, fixed<kM>, {},
                {.form = GearData,
                 .row = 13,
                 .prompt = Text::form_gear_m,
@@ -131,9 +128,9 @@ const std::vector<InputField>& gear_inputs() {
 
 const std::vector<InputField>& limit_inputs() {
     static const std::vector<InputField> v = {
-        count("z2_max", "csigakerék fogszám maximuma", &Design::z2_max,
+        count("z2_max", Text::input_z2_max, &Design::z2_max,
               [](const Design& d) { return counts(input_range::z2_max(d)); },
-              "i_nom > 96 esetén felső határa 1.05 i_nom",
+              Text::input_z2_max_note,
               {.form = SizingLimits,
                .row = 5,
                .prompt = Text::form_limits_z2_max,
@@ -143,15 +140,15 @@ const std::vector<InputField>& limit_inputs() {
                                    {general_form(r.max), plain_number(r.min)});
                    },
                .start = limit_start::kZ2Max}),
-        count("z2_min", "csigakerék fogszám minimuma", &Design::z2_min, fixed_count<kZ2Min>, "",
+        count("z2_min", Text::input_z2_min, &Design::z2_min, fixed_count<kZ2Min>, {},
               {.form = SizingLimits,
                .row = 6,
                .prompt = Text::form_limits_z2_min,
                .hint_name = Text::hint_z2_min,
                .start = limit_start::kZ2Min}),
-        count("z1_max", "csigafogszám maximuma", &Design::z1_max,
+        count("z1_max", Text::input_z1_max, &Design::z1_max,
               [](const Design& d) { return counts(input_range::z1_max(d)); },
-              "z2_min / i_nom ... z2_max / i_nom",
+              Text::input_z1_max_note,
               {.form = SizingLimits,
                .row = 8,
                .prompt = Text::form_limits_z1_max,
@@ -161,8 +158,9 @@ const std::vector<InputField>& limit_inputs() {
                                    {general_form(r.max), general_form(r.min)});
                    },
                .start = limit_start::kZ1Max}),
-        count("z1_min", "csigafogszám minimuma", &Design::z1_min,
-              [](const Design& d) { return counts(input_range::z1_min(d)); }, "felső határa z1_max",
+        count("z1_min", Text::input_z1_min, &Design::z1_min,
+              [](const Design& d) { return counts(input_range::z1_min(d)); },
+              Text::input_z1_min_note,
               {.form = SizingLimits,
                .row = 9,
                .prompt = Text::form_limits_z1_min,
@@ -172,16 +170,15 @@ const std::vector<InputField>& limit_inputs() {
                                    {plain_number(r.min), general_form(r.max)});
                    },
                .start = limit_start::kZ1Min}),
-        number("q_min", "", "átmérőhányados minimuma (szabványosra emelve)", &Design::q_min,
-               fixed<kQMin>, "",
+        number("q_min", "", Text::input_q_min, &Design::q_min, fixed<kQMin>, {},
                {.form = SizingLimits,
                 .row = 11,
                 .prompt = Text::form_limits_q_min,
                 .panel_title = Text::panel_std_q,
                 .panel_values = std_q,
                 .start = limit_start::kQMin}),
-        number("a_min", "mm", "minimális tengelytáv (szabványosra emelve)", &Design::a_min,
-               [](const Design&) { return input_range::a_min(); }, "",
+        number("a_min", "mm", Text::input_a_min, &Design::a_min,
+               [](const Design&) { return input_range::a_min(); }, {},
                {.form = SizingLimits,
                 .row = 13,
                 .prompt = Text::form_limits_a_min,
@@ -192,8 +189,8 @@ const std::vector<InputField>& limit_inputs() {
     return v;
 }
 
-InputField optional(const char* name, const char* meaning, float Design::*field,
-                    bool Design::*given, const char* note) {
+InputField optional(const char* name, Text meaning, float Design::*field, bool Design::*given,
+                    Text note) {
     InputField f{name, "mm", meaning, true, kFieldWidth, field, nullptr, fixed<kSpan>, note, {}};
     f.given = given;
     return f;
@@ -203,10 +200,8 @@ InputField optional(const char* name, const char* meaning, float Design::*field,
 // check adds that shaft's bearing loads.
 const std::vector<InputField>& optional_inputs() {
     static const std::vector<InputField> v = {
-        optional("l1", "csigatengely csapágytávolsága", &Design::l1, &Design::l1_given,
-                 "alsó határa a legkisebb csapágytáv (l_span)"),
-        optional("l2", "keréktengely csapágytávolsága", &Design::l2, &Design::l2_given,
-                 "alsó határa a kerék szélessége (b2)"),
+        optional("l1", Text::input_l1, &Design::l1, &Design::l1_given, Text::input_l1_note),
+        optional("l2", Text::input_l2, &Design::l2, &Design::l2_given, Text::input_l2_note),
     };
     return v;
 }

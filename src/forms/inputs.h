@@ -49,15 +49,15 @@ struct OnForm {
 struct InputField {
     const char* name;
     const char* unit;         // empty for a dimensionless value or a choice
-    const char* meaning;      // one line, in Hungarian
+    Text meaning;             // one line, in the run's language
     bool real;                // a numeric field; otherwise a choice field
     int16_t width;            // characters the form's field holds
     float Design::*number;    // the field when it is a single,
     int16_t Design::*choice;  // or when it is a 16-bit choice
     // The field's range with the values entered before it in d.
     Range (*range)(const Design& d);
-    const char* range_note;  // what the range depends on; may be empty
-    OnForm on_form;          // for an optional input: none
+    std::optional<Text> range_note;  // what the range depends on, if anything
+    OnForm on_form;                  // for an optional input: none
     // An optional input, on no form: absent until given, and this flag of
     // the record says whether it is.  Null for the inputs of the forms.
     bool Design::*given = nullptr;

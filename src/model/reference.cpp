@@ -19,12 +19,6 @@ constexpr float kRootStress[] = {2.4f, 1.15f, 1.2f, 3, 1.43f, 1.5f, 3, 1.43f, 1.
 
 constexpr float kKpToMpa = 9.80665f;
 
-const char* const kNames[9] = {
-    "Edzett, köszörült ACÉL     ", "Nemesített, köszörült ACÉL ", "Szürke ÖNTÖTTVAS /Öv 20 /  ",
-    "BRONZ  /Cu - Sn /          ", "ALUMINIUM ötvözet          ", "ÖNTÖTTVAS                  ",
-    "ARCHIMEDESZI       /ZA/    ", "KONVOLUT           /ZN/    ", "EVOLVENS           /ZI/    ",
-};
-
 }  // namespace
 
 ReferenceData load_reference_data() {
@@ -50,26 +44,12 @@ ReferenceData load_reference_data() {
                                                static_cast<long double>(kKpToMpa));
         }
     }
-    p = 0;
-    for (int j = 0; j < 3; ++j) {
-        for (int k = 1; k <= 3; ++k) r.mat_name[k][j] = kNames[p++];
-    }
     return r;
 }
 
 const ReferenceData& reference_data() {
     static const ReferenceData data = load_reference_data();
     return data;
-}
-
-std::string choice_label(int k, int j) {
-    if (k < 1 || k > 3 || j < 0 || j > 2) return {};
-    std::string out;
-    for (char c : reference_data().mat_name[k][j]) {
-        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
 }
 
 }  // namespace teklor

@@ -1,5 +1,6 @@
-// Reference data: the standard series, the material-pair tables and the
-// names of the materials and flank forms.  Filled once, read-only afterwards.
+// Reference data: the standard series and the material-pair tables, whose
+// entries the front ends name (frame/names.h).  Filled once, read-only
+// afterwards.
 #pragma once
 
 #include <array>
@@ -24,9 +25,6 @@ struct ReferenceData {
     float mat_a[4][4] = {};  // friction factor [-]
     float mat_b[4][4] = {};  // reference permitted surface pressure [MPa]
     float mat_c[4][4] = {};  // permitted root stress; row: flank form [MPa]
-    // mat_name[k][j]: name k (1..3) of group j: 0 worm, 1 wheel, 2 flank form;
-    // UTF-8, 27 characters each with their trailing spaces.
-    std::string mat_name[4][3];
 };
 
 // The oil grades of each viscosity class of the lubrication advice (1: 68,
@@ -43,11 +41,6 @@ int first_not_below(const std::array<float, N>& series, float n, float v) {
     }
     return last;
 }
-
-// Name k (1..3) of group j (0 worm, 1 wheel, 2 flank form) as a text stands
-// on its own: runs of blanks folded to one, none at the end; empty for a k
-// outside the table.
-std::string choice_label(int k, int j);
 
 // Builds the tables from their number lists.
 ReferenceData load_reference_data();

@@ -1,0 +1,139 @@
+"""The command line in both languages: the language a run gets from --lang
+and from the message locale (a table of environments), the English outputs
+free of Hungarian, the machine outputs the same in both but for the texts
+meant for people, and an unknown language refused.
+
+    python3 languages.py path/to/teklor
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+TEKLOR = os.path.realpath(sys.argv[1])
+HUNGARIAN_LETTERS = re.compile("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]")
+failures = []
+
+
+def run(args, env=None, stdin=None):
+    base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+    base.update(env or {})
+    return subprocess.run([TEKLOR] + args, env=base, input=stdin, capture_output=True,
+                          text=True, check=False)
+
+
+def expect(cond, what):
+    if not cond:
+        failures.append(what)
+
+
+# ---- The language of a run -------------------------------------------------
+
+HU = run(["check"]).stdout
+EN = run(["--lang", "en", "check"]).stdout
+expect("Termikus biztonsági tényező" in HU, "the program's own check is not Hungarian")
+expect("Thermal safety factor" in EN, "--lang en check is not English")
+
+ENVIRONMENTS = [
+    ({}, [], HU),
+    ({"LANG": "C.UTF-8"}, [], HU),
+    ({"LANG": "POSIX"}, [], HU),
+    ({"LANG": "hu_HU.UTF-8"}, [], HU),
+    ({"LC_ALL": "hu_HU.UTF-8", "LANG": "en_US.UTF-8"}, [], HU),
+    ({"LANGUAGE": "hu:en", "LANG": "en_US.UTF-8"}, [], HU),
+    ({"LANG": "en_US.UTF-8"}, [], EN),
+    ({"LANG": "de_DE.UTF-8"}, [], EN),
+    ({"LANGUAGE": "en"}, [], EN),
+    ({"LC_MESSAGES": "en_GB.UTF-8", "LANG": "hu_HU.UTF-8"}, [], EN),
+    ({"LANG": "hu_HU.UTF-8"}, ["--lang", "en"], EN),
+    ({"LANG": "en_US.UTF-8"}, ["--lang=hu"], HU),
+]
+for env, before, want in ENVIRONMENTS:
+    got = run(before + ["check"], env).stdout
+    expect(got == want, "check with %s %s is not in the language expected" % (env, before))
+# After the command as before it.
+expect(run(["check", "--lang", "en"]).stdout == EN, "--lang after the command is not taken")
+
+# ---- An unknown language ---------------------------------------------------
+
+for args in (["--lang", "xx", "check"], ["check", "--lang"], ["--lang=", "check"]):
+    r = run(args)
+    expect(r.returncode == 2, "%s: status %d, not 2" % (args, r.returncode))
+    expect("hu, en" in r.stderr, "%s does not name the languages: %s" % (args, r.stderr))
+    expect(r.stdout == "", "%s wrote to standard output" % args)
+
+# ---- English outputs, no Hungarian in them ---------------------------------
+
+with tempfile.TemporaryDirectory() as tmp:
+    # The sizing's newest options and columns (requirements, sorting) and
+    # the optional inputs' schema notes have no English yet.
+    english = {
+        "check": run(["--lang", "en", "check"]).stdout,
+        "size --choose": run(["--lang", "en", "size", "--choose", "3"]).stdout,
+        "--help": run(["--lang", "en", "--help"]).stdout,
+        "check --help": run(["--lang", "en", "check", "--help"]).stdout,
+        "refused input": run(["--lang", "en", "check", "P1=9999"]).stderr,
+        "refused option": run(["--lang", "en", "size", "--choose", "x"]).stderr,
+        "no solution": run(["--lang", "en", "size", "P1=500", "i_nom=7", "a_min=500"]).stdout,
+        "ratio stop": run(["--lang", "en", "check", "z2=44"]).stdout,
+        "gear data refused": run(["--lang", "en", "check", "q=2"]).stderr,
+    }
+    for what, text in english.items():
+        expect(text.strip() != "", "English %s is empty" % what)
+        found = HUNGARIAN_LETTERS.findall(text)
+        expect(not found, "English %s holds Hungarian: %s" % (
+            what, [l for l in text.splitlines() if HUNGARIAN_LETTERS.search(l)][:3]))
+    for what, words in (("check", ["Centre distance", "Efficiency", "safety factor"]),
+                        ("check --help", ["centre distance"])):
+        for w in words:
+            expect(w in english[what], "English %s does not say %s" % (what, w))
+
+# ---- Machine outputs: the same keys and numbers in both languages ---------
+
+PEOPLE = re.compile(r"(_name|_text|^stop_reason|^error)$")
+
+
+def without_texts(value, key=""):
+    """The JSON with the values meant for people left out."""
+    if isinstance(value, dict):
+        return {k: without_texts(v, k) for k, v in value.items() if not PEOPLE.search(k)}
+    if isinstance(value, list):
+        return [without_texts(v, key) for v in value]
+    return value
+
+
+def documents(out):
+    """One JSON document, or one a line (drives from standard input)."""
+    try:
+        return [json.loads(out)]
+    except json.JSONDecodeError:
+        return [json.loads(l) for l in out.splitlines() if l.strip()]
+
+
+STREAM = "P1=3 n1=24\nz2=44\nP1=x\n\ni_nom=30\n"
+for args, stdin in ((["check", "--json"], None), (["check", "z2=44", "--json"], None),
+                    (["size", "--json"], None), (["size", "--choose", "3", "--json"], None),
+                    (["size", "--choose", "all", "--json"], None),
+                    (["check", "-", "--json"], STREAM), (["size", "-", "--json"], STREAM)):
+    hu = run(args, stdin=stdin)
+    en = run(["--lang", "en"] + args, stdin=stdin)
+    expect(hu.returncode == en.returncode, "%s: status %d in Hungarian, %d in English"
+           % (args, hu.returncode, en.returncode))
+    hu_docs, en_docs = documents(hu.stdout), documents(en.stdout)
+    expect([without_texts(d) for d in hu_docs] == [without_texts(d) for d in en_docs],
+           "%s: the JSON differs beyond its texts between the languages" % args)
+    expect(hu_docs != en_docs or "z2=44" not in " ".join(args),
+           "%s: the stop's text did not follow the language" % args)
+for args in (["check", "--csv"], ["size", "--csv"], ["size", "-", "--csv"]):
+    hu = run(args, stdin=STREAM)
+    en = run(["--lang", "en"] + args, stdin=STREAM)
+    expect(hu.stdout.splitlines()[:1] == en.stdout.splitlines()[:1],
+           "%s: the CSV header differs between the languages" % args)
+
+if failures:
+    for f in failures:
+        print("FAIL:", f)
+    sys.exit(1)
+print("languages: every case as expected")
