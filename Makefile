@@ -8,7 +8,7 @@ WERROR ?= ON
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEKLOR_WERROR=$(WERROR) \
   $(CMAKE_ARGS)
 
-.PHONY: all build run test sanitize bench proof install format schema pictures clean
+.PHONY: all build run test sanitize bench proof powl-error install format schema pictures clean
 
 all: build
 
@@ -68,6 +68,16 @@ proof:
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target power_proof
 	./$(BUILD)/power_proof $(PROOF)
+
+# Measures powl's error against a quadruple-precision power over the
+# arguments the ratings raise to a power, and checks every result inside the
+# interval the faster powers allow it (SAMPLES per family, about a minute).
+SAMPLES ?= 4000000
+powl-error:
+	@$(PACKAGES) run
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target powl_error
+	./$(BUILD)/powl_error $(SAMPLES)
 
 # Installs the program, optimised and stripped of its debugging information,
 # and its manual page under PREFIX.

@@ -26,7 +26,9 @@ namespace {
 //   product of the two factors' excess included.
 // The reference is powl's result, not the true power; its makers state no
 // proven bound, and its largest error found on this architecture is one
-// ulp: we allow it 32 ulps, 2^-58.  The interval p (1 -+ E) with
+// ulp (0.90 ulp over 36 million powers of the ratings' families measured
+// against a quadruple-precision power by tools/powl_error.cpp): we allow it
+// 32 ulps, 2^-58.  The interval p (1 -+ E) with
 // E = 2^-61 (|Y'| + 1) + 2^-57, twice the sum of both bounds (which covers
 // the excess of |Y| over |Y'| and the two roundings of forming the ends,
 // each below 2^-64 p), then holds powl's result.  The power is normal and
