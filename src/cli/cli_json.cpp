@@ -152,8 +152,8 @@ void write_size_json(std::ostream& out, const SizeOutcome& o) {
     print_json(out, size_record(o), o.line);
 }
 
-void write_bad_line_json(std::ostream& out, const RunStart&, const BadLine& b) {
-    print_json(out, bad_line_record(b), b.line);
+void write_bad_line_json(std::ostream& out, const RunStart& start, const BadLine& b) {
+    print_json(out, bad_line_record(b, start.task), b.line);
 }
 
 }  // namespace teklor::cli

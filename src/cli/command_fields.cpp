@@ -21,6 +21,7 @@ int run(Options& o, const Streams& io) {
     if (o.schema == "check" || o.schema == "size") {
         const bool check = o.schema == "check";
         io.out << schema_of(check ? check_shape() : size_shape(),
+                            bad_line_properties(check ? Task::Check : Task::Size),
                             std::string("teklor ") + o.schema + " --json")
                       .dump(2)
                << '\n';
@@ -36,7 +37,7 @@ int run(Options& o, const Streams& io) {
         for (const std::string& line : field_lines(*shape)) io.out << "  " << line << '\n';
     }
     Property bad;
-    bad.properties = bad_line_properties();
+    bad.properties = bad_line_properties(Task::Check);
     io.out << tx_utf8(Text::cli_fields_bad_line);
     for (const std::string& line : field_lines(bad)) io.out << "  " << line << '\n';
     return kPass;

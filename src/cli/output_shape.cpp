@@ -41,9 +41,17 @@ Json type_schema(Type type, const std::vector<Property>& properties,
     if (type == Type::Object) return object_schema(properties);
     s["type"] = type_name(type);
     if (!values.empty()) {
-        Json e = Json::array();
-        for (const std::string& v : values) e.push_back(v);
-        s["enum"] = std::move(e);
+        // An integer's values are written as numbers.
+        const auto value = [type](const std::string& v) {
+            return type == Type::Integer ? Json(std::stoll(v)) : Json(v);
+        };
+        if (values.size() == 1) {
+            s["const"] = value(values.front());
+        } else {
+            Json e = Json::array();
+            for (const std::string& v : values) e.push_back(value(v));
+            s["enum"] = std::move(e);
+        }
     }
     return s;
 }
@@ -110,6 +118,7 @@ template <class F>
 void each_column(const std::vector<Property>& properties, const std::string& prefix,
                  const std::string& rows_of, F&& f) {
     for (const Property& p : properties) {
+        if (!p.column) continue;
         const std::string path = prefix + p.name;
         if (!p.alternatives.empty()) {
             const Property* pick = nullptr;
@@ -273,18 +282,14 @@ Property or_null(Property p) {
     return p;
 }
 
-std::vector<Property> bad_line_properties() {
-    return {always(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number)))),
-            always(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error))))};
-}
-
-Json schema_of(const Property& root, const std::string& title) {
+Json schema_of(const Property& root, const std::vector<Property>& bad_line,
+               const std::string& title) {
     Json s = Json::object();
     s["$schema"] = "https://json-schema.org/draft/2020-12/schema";
     s["title"] = title;
     s["description"] = root.meaning;
     Json drive = object_schema(root.properties);
-    Json bad = object_schema(bad_line_properties());
+    Json bad = object_schema(bad_line);
     bad["description"] = std::string(tx_utf8(Text::cli_schema_bad_line));
     s["oneOf"] = {std::move(drive), std::move(bad)};
     return s;

@@ -43,6 +43,7 @@ struct Property {
     std::vector<Property> alternatives;
     bool always = false;    // present in every output of its parent
     bool nullable = false;  // may be null instead
+    bool column = true;     // has a CSV column (false: the same in every row)
     // Null: an object made of its properties read from the same source, an
     // either of the first alternative that reads something, else nothing.
     Reading read;
@@ -72,9 +73,11 @@ std::optional<Json> value_of(const Property& p, const Source& s);
 Json object_of(const std::vector<Property>& properties, const Source& s);
 
 // A JSON Schema (draft 2020-12) of an output: root is the object of one
-// drive; a line of standard input that is no drive has only `line` and
-// `error`, which the schema allows as the second form of the output.
-Json schema_of(const Property& root, const std::string& title);
+// drive; a line of standard input that is no drive is an object of the
+// bad_line properties, which the schema allows as the second form of the
+// output.  A string or integer with one value (values) is a const.
+Json schema_of(const Property& root, const std::vector<Property>& bad_line,
+               const std::string& title);
 
 // A CSV table of an output: a column for the dotted path of every number,
 // integer, boolean and string (an array of such is one column); of the
@@ -101,10 +104,6 @@ class CsvTable {
     std::vector<Column> columns_;
     std::vector<std::string> rows_of_;
 };
-
-// The properties of a line of standard input that holds no drive: its
-// number and the message.
-std::vector<Property> bad_line_properties();
 
 // Name, unit and meaning of every property, nested ones indented under
 // their parent, as `teklor fields` prints them.

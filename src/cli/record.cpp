@@ -193,16 +193,17 @@ void add_units(Json& units, const Property& object) {
 Property make_check_shape() {
     Property root;
     root.meaning = std::string(tx_utf8(Text::cli_schema_check));
-    root.properties = {
-        line_property(),
-        inputs_property(Task::Check),
+    root.properties = format_properties(Task::Check);
+    root.properties.push_back(line_property());
+    root.properties.push_back(inputs_property(Task::Check));
+    root.properties.push_back(
         reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_ratio_dev))),
               value_if([](const Source& s) { return s.rating != Rating::None; },
-                       [](const Source& s) { return Json(s.d.ratio_dev); })),
+                       [](const Source& s) { return Json(s.d.ratio_dev); })));
+    root.properties.push_back(
         reads(boolean("ratio_ok", std::string(tx_utf8(Text::cli_schema_ratio_ok))),
               value_if([](const Source& s) { return s.rating != Rating::None; },
-                       [](const Source& s) { return Json(s.check->stop == CheckStop::None); })),
-    };
+                       [](const Source& s) { return Json(s.check->stop == CheckStop::None); })));
     for (Property& p : stop_properties()) root.properties.push_back(std::move(p));
     for (Property& p : rating_properties()) root.properties.push_back(std::move(p));
     root.properties.push_back(units_property());
@@ -286,6 +287,31 @@ Reading value_if(bool (*when)(const Source& s), Json (*get)(const Source& s)) {
         if (!when(s)) return std::nullopt;
         return get(s);
     };
+}
+
+const char* format_name(Task task) {
+    return task == Task::Check ? "teklor-check" : "teklor-size";
+}
+
+std::vector<Property> format_properties(Task task) {
+    const std::string name = format_name(task);
+    Property format =
+        always(reads(text("format", std::string(tx_utf8(Text::cli_schema_format)), {name}),
+                     [name](const Property&, const Source&) { return std::optional<Json>(name); }));
+    Property version = always(
+        reads(integer("format_version", "", std::string(tx_utf8(Text::cli_schema_format_version))),
+              value([](const Source&) { return Json(kFormatVersion); })));
+    version.values = {std::to_string(kFormatVersion)};
+    format.column = version.column = false;
+    return {std::move(format), std::move(version)};
+}
+
+std::vector<Property> bad_line_properties(Task task) {
+    std::vector<Property> v = format_properties(task);
+    v.push_back(
+        always(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number)))));
+    v.push_back(always(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error)))));
+    return v;
 }
 
 Property line_property() {
@@ -485,8 +511,10 @@ Json check_record(const CheckOutcome& o) {
                      Source{.d = o.design, .check = &o, .root = &check_shape(), .rating = rating});
 }
 
-Json bad_line_record(const BadLine& b) {
+Json bad_line_record(const BadLine& b, Task task) {
     Json out = Json::object();
+    out["format"] = format_name(task);
+    out["format_version"] = kFormatVersion;
     out["line"] = b.line;
     out["error"] = b.message;
     return out;

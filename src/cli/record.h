@@ -8,14 +8,26 @@
 #include "cli/cli_json.h"
 #include "cli/cli_outcome.h"
 #include "cli/output_shape.h"
+#include "forms/inputs.h"
 #include "model/design.h"
 #include "rating/rating.h"
 
 namespace teklor::cli {
 
+// The version of the JSON formats, the same for both commands' outputs:
+// raised whenever a key changes meaning or leaves.
+inline constexpr int kFormatVersion = 1;
+
+// The name of a command's JSON format ("teklor-check", "teklor-size").
+const char* format_name(Task task);
+
 // The shapes of the objects of `teklor check --json` and `teklor size --json`.
 const Property& check_shape();
 const Property& size_shape();
+
+// The properties of a line of standard input that holds no drive, in the
+// format of the command that read it: its number and the message.
+std::vector<Property> bad_line_properties(Task task);
 
 // The object of a check as far as it got: stopped by the input check or the
 // ratio test, or rated (with the balance telling how far).  With its input
@@ -27,7 +39,8 @@ Json check_record(const CheckOutcome& o);
 // the solution chosen (or of every solution).
 Json size_record(const SizeOutcome& o);
 
-// The object of a line of standard input that holds no drive.
-Json bad_line_record(const BadLine& b);
+// The object of a line of standard input that holds no drive, read by the
+// command of the task.
+Json bad_line_record(const BadLine& b, Task task);
 
 }  // namespace teklor::cli

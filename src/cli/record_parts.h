@@ -40,7 +40,11 @@ Json whole(float v);
 Reading value(Json (*get)(const Source& s));
 Reading value_if(bool (*when)(const Source& s), Json (*get)(const Source& s));
 
-// The properties every record has first: the input line, the inputs.
+// The properties every top-level object has first: the format of the
+// task's command and its version (no CSV column: the same in every row).
+std::vector<Property> format_properties(Task task);
+
+// The properties every record has then: the input line, the inputs.
 Property line_property();
 Property inputs_property(Task task);
 

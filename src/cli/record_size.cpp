@@ -141,7 +141,9 @@ Property make_size_shape() {
 
     Property root;
     root.meaning = std::string(tx_utf8(Text::cli_schema_size));
-    root.properties = {line_property(), inputs_property(Task::Size)};
+    root.properties = format_properties(Task::Size);
+    root.properties.push_back(line_property());
+    root.properties.push_back(inputs_property(Task::Size));
     for (Property& p : stop_properties()) root.properties.push_back(std::move(p));
     std::vector<Property> sizing{
         reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_solutions))),

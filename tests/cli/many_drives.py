@@ -71,9 +71,13 @@ def compare(command, lines, options):
             fail(f"{command} -: object {obj.get('line')} where line {number} was")
         obj.pop("line", None)
         if status == 2 and not text.strip():
-            # Refused before anything was computed: the line says why.
-            if set(obj) != {"error"}:
+            # Refused before anything was computed: the line says why, in
+            # the format of the command that read it.
+            if set(obj) != {"format", "format_version", "error"}:
                 fail(f"{command} - line {number}: {sorted(obj)}, not an error")
+            if obj.get("format") != "teklor-" + command or obj.get("format_version") != 1:
+                fail(f"{command} - line {number}: format {obj.get('format')!r} "
+                     f"version {obj.get('format_version')!r}")
             continue
         if obj != json.loads(text):
             fail(f"{command} - line {number} differs from its own run:\n{obj}\n{text}")

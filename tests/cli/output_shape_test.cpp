@@ -30,7 +30,16 @@ Property fixture() {
 }
 
 TEST(OutputShapeTest, SchemaDescribesEveryPropertyWithItsUnitAndForbidsOthers) {
-    const Json s = schema_of(fixture(), "t");
+    const Json s = schema_of(
+        fixture(),
+        {always(integer("line", "", "the line")), always(text("format", "the format", {"t-check"})),
+         [] {
+             Property v = integer("version", "", "the version");
+             v.values = {"3"};
+             return v;
+         }(),
+         always(text("error", "the message"))},
+        "t");
     EXPECT_EQ(s["$schema"], "https://json-schema.org/draft/2020-12/schema");
     const Json& drive = s["oneOf"][0];
     EXPECT_EQ(drive["additionalProperties"], false);
@@ -49,8 +58,11 @@ TEST(OutputShapeTest, SchemaDescribesEveryPropertyWithItsUnitAndForbidsOthers) {
     EXPECT_EQ(nearest["description"], "nearest miss");
     EXPECT_EQ(nearest["anyOf"][0]["properties"]["S_f"]["type"], "number");
     EXPECT_EQ(nearest["anyOf"][1]["type"], "null");
-    // The second form: a line that holds no drive.
-    EXPECT_EQ(s["oneOf"][1]["required"], Json::array({"line", "error"}));
+    // The second form: a line that holds no drive; a string of one value
+    // is a const.
+    EXPECT_EQ(s["oneOf"][1]["required"], Json::array({"line", "format", "error"}));
+    EXPECT_EQ(s["oneOf"][1]["properties"]["format"]["const"], "t-check");
+    EXPECT_EQ(s["oneOf"][1]["properties"]["version"]["const"], 3);
 }
 
 TEST(OutputShapeTest, CsvHasAColumnPerScalarAndARowPerItemOfTheArrayAskedFor) {
@@ -70,6 +82,11 @@ TEST(OutputShapeTest, CsvHasAColumnPerScalarAndARowPerItemOfTheArrayAskedFor) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (Strings{"7", "100", "2", "settled", "C-80 HY-80", "4.5", "true", ""}));
     EXPECT_EQ(rows[1], (Strings{"7", "100", "2", "settled", "C-80 HY-80", "5", "", ""}));
+
+    // A property that is the same in every row has no column.
+    Property same = fixture();
+    same.properties.front().column = false;
+    EXPECT_EQ(CsvTable(same).header().front(), "inputs.a");
 
     // No items, or only an error: one row, the rest left empty.
     const Json bad = Json::parse(R"({"line": 9, "error": "x"})");

@@ -96,6 +96,10 @@ for command, cases in (("check", CHECKS), ("size", SIZES)):
     def validate(what, obj):
         for e in validator.iter_errors(obj):
             fail(f"{command} {what}: {'/'.join(map(str, e.absolute_path))}: {e.message}")
+        # The format and its version come first, as a reader of a stream
+        # meets them.
+        if list(obj)[:2] != ["format", "format_version"]:
+            fail(f"{command} {what}: the first keys are {list(obj)[:2]}")
 
     for case in cases:
         code, out = run([command] + case.split() + ["--json"])
