@@ -12,6 +12,7 @@
 #include "cli/cli_inputs.h"
 #include "cli/record_parts.h"
 #include "frame/names.h"
+#include "model/arith.h"
 #include "model/reference.h"
 #include "model/result_fields.h"
 #include "rating/safety_factors.h"
@@ -66,8 +67,18 @@ Stage reached(const Source& s) {
     return balance_computed ? Stage::Thermal : Stage::Geometry;
 }
 
+// Every angle is written in radians: a field the record holds in the
+// screens' degrees is converted by the formulas' degree.
+bool in_degrees(const ResultField& f) {
+    return f.unit == "°";
+}
+
 // A result field's value as its kind is written.
 Json field_json(const Design& d, const ResultField& f) {
+    if (in_degrees(f)) {
+        return rating_arith::store(static_cast<long double>(f.value(d)) *
+                                   rating_arith::kRadPerDegree);
+    }
     switch (f.kind) {
         case FieldKind::Flag:
             return f.value(d) != 0;
@@ -84,13 +95,17 @@ Json field_json(const Design& d, const ResultField& f) {
 // A result field of the results object, and a choice's name beside it
 // (the field named with _name), each present once its stage is reached.
 void add_result_properties(std::vector<Property>& results, const ResultField& f) {
-    const std::string name(f.name), meaning(f.meaning), unit(f.unit);
+    const std::string name(f.name), meaning(f.meaning), unit(in_degrees(f) ? "rad" : f.unit);
     // A field of an optional input only when that is given.
     const Reading read = [&f](const Property&, const Source& s) -> std::optional<Json> {
         if (stage_of(f) > reached(s)) return std::nullopt;
         if (f.given != nullptr && !(s.d.*f.given)) return std::nullopt;
         return field_json(s.d, f);
     };
+    if (in_degrees(f)) {
+        results.push_back(reads(number(name, unit, meaning), read));
+        return;
+    }
     switch (f.kind) {
         case FieldKind::Real:
             results.push_back(reads(number(name, unit, meaning), read));

@@ -103,13 +103,15 @@ constexpr RecordTexts kText = {
 
 // A result or input as a row: its record field's name, the symbol (an
 // underscore starts its subscript), the Hungarian name, the unit shown
-// when it differs from the field's own and the factor to it.
+// when it differs from the field's own, the factor to it and the decimals
+// it is shown to.
 struct Row {
     const char* key;
     const char* symbol;
     const char* name;
     const char* unit = nullptr;
     double factor = 1;
+    int decimals = 3;
 };
 
 // The screens' degree and per cent.
@@ -131,7 +133,7 @@ const std::vector<Group>& groups() {
           {"m", "m", "Modul"},
           {"ha_factor", "h_a*", "Fejmagasságtényező"},
           {"c_factor", "c*", "Lábhézagtényező"},
-          {"alpha_0", "α_0", "Profilszög"},
+          {"alpha_0", "α_0", "Profilszög", "°", kDegrees, 0},
           {"z1", "z_1", "Csiga fogszáma"},
           {"z2", "z_2", "Csigakerék fogszáma"},
           {"i_act", "i", "Áttétel"},
@@ -232,14 +234,14 @@ std::string code(const char* name) {
 }
 
 // A figure of the record: the JSON's own digits in the field's unit, or
-// converted to the unit shown to three decimals.
-std::string figure(const Json& v, double factor) {
+// converted to the unit shown to its decimals.
+std::string figure(const Json& v, double factor, int decimals = 3) {
     if (v.is_boolean()) return v.get<bool>() ? kText.yes : kText.no;
     if (v.is_string()) return xml_escaped(v.get<std::string>());
     if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
     if (factor == 1) return json_number(v.get<float>());
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v.get<float>()) * factor);
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v.get<float>()) * factor);
     return buf;
 }
 
@@ -417,7 +419,7 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
             const Json* v = find_value(record, r.key);
             if (v == nullptr) continue;
             const std::string key = r.key;
-            std::string value = figure(*v, r.factor);
+            std::string value = figure(*v, r.factor, r.decimals);
             if (record.contains("results") && record["results"].contains(key + "_name"))
                 value = xml_escaped(record["results"][key + "_name"].get<std::string>());
             const std::string unit = r.unit ? r.unit : field_unit(key, source.task);

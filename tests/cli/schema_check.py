@@ -92,6 +92,9 @@ for command, cases in (("check", CHECKS), ("size", SIZES)):
             fail(f"{command} schema: {path} has no description")
         if path.split(".")[-1] not in listed:
             fail(f"teklor fields does not list {path} of {command}")
+        # One unit for angles: radians.
+        if sub.get("description", "").endswith("[°]"):
+            fail(f"{command} schema: {path} is an angle in degrees")
 
     def validate(what, obj):
         for e in validator.iter_errors(obj):
