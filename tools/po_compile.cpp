@@ -137,10 +137,14 @@ std::vector<std::string> read_languages(const std::string& path) {
     return langs;
 }
 
+// A text id: lower-case words joined by dots and underscores; a capital
+// letter may follow the first, where the id carries a record field's name
+// (cli.field.S_T).
 bool valid_id(const std::string& id) {
     if (id.empty()) return false;
     for (char c : id) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_')) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '.' || c == '_')) {
             return false;
         }
     }

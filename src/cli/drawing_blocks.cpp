@@ -95,18 +95,19 @@ void gear_table(std::vector<Element>& es, const Design& d, const SheetInfo& info
         std::string label, worm, wheel;
         bool both;
     } rows[kTableRows] = {
-        {kText.table_heading, kText.worm, kText.wheel, false},
-        {kText.teeth, figure(d.z1), figure(d.z2), false},
-        {kText.module, figure(d.m), "", true},
-        {kText.quotient, figure(d.q), "", false},
-        {kText.lead_angle, gamma, gamma, false},
-        {kText.hand, hand, hand, false},
-        {kText.flank_form, name_of(d.flank_form, 2), "", true},
-        {kText.pressure_angle, figure(d.alpha_0), "", true},
-        {kText.shift, "0", figure(d.x), false},
-        {kText.reference_diameter, figure(d.d1), figure(d.d2), false},
-        {kText.centre_distance, num(d.a), "", true},
-        {kText.ratio, figure(d.i_act), "", true},
+        {text(Text::cli_drawing_table_heading), text(Text::cli_drawing_worm),
+         text(Text::cli_drawing_wheel), false},
+        {text(Text::cli_drawing_teeth), figure(d.z1), figure(d.z2), false},
+        {text(Text::cli_drawing_module), figure(d.m), "", true},
+        {text(Text::cli_drawing_quotient), figure(d.q), "", false},
+        {text(Text::cli_drawing_lead_angle), gamma, gamma, false},
+        {text(Text::cli_drawing_hand), hand, hand, false},
+        {text(Text::cli_drawing_flank_form), name_of(d.flank_form, 2), "", true},
+        {text(Text::cli_drawing_pressure_angle), figure(d.alpha_0), "", true},
+        {text(Text::cli_drawing_shift), "0", figure(d.x), false},
+        {text(Text::cli_drawing_reference_diameter), figure(d.d1), figure(d.d2), false},
+        {text(Text::cli_drawing_centre_distance), num(d.a), "", true},
+        {text(Text::cli_drawing_ratio), figure(d.i_act), "", true},
     };
     const double x0 = kTableBox.x0, xw = x0 + kTableLabel;
     const double col = (kTableW - kTableLabel) / 2;
@@ -129,17 +130,19 @@ void title_block(std::vector<Element>& es, const Design& d, const SheetInfo& inf
     const double half = (kTitleW - kSymbolW) / 2;
     sheet_rect(es, x0, kTitleBox.y0, x1, kTitleBox.y1);
     cell_text(es, x0, kTitleBox.y0, kTitleW, kTitleHead,
-              info.title.empty() ? kText.heading : info.title, kFigure, true);
+              info.title.empty() ? text(Text::cli_drawing_title) : info.title, kFigure, true);
     const std::string version = std::string("teklor ") + TEKLOR_VERSION;
     const struct {
         std::string left, right;
         bool symbol;  // the projection symbol's column on the right
     } rows[kTitleRows] = {
-        {kText.number + info.number, kText.date + info.date, true},
-        {kText.scale + scale_text(scale), std::string(kText.sheet_size) + "A4", true},
-        {kText.worm_material + name_of(d.worm_mat, 0), "", false},
-        {kText.wheel_material + name_of(d.wheel_mat, 1), "", false},
-        {version, kText.units, false},
+        {text(Text::cli_drawing_number, {info.number}), text(Text::cli_drawing_date, {info.date}),
+         true},
+        {text(Text::cli_drawing_scale, {scale_text(scale)}),
+         text(Text::cli_drawing_sheet_size, {"A4"}), true},
+        {text(Text::cli_drawing_worm_mat, {name_of(d.worm_mat, 0)}), "", false},
+        {text(Text::cli_drawing_wheel_mat, {name_of(d.wheel_mat, 1)}), "", false},
+        {version, text(Text::cli_drawing_units), false},
     };
     for (int r = 0; r < kTitleRows; ++r) {
         const double top = kTitleBox.y0 + kTitleHead + r * kTitleRow;

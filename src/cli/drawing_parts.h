@@ -1,6 +1,6 @@
 // The parts the drawing's sheet is made of, shared by its files: the
-// sheet's texts and measures, the geometry the layout uses, the builder of
-// a view with its dimensions, the drive's lengths, and the views and blocks
+// sheet's measures (its texts are the catalogue's cli.drawing.* entries), the geometry the layout
+// uses, the builder of a view with its dimensions, the drive's lengths, and the views and blocks
 // the sheet is put together from (drawing_sheet.cpp: measuring and placing;
 // drawing_views.cpp: the two views; drawing_blocks.cpp: the gear data table
 // and the title block).
@@ -8,71 +8,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/drawing_sheet.h"
 #include "model/design.h"
+#include "texts/texts.h"
 
 namespace teklor::cli::drawing {
-
-// The drawing's own texts, in Hungarian like the command line's output.
-struct SheetTexts {
-    const char* heading;  // the title block's title when the user gives none
-    const char* caption;  // the document's one-line name, before its figures
-    const char* table_heading;
-    const char* worm;
-    const char* wheel;
-    const char* teeth;
-    const char* module;
-    const char* quotient;
-    const char* lead_angle;
-    const char* hand;
-    const char* flank_form;
-    const char* pressure_angle;
-    const char* shift;
-    const char* reference_diameter;
-    const char* centre_distance;
-    const char* ratio;
-    const char* number;
-    const char* date;
-    const char* scale;
-    const char* sheet_size;
-    const char* worm_material;
-    const char* wheel_material;
-    const char* units;
-    const char* right;
-    const char* left;
-};
-inline constexpr SheetTexts kText = {
-    "CSIGAHAJTÁS",
-    "Csigahajtás",
-    "Fogazat adatai",
-    "Csiga",
-    "Csigakerék",
-    "Fogszám z",
-    "Modul m [mm]",
-    "Átmérőhányados q",
-    "Emelkedési szög γ [°]",
-    "Menetemelkedés iránya",
-    "Fogazat típusa",
-    "Normál profilszög α [°]",
-    "Profileltolás-tényező x",
-    "Osztókör átmérő d [mm]",
-    "Tengelytáv a [mm]",
-    "Áttétel i",
-    "Rajzszám: ",
-    "Dátum: ",
-    "Méretarány: ",
-    "Lapméret: ",
-    "Csiga anyaga: ",
-    "Csigakerék anyaga: ",
-    "Méretek mm-ben",
-    "jobb",
-    "bal",
-};
 
 // ---- the sheet ------------------------------------------------------------------
 // A4 landscape; the frame leaves 20 mm for filing on the left, 10 mm
@@ -103,6 +50,11 @@ inline constexpr Scale kScales[] = {{5, 1},  {2, 1},  {1, 1},  {1, 2},   {1, 2.5
                                     {1, 10}, {1, 20}, {1, 50}, {1, 100}, {1, 200}};
 
 constexpr double kDegree = std::numbers::pi / 180;
+
+// A text of the drawing in the run's language, its places filled.
+inline std::string text(Text id, std::initializer_list<std::string_view> args = {}) {
+    return fill(tx_utf8(id), args);
+}
 
 // A length as the sheet's figures write it.
 std::string num(double v);

@@ -282,7 +282,7 @@ std::string sheet_number(double v, int decimals) {
 }
 
 std::string hand_name(Hand h) {
-    return h == Hand::Left ? kText.left : kText.right;
+    return text(h == Hand::Left ? Text::cli_drawing_left : Text::cli_drawing_right);
 }
 
 Box text_box(const Element& t) {
@@ -333,8 +333,8 @@ Sheet drive_sheet(const Design& d, const SheetInfo& info) {
     Sheet sheet;
     sheet.scale = v.scale;
     sheet.origin = v.wheel;
-    sheet.caption = std::string(kText.caption) + ", a = " + num(d.a) + " mm, z1 = " + figure(d.z1) +
-                    ", z2 = " + figure(d.z2) + ", " + scale_text(v.scale);
+    sheet.caption = text(Text::cli_drawing_caption,
+                         {num(d.a), figure(d.z1), figure(d.z2), scale_text(v.scale)});
     sheet_rect(sheet.elements, kFrameL, kFrameT, kFrameR, kFrameB);
     for (View* view : {&v.front, &v.side}) {
         const int base = static_cast<int>(sheet.dimensions.size());

@@ -17,98 +17,19 @@ namespace teklor::cli {
 
 namespace {
 
-// The record's own texts, in Hungarian like the command line's output.
-struct RecordTexts {
-    const char* heading;
-    const char* title;
-    const char* number;
-    const char* date;
-    const char* program;
-    const char* language;
-    const char* language_name;
-    const char* task;
-    const char* task_check;
-    const char* task_size;  // followed by the solution's number
-    const char* inputs;
-    const char* symbol;
-    const char* name;
-    const char* value;
-    const char* unit;
-    const char* source;
-    const char* given;
-    const char* default_value;
-    const char* from_sizing;
-    const char* hand;
-    const char* safety;
-    const char* limit;
-    const char* verdict;
-    const char* pass;
-    const char* fail;
-    const char* not_rated;
-    const char* ratio;
-    const char* ratio_deviation;
-    const char* ratio_limit;
-    const char* stopped;
-    const char* drawing;
-    const char* basis;
-    const char* basis_text;
-    const char* yes;
-    const char* no;
-};
-constexpr RecordTexts kText = {
-    "Csigahajtás számítási jegyzőkönyve",
-    "Cím",
-    "Rajzszám",
-    "Dátum",
-    "Program",
-    "Nyelv",
-    "magyar",
-    "Feladat",
-    "ellenőrzés",
-    "méretezés, kiválasztott megoldás: ",
-    "Bemenő adatok",
-    "Jel",
-    "Megnevezés",
-    "Érték",
-    "Egység",
-    "Forrás",
-    "megadott",
-    "alapérték",
-    "méretezés eredménye",
-    "Menetemelkedés iránya",
-    "Biztonsági tényezők",
-    "Határérték",
-    "Értékelés",
-    "megfelel",
-    "NEM FELEL MEG",
-    "nem számított",
-    "Áttétel",
-    "Áttétel eltérése z2 / (z1 i) − 1",
-    "megengedett eltérés legfeljebb 5 %",
-    "A számítás megállt",
-    "Rajz",
-    "A számítás alapja",
-    "A geometria a hengeres csigahajtások szabványos összefüggéseit követi (tengelytáv, "
-    "modul, átmérőhányados és fogszámok alapján, profileltolással). A súrlódás, a "
-    "veszteségek és a hatásfok a program saját összefüggései; az olajfürdő hőmérsékletét "
-    "hőmérleg adja, amelyet a program a kiegyenlítődésig ismétel. A felületi teherbírás, a "
-    "fogtőfeszültség és a csigatengely lehajlása a program anyagpár-táblázatain alapul. Az "
-    "önzárás és a visszahajtási hatásfok a csigahajtások klasszikus súrlódásiszög-"
-    "összefüggései szerint számít (G. Niemann, H. Winter: Maschinenelemente, Band III, "
-    "Springer). Az értékek a program egyszeres pontosságú eredményei, ahogy a JSON kimenet "
-    "is közli őket.",
-    "igen",
-    "nem",
-};
+// A text of the record in the run's language.
+std::string t(Text id) {
+    return std::string(tx_utf8(id));
+}
 
 // A result or input as a row: its record field's name, the symbol (an
-// underscore starts its subscript), the Hungarian name, the unit shown
-// when it differs from the field's own, the factor to it and the decimals
-// it is shown to.
+// underscore starts its subscript), its name in the catalogue, the unit
+// shown when it differs from the field's own, the factor to it and the
+// decimals it is shown to.
 struct Row {
     const char* key;
     const char* symbol;
-    const char* name;
+    Text name;
     const char* unit = nullptr;
     double factor = 1;
     int decimals = 3;
@@ -119,104 +40,104 @@ constexpr double kDegrees = 1 / rating_arith::kRadPerDegree;
 constexpr double kPercent = 100;
 
 struct Group {
-    const char* heading;
+    Text heading;
     std::vector<Row> rows;
 };
 
 // The results as the result screens group them.
 const std::vector<Group>& groups() {
     static const std::vector<Group> g = {
-        {"Geometriai méretek",
-         {{"a", "a", "Tengelytáv"},
-          {"a0", "a_0", "Elemi tengelytáv"},
-          {"q", "q", "Átmérőhányados"},
-          {"m", "m", "Modul"},
-          {"ha_factor", "h_a*", "Fejmagasságtényező"},
-          {"c_factor", "c*", "Lábhézagtényező"},
-          {"alpha_0", "α_0", "Profilszög", "°", kDegrees, 0},
-          {"z1", "z_1", "Csiga fogszáma"},
-          {"z2", "z_2", "Csigakerék fogszáma"},
-          {"i_act", "i", "Áttétel"},
-          {"d1", "d_1", "Csiga osztókör átmérője"},
-          {"d2", "d_2", "Csigakerék osztókör átmérője"},
-          {"dw1", "d_w1", "Csiga gördülőkör átmérője"},
-          {"dw2", "d_w2", "Csigakerék gördülőkör átmérője"},
-          {"da1", "d_a1", "Csiga fejkör átmérője"},
-          {"da2", "d_a2", "Csigakerék fejkör átmérője"},
-          {"df1", "d_f1", "Csiga lábkör átmérője"},
-          {"df2", "d_f2", "Csigakerék lábkör átmérője"},
-          {"b1", "b_1", "Csiga minimális hossza"},
-          {"pz1", "p_z1", "Emelkedés"},
-          {"px1", "p_x1", "Axiális osztás"},
-          {"gamma", "γ", "Emelkedési szög", "°", kDegrees},
-          {"alpha_n", "α_n", "Főmetszeti profilszög", "°", kDegrees},
-          {"h_tooth", "h", "Hézagmentes fogmagasság"},
-          {"h_chord", "h_s", "Foghúrmélység"},
-          {"s_chord", "s_s", "Foghúrméret"},
-          {"b2", "b_2", "Csigakerék szélessége"},
-          {"x", "x", "Profileltolás-tényező"},
-          {"dae2", "d_ae2", "Csigakerék maximális átmérője"},
-          {"rk2", "r_k2", "Külső görbületi sugár"}}},
-        {"Energetikai és termikus jellemzők",
-         {{"P1", "P_1", "Bemenő teljesítmény"},
-          {"P2", "P_2", "Kimenő teljesítmény"},
-          {"P_tooth", "P_vz", "Fogsúrlódási veszteség"},
-          {"P_bearing", "P_vcs", "Csapágyazási veszteség"},
-          {"P_idle", "P_v0", "Üresjárási veszteség"},
-          {"eta", "η", "Hajtómű hatásfok", "%", kPercent},
-          {"eta_z", "η_z", "Fogazati hatásfok", "%", kPercent},
-          {"v_s", "v_s", "Csúszósebesség"},
-          {"mu", "μ", "Súrlódási tényező"},
-          {"theta_amb", "ϑ_0", "Környezeti hőmérséklet"},
-          {"theta_oil", "ϑ_olaj", "Olajfürdő hőmérséklete"},
-          {"theta_max", "ϑ_max", "Megengedett hőmérséklet"}}},
-        {"Önzárás és visszahajtás",
-         {{"rho_0", "ρ_0", "Súrlódási szög álló helyzetben", "°", kDegrees},
-          {"rho_z", "ρ_z", "Súrlódási szög mozgás közben", "°", kDegrees},
-          {"eta_z_back", "η_z'", "Visszahajtási fogazati hatásfok", "%", kPercent},
-          {"self_locking_static", "", "Önzáró álló helyzetben"},
-          {"self_locking_dynamic", "", "Önzáró mozgás közben"}}},
-        {"Kenés",
-         {{"nu40", "ν_40", "Az olaj viszkozitása 40 °C-on"},
-          {"nu_oil", "ν", "Az olaj viszkozitása üzemi hőmérsékleten"},
-          {"oil_grades", "", "Megfelelő viszkozitású olajok"},
-          {"oil_min", "V_min", "Olajszükséglet merülő kenéshez, legalább"},
-          {"oil_max", "V_max", "Olajszükséglet merülő kenéshez, legfeljebb"},
-          {"grease_ok", "", "Zsírkenés is alkalmazható"},
-          {"forced_lube", "", "Kényszerkenés szükséges"}}},
-        {"Teherbírás",
-         {{"p_eq", "p", "Egyenértékű felületi nyomás"},
-          {"p_perm", "p_meg", "Megengedett felületi nyomás"},
-          {"sigma_b", "σ_b", "Egyenértékű fogtőfeszültség"},
-          {"sigma_b_perm", "σ_b,meg", "Megengedett fogtőfeszültség"},
-          {"l_span", "l_min", "Csigatengely támaszköze, legalább"},
-          {"l_max", "l_max", "Csigatengely támaszköze, legfeljebb"},
-          {"f_d", "f_min", "Csigatengely lehajlása a legkisebb támaszköznél"},
-          {"f_max", "f_max", "Csigatengely lehajlása a legnagyobb támaszköznél"},
-          {"f_perm", "f_meg", "Csigatengely megengedett lehajlása"},
-          {"S_d_max", "S_max", "Biztonsági tényező lehajlásra, legkisebb támaszköz"}}},
-        {"Erők és nyomatékok",
-         {{"F_t1", "F_t1", "Kerületi erő a csigán (axiális erő a csigakeréken)"},
-          {"F_t2", "F_t2", "Kerületi erő a csigakeréken (axiális erő a csigán)"},
-          {"F_r", "F_r", "Radiális erő"},
-          {"T1", "T_1", "Nyomaték a csigatengelyen"},
-          {"T2", "T_2", "Nyomaték a csigakerék tengelyén"},
-          {"n2", "n_2", "Csigakerék fordulatszáma"}}},
-        {"Csapágyterhelések a megadott csapágytávolságoknál",
-         {{"F_ax1", "F_ax1", "Csigatengely vezetőcsapágyának axiális terhelése"},
-          {"F_A1r", "F_A1r", "Csiga A csapágyának reakciója a radiális és axiális erő síkjában"},
-          {"F_B1r", "F_B1r", "Csiga B csapágyának reakciója a radiális és axiális erő síkjában"},
-          {"F_1t", "F_1t", "Csiga csapágyainak reakciója a kerületi erő síkjában"},
-          {"F_A1", "F_A1", "Csiga A csapágyának radiális terhelése"},
-          {"F_B1", "F_B1", "Csiga B csapágyának radiális terhelése"},
-          {"f_d_l1", "f_l1", "Csigatengely lehajlása az l1 csapágytávolságnál"},
-          {"S_d_l1", "S_l1", "Biztonsági tényező lehajlásra az l1 csapágytávolságnál"},
-          {"F_ax2", "F_ax2", "Keréktengely vezetőcsapágyának axiális terhelése"},
-          {"F_A2r", "F_A2r", "Kerék A csapágyának reakciója a radiális és axiális erő síkjában"},
-          {"F_B2r", "F_B2r", "Kerék B csapágyának reakciója a radiális és axiális erő síkjában"},
-          {"F_2t", "F_2t", "Kerék csapágyainak reakciója a kerületi erő síkjában"},
-          {"F_A2", "F_A2", "Kerék A csapágyának radiális terhelése"},
-          {"F_B2", "F_B2", "Kerék B csapágyának radiális terhelése"}}},
+        {Text::cli_record_group_geometry,
+         {{"a", "a", Text::cli_record_row_a},
+          {"a0", "a_0", Text::cli_record_row_a0},
+          {"q", "q", Text::cli_record_row_q},
+          {"m", "m", Text::cli_record_row_m},
+          {"ha_factor", "h_a*", Text::cli_record_row_ha_factor},
+          {"c_factor", "c*", Text::cli_record_row_c_factor},
+          {"alpha_0", "α_0", Text::cli_record_row_alpha_0, "°", kDegrees, 0},
+          {"z1", "z_1", Text::cli_record_row_z1},
+          {"z2", "z_2", Text::cli_record_row_z2},
+          {"i_act", "i", Text::cli_record_row_i_act},
+          {"d1", "d_1", Text::cli_record_row_d1},
+          {"d2", "d_2", Text::cli_record_row_d2},
+          {"dw1", "d_w1", Text::cli_record_row_dw1},
+          {"dw2", "d_w2", Text::cli_record_row_dw2},
+          {"da1", "d_a1", Text::cli_record_row_da1},
+          {"da2", "d_a2", Text::cli_record_row_da2},
+          {"df1", "d_f1", Text::cli_record_row_df1},
+          {"df2", "d_f2", Text::cli_record_row_df2},
+          {"b1", "b_1", Text::cli_record_row_b1},
+          {"pz1", "p_z1", Text::cli_record_row_pz1},
+          {"px1", "p_x1", Text::cli_record_row_px1},
+          {"gamma", "γ", Text::cli_record_row_gamma, "°", kDegrees},
+          {"alpha_n", "α_n", Text::cli_record_row_alpha_n, "°", kDegrees},
+          {"h_tooth", "h", Text::cli_record_row_h_tooth},
+          {"h_chord", "h_s", Text::cli_record_row_h_chord},
+          {"s_chord", "s_s", Text::cli_record_row_s_chord},
+          {"b2", "b_2", Text::cli_record_row_b2},
+          {"x", "x", Text::cli_record_row_x},
+          {"dae2", "d_ae2", Text::cli_record_row_dae2},
+          {"rk2", "r_k2", Text::cli_record_row_rk2}}},
+        {Text::cli_record_group_thermal,
+         {{"P1", "P_1", Text::cli_record_row_P1},
+          {"P2", "P_2", Text::cli_record_row_P2},
+          {"P_tooth", "P_vz", Text::cli_record_row_P_tooth},
+          {"P_bearing", "P_vcs", Text::cli_record_row_P_bearing},
+          {"P_idle", "P_v0", Text::cli_record_row_P_idle},
+          {"eta", "η", Text::cli_record_row_eta, "%", kPercent},
+          {"eta_z", "η_z", Text::cli_record_row_eta_z, "%", kPercent},
+          {"v_s", "v_s", Text::cli_record_row_v_s},
+          {"mu", "μ", Text::cli_record_row_mu},
+          {"theta_amb", "ϑ_0", Text::cli_record_row_theta_amb},
+          {"theta_oil", "ϑ_olaj", Text::cli_record_row_theta_oil},
+          {"theta_max", "ϑ_max", Text::cli_record_row_theta_max}}},
+        {Text::cli_record_group_self_locking,
+         {{"rho_0", "ρ_0", Text::cli_record_row_rho_0, "°", kDegrees},
+          {"rho_z", "ρ_z", Text::cli_record_row_rho_z, "°", kDegrees},
+          {"eta_z_back", "η_z'", Text::cli_record_row_eta_z_back, "%", kPercent},
+          {"self_locking_static", "", Text::cli_record_row_self_locking_static},
+          {"self_locking_dynamic", "", Text::cli_record_row_self_locking_dynamic}}},
+        {Text::cli_record_group_lubrication,
+         {{"nu40", "ν_40", Text::cli_record_row_nu40},
+          {"nu_oil", "ν", Text::cli_record_row_nu_oil},
+          {"oil_grades", "", Text::cli_record_row_oil_grades},
+          {"oil_min", "V_min", Text::cli_record_row_oil_min},
+          {"oil_max", "V_max", Text::cli_record_row_oil_max},
+          {"grease_ok", "", Text::cli_record_row_grease_ok},
+          {"forced_lube", "", Text::cli_record_row_forced_lube}}},
+        {Text::cli_record_group_capacity,
+         {{"p_eq", "p", Text::cli_record_row_p_eq},
+          {"p_perm", "p_meg", Text::cli_record_row_p_perm},
+          {"sigma_b", "σ_b", Text::cli_record_row_sigma_b},
+          {"sigma_b_perm", "σ_b,meg", Text::cli_record_row_sigma_b_perm},
+          {"l_span", "l_min", Text::cli_record_row_l_span},
+          {"l_max", "l_max", Text::cli_record_row_l_max},
+          {"f_d", "f_min", Text::cli_record_row_f_d},
+          {"f_max", "f_max", Text::cli_record_row_f_max},
+          {"f_perm", "f_meg", Text::cli_record_row_f_perm},
+          {"S_d_max", "S_max", Text::cli_record_row_S_d_max}}},
+        {Text::cli_record_group_forces,
+         {{"F_t1", "F_t1", Text::cli_record_row_F_t1},
+          {"F_t2", "F_t2", Text::cli_record_row_F_t2},
+          {"F_r", "F_r", Text::cli_record_row_F_r},
+          {"T1", "T_1", Text::cli_record_row_T1},
+          {"T2", "T_2", Text::cli_record_row_T2},
+          {"n2", "n_2", Text::cli_record_row_n2}}},
+        {Text::cli_record_group_bearings,
+         {{"F_ax1", "F_ax1", Text::cli_record_row_F_ax1},
+          {"F_A1r", "F_A1r", Text::cli_record_row_F_A1r},
+          {"F_B1r", "F_B1r", Text::cli_record_row_F_B1r},
+          {"F_1t", "F_1t", Text::cli_record_row_F_1t},
+          {"F_A1", "F_A1", Text::cli_record_row_F_A1},
+          {"F_B1", "F_B1", Text::cli_record_row_F_B1},
+          {"f_d_l1", "f_l1", Text::cli_record_row_f_d_l1},
+          {"S_d_l1", "S_l1", Text::cli_record_row_S_d_l1},
+          {"F_ax2", "F_ax2", Text::cli_record_row_F_ax2},
+          {"F_A2r", "F_A2r", Text::cli_record_row_F_A2r},
+          {"F_B2r", "F_B2r", Text::cli_record_row_F_B2r},
+          {"F_2t", "F_2t", Text::cli_record_row_F_2t},
+          {"F_A2", "F_A2", Text::cli_record_row_F_A2},
+          {"F_B2", "F_B2", Text::cli_record_row_F_B2}}},
     };
     return g;
 }
@@ -236,7 +157,7 @@ std::string code(const char* name) {
 // A figure of the record: the JSON's own digits in the field's unit, or
 // converted to the unit shown to its decimals.
 std::string figure(const Json& v, double factor, int decimals = 3) {
-    if (v.is_boolean()) return v.get<bool>() ? kText.yes : kText.no;
+    if (v.is_boolean()) return t(v.get<bool>() ? Text::cli_yes : Text::cli_no);
     if (v.is_string()) return xml_escaped(v.get<std::string>());
     if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
     if (factor == 1) return json_number(v.get<float>());
@@ -278,9 +199,9 @@ void row(std::string& out, const std::vector<std::string>& cells, const char* va
     out += "</tr>\n";
 }
 
-void head_row(std::string& out, const std::vector<const char*>& cells) {
+void head_row(std::string& out, const std::vector<Text>& cells) {
     out += "<thead><tr>";
-    for (const char* c : cells) out += std::string("<th>") + c + "</th>";
+    for (Text c : cells) out += "<th>" + t(c) + "</th>";
     out += "</tr></thead>\n";
 }
 
@@ -315,28 +236,30 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
                                     const SheetInfo& info, const RecordSource& source) {
     const Json record = check_record(o);
     const Design& d = o.design;
-    std::string out = "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n";
-    const std::string title = info.title.empty() ? kText.heading : info.title;
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + std::string(language_code(language())) +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n";
+    const std::string title = info.title.empty() ? t(Text::cli_record_heading) : info.title;
     out += "<title>" + xml_escaped(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n";
-    out += "<body>\n<header>\n<h1>" + xml_escaped(kText.heading) + "</h1>\n";
+    out += "<body>\n<header>\n<h1>" + xml_escaped(t(Text::cli_record_heading)) + "</h1>\n";
     out += "<table class=\"title\">\n";
-    const std::string task = source.task == Task::Check
-                                 ? std::string(kText.task_check)
-                                 : std::string(kText.task_size) + std::to_string(source.chosen);
-    const std::pair<const char*, std::string> title_rows[] = {
-        {kText.title, xml_escaped(title)},
-        {kText.number, xml_escaped(info.number)},
-        {kText.date, xml_escaped(info.date)},
-        {kText.program, std::string("teklor ") + TEKLOR_VERSION},
-        {kText.language, kText.language_name},
-        {kText.task, task},
+    const std::string task = source.task == Task::Check ? t(Text::cli_record_task_check)
+                                                        : fill(tx_utf8(Text::cli_record_task_size),
+                                                               {std::to_string(source.chosen)});
+    const std::pair<Text, std::string> title_rows[] = {
+        {Text::cli_record_title, xml_escaped(title)},
+        {Text::cli_record_number, xml_escaped(info.number)},
+        {Text::cli_record_date, xml_escaped(info.date)},
+        {Text::cli_record_program, std::string("teklor ") + TEKLOR_VERSION},
+        {Text::cli_record_language, t(Text::cli_record_language_name)},
+        {Text::cli_record_task, task},
     };
-    for (const auto& [label, value] : title_rows) row(out, {label, value}, "", 9);
+    for (const auto& [label, value] : title_rows) row(out, {t(label), value}, "", 9);
     out += "</table>\n</header>\n";
 
     // Inputs: the task's, with the gear data of the solution a sizing chose.
-    out += "<section class=\"inputs\">\n<h2>" + std::string(kText.inputs) + "</h2>\n<table>\n";
-    head_row(out, {kText.symbol, kText.name, kText.value, kText.unit, kText.source});
+    out += "<section class=\"inputs\">\n<h2>" + t(Text::cli_record_inputs) + "</h2>\n<table>\n";
+    head_row(out, {Text::cli_record_symbol, Text::cli_record_name, Text::cli_record_value,
+                   Text::cli_record_unit, Text::cli_record_source});
     const auto given = [&](const char* name) {
         return std::find(source.given.begin(), source.given.end(), name) != source.given.end();
     };
@@ -349,7 +272,8 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
                 " (" + xml_escaped(inputs[std::string(in.name) + "_name"].get<std::string>()) + ")";
         row(out,
             {code(in.name), xml_escaped(std::string(tx_utf8(in.meaning))), value,
-             unit_html(in.unit), given(in.name) ? kText.given : kText.default_value},
+             unit_html(in.unit),
+             given(in.name) ? t(Text::cli_record_given) : t(Text::cli_record_default_value)},
             "num", 2);
     }
     if (source.task == Task::Size) {
@@ -360,27 +284,29 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
             if (sizing_input || !gear.contains(in.name)) continue;
             row(out,
                 {code(in.name), xml_escaped(std::string(tx_utf8(in.meaning))),
-                 figure(gear[in.name], 1), unit_html(in.unit), kText.from_sizing},
+                 figure(gear[in.name], 1), unit_html(in.unit), t(Text::cli_record_from_sizing)},
                 "num", 2);
         }
     }
     row(out,
-        {code("hand"), kText.hand, hand_name(info.hand), "",
-         given("hand") ? kText.given : kText.default_value},
+        {code("hand"), t(Text::cli_record_hand), hand_name(info.hand), "",
+         given("hand") ? t(Text::cli_record_given) : t(Text::cli_record_default_value)},
         "num", 2);
     out += "</table>\n</section>\n";
 
     // The ratio and, where the check stopped, why.
-    out += "<section class=\"ratio\">\n<h2>" + std::string(kText.ratio) + "</h2>\n<table>\n";
-    head_row(out, {kText.symbol, kText.name, kText.value, kText.limit, kText.verdict});
+    out += "<section class=\"ratio\">\n<h2>" + t(Text::cli_record_ratio) + "</h2>\n<table>\n";
+    head_row(out, {Text::cli_record_symbol, Text::cli_record_name, Text::cli_record_value,
+                   Text::cli_record_limit, Text::cli_record_verdict});
     const bool ratio_ok = record.value("ratio_ok", false);
     row(out,
-        {"Δi", kText.ratio_deviation, figure(record["ratio_dev"], kPercent) + " %",
-         kText.ratio_limit, ratio_ok ? kText.pass : kText.fail},
+        {"Δi", t(Text::cli_record_ratio_deviation), figure(record["ratio_dev"], kPercent) + " %",
+         t(Text::cli_record_ratio_limit),
+         ratio_ok ? t(Text::cli_record_pass) : t(Text::cli_record_fail)},
         "num", 2);
     out += "</table>\n";
     if (record.contains("stop_text") && !record["stop_text"].get<std::string>().empty()) {
-        out += "<p><b>" + std::string(kText.stopped) + ":</b> " +
+        out += "<p><b>" + t(Text::cli_record_stopped) + ":</b> " +
                xml_escaped(record["stop_text"].get<std::string>());
         if (record.contains("stop_reason"))
             out += " (" + xml_escaped(record["stop_reason"].get<std::string>()) + ")";
@@ -389,8 +315,9 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     out += "</section>\n";
 
     // The four safety factors against their limits.
-    out += "<section class=\"safety\">\n<h2>" + std::string(kText.safety) + "</h2>\n<table>\n";
-    head_row(out, {kText.symbol, kText.name, kText.value, kText.limit, kText.verdict});
+    out += "<section class=\"safety\">\n<h2>" + t(Text::cli_record_safety) + "</h2>\n<table>\n";
+    head_row(out, {Text::cli_record_symbol, Text::cli_record_name, Text::cli_record_value,
+                   Text::cli_record_limit, Text::cli_record_verdict});
     for (const SafetyFactor& f : kSafetyFactors) {
         const Json* v =
             record.contains("safety_factors") && record["safety_factors"].contains(f.key)
@@ -403,9 +330,9 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
                "</td><td class=\"num\">" + (v ? figure(*v, 1) : std::string("–")) +
                "</td><td class=\"num\">≥ " + json_number(f.limit) + "</td><td class=\"" +
                (pass ? "pass" : "fail") + "\">" +
-               (v == nullptr ? kText.not_rated
-                : pass       ? kText.pass
-                             : kText.fail) +
+               (v == nullptr ? t(Text::cli_record_not_rated)
+                : pass       ? t(Text::cli_record_pass)
+                             : t(Text::cli_record_fail)) +
                "</td></tr>\n";
     }
     out += "</table>\n</section>\n";
@@ -424,23 +351,24 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
                 value = xml_escaped(record["results"][key + "_name"].get<std::string>());
             const std::string unit = r.unit ? r.unit : field_unit(key, source.task);
             rows += "<tr data-key=\"" + key + "\"><td>" + symbol_html(r.symbol) + "</td><td>" +
-                    xml_escaped(r.name) + "</td><td class=\"num\">" + value + "</td><td>" +
+                    xml_escaped(t(r.name)) + "</td><td class=\"num\">" + value + "</td><td>" +
                     unit_html(unit) + "</td></tr>\n";
         }
         if (rows.empty()) continue;
         out += std::string("<section class=\"results") + (first ? " first-result" : "") +
-               "\">\n<h2>" + xml_escaped(g.heading) + "</h2>\n<table>\n";
+               "\">\n<h2>" + xml_escaped(t(g.heading)) + "</h2>\n<table>\n";
         first = false;
-        head_row(out, {kText.symbol, kText.name, kText.value, kText.unit});
+        head_row(out, {Text::cli_record_symbol, Text::cli_record_name, Text::cli_record_value,
+                       Text::cli_record_unit});
         out += "<tbody>\n" + rows + "</tbody>\n</table>\n</section>\n";
     }
 
-    out += "<section class=\"basis\">\n<h2>" + std::string(kText.basis) + "</h2>\n<p>" +
-           xml_escaped(kText.basis_text) + "</p>\n</section>\n";
+    out += "<section class=\"basis\">\n<h2>" + t(Text::cli_record_basis) + "</h2>\n<p>" +
+           xml_escaped(t(Text::cli_record_basis_text)) + "</p>\n</section>\n";
 
     // The drawing, where the geometry was computed.
     if (o.rated != Rated::Nothing || d.d1 > 0) {
-        out += "<section class=\"drawing\">\n<h2>" + std::string(kText.drawing) + "</h2>\n";
+        out += "<section class=\"drawing\">\n<h2>" + t(Text::cli_record_drawing) + "</h2>\n";
         out += sheet_svg_inline(drive_sheet(d, info));
         out += "</section>\n";
     }

@@ -8,8 +8,11 @@ namespace teklor::cli {
 
 namespace {
 
-// The DXF's own names, in the drawing's language: the layers of the model
-// and their line types.
+// The DXF's own names: the layers of the model and their line types.  They
+// are identifiers, not texts: a CAD user's scripts and layer filters select
+// the outlines or the dimensions by them, so they stay the same in every
+// language, as the JSON keys do (the texts on the layers follow the run's
+// language).
 struct DxfTexts {
     const char* outlines;
     const char* hidden;

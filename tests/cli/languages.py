@@ -11,6 +11,8 @@ import re
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
+from html.parser import HTMLParser
 
 TEKLOR = os.path.realpath(sys.argv[1])
 HUNGARIAN_LETTERS = re.compile("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]")
@@ -66,6 +68,64 @@ for args in (["--lang", "xx", "check"], ["check", "--lang"], ["--lang=", "check"
 
 # ---- English outputs, no Hungarian in them ---------------------------------
 
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def svg_text(path):
+    """What the drawing writes: its title and every text element."""
+    root = ET.parse(path).getroot()
+    return "\n".join(e.text or "" for e in root.iter() if e.tag in (SVG + "text", SVG + "title"))
+
+
+class TextOf(HTMLParser):
+    """The text of an HTML document, without its style sheet."""
+
+    def __init__(self):
+        super().__init__()
+        self.parts, self.skip = [], 0
+
+    def handle_starttag(self, tag, attrs):
+        self.skip += tag == "style"
+
+    def handle_endtag(self, tag):
+        self.skip -= tag == "style"
+
+    def handle_data(self, data):
+        if not self.skip:
+            self.parts.append(data)
+
+
+def html_text(path):
+    parser = TextOf()
+    with open(path, encoding="utf-8") as f:
+        parser.feed(f.read())
+    return "\n".join(parser.parts)
+
+
+def document_texts(tmp):
+    """The English drawing and record of a check and of a chosen solution,
+    with the bearing spans given (the record's bearing loads); the DXF, which
+    holds figures and layer names only, the same in both languages."""
+    out = {}
+    for name, args in (("check", ["check", "l1=300", "l2=400"]),
+                       ("size --choose", ["size", "--choose", "2"])):
+        files = {ext: os.path.join(tmp, "%s.%s" % (name.split()[0], ext))
+                 for ext in ("svg", "html", "dxf")}
+        docs = sum((["--" + ext, f] for ext, f in files.items()), [])
+        run(["--lang", "en"] + args + docs)
+        out[name + " --svg"] = svg_text(files["svg"])
+        out[name + " --html"] = html_text(files["html"])
+        with open(files["html"], encoding="utf-8") as f:
+            expect('<html lang="en">' in f.read(), "%s --html is not marked English" % name)
+        with open(files["dxf"], "rb") as f:
+            en_dxf = f.read()
+        run(args + ["--dxf", files["dxf"]])
+        with open(files["dxf"], "rb") as f:
+            expect(f.read() == en_dxf, "%s --dxf differs between the languages" % name)
+    return out
+
+
+
 with tempfile.TemporaryDirectory() as tmp:
     # The sizing's newest options and columns (requirements, sorting) and
     # the optional inputs' schema notes have no English yet.
@@ -80,13 +140,17 @@ with tempfile.TemporaryDirectory() as tmp:
         "ratio stop": run(["--lang", "en", "check", "z2=44"]).stdout,
         "gear data refused": run(["--lang", "en", "check", "q=2"]).stderr,
     }
+    english.update(document_texts(tmp))
     for what, text in english.items():
         expect(text.strip() != "", "English %s is empty" % what)
         found = HUNGARIAN_LETTERS.findall(text)
         expect(not found, "English %s holds Hungarian: %s" % (
             what, [l for l in text.splitlines() if HUNGARIAN_LETTERS.search(l)][:3]))
     for what, words in (("check", ["Centre distance", "Efficiency", "safety factor"]),
-                        ("check --help", ["centre distance"])):
+                        ("check --help", ["centre distance"]),
+                        ("check --svg", ["Centre distance", "Lead angle", "Worm material"]),
+                        ("check --html", ["Centre distance", "Safety factors",
+                                          "Efficiency of the drive", "Bearing loads"])):
         for w in words:
             expect(w in english[what], "English %s does not say %s" % (what, w))
 
