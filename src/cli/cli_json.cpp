@@ -93,47 +93,24 @@ void dump_line(std::ostream& out, const Json& j) {
 }
 
 // Through one buffer for every record of the run, so that a stream of
-// drives builds no text of its own for each and writes each with one call.
-void print_json(std::ostream& out, const Json& j, LineNumber line) {
+// drives builds no text of its own for each and writes each with one call:
+// the record written by write as its values are read, on one line for a
+// drive of standard input.
+template <class Write>
+void print_json(std::ostream& out, LineNumber line, const Write& write) {
     thread_local std::string text;
     text.clear();
-    append_json(text, j, line > 0);
+    JsonText w(text, line > 0);
+    write(w);
     text += '\n';
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-void walk(JsonText& w, const Json& j) {
-    if (j.is_object()) {
-        w.open_object();
-        for (const auto& [key, value] : j.items()) {
-            w.key(key);
-            walk(w, value);
-        }
-        w.close_object();
-    } else if (j.is_array()) {
-        w.open_array();
-        for (const Json& value : j) walk(w, value);
-        w.close_array();
-    } else if (j.is_number_float()) {
-        w.number(j.get<float>());
-    } else if (j.is_number_unsigned()) {
-        w.unsigned_integer(j.get<std::uint64_t>());
-    } else if (j.is_number_integer()) {
-        w.integer(j.get<std::int64_t>());
-    } else if (j.is_boolean()) {
-        w.boolean(j.get<bool>());
-    } else if (j.is_string()) {
-        w.text(j.get_ref<const std::string&>());
-    } else {
-        w.null();
-    }
 }
 
 }  // namespace
 
 void append_json(std::string& out, const Json& j, bool one_line) {
     JsonText w(out, one_line);
-    walk(w, j);
+    w.value(j);
 }
 
 void write_json(std::ostream& out, const Json& j, bool one_line) {
@@ -145,15 +122,15 @@ void write_json(std::ostream& out, const Json& j, bool one_line) {
 }
 
 void write_check_json(std::ostream& out, const CheckOutcome& o) {
-    print_json(out, check_record(o), o.line);
+    print_json(out, o.line, [&](JsonText& w) { write_check_record(w, o); });
 }
 
 void write_size_json(std::ostream& out, const SizeOutcome& o) {
-    print_json(out, size_record(o), o.line);
+    print_json(out, o.line, [&](JsonText& w) { write_size_record(w, o); });
 }
 
 void write_bad_line_json(std::ostream& out, const RunStart& start, const BadLine& b) {
-    print_json(out, bad_line_record(b, start.task), b.line);
+    print_json(out, b.line, [&](JsonText& w) { write_bad_line_record(w, b, start.task); });
 }
 
 }  // namespace teklor::cli

@@ -34,16 +34,25 @@ int status_of(const ReportOutcome&) {
     return kPass;
 }
 
-// The message of an outcome that stopped for data no rating is defined
-// for; empty for the others.
-std::string outcome_stop(const CheckOutcome& o) {
-    return is_fault(o.stop) ? stop_message(o.design, o.stop) : std::string();
+// Whether an outcome stopped for data no rating is defined for, and its
+// message, made only where it is said: a stream of drives that records
+// its stops has no use for it.
+bool stopped(const CheckOutcome& o) {
+    return is_fault(o.stop);
 }
-std::string outcome_stop(const SizeOutcome& o) {
-    return o.stop != CheckStop::None ? stop_message(o.design, o.stop) : std::string();
+bool stopped(const SizeOutcome& o) {
+    return o.stop != CheckStop::None;
 }
-std::string outcome_stop(const ReportOutcome&) {
-    return {};
+bool stopped(const ReportOutcome&) {
+    return false;
+}
+template <class O>
+std::string outcome_stop(const O& o) {
+    if constexpr (std::is_same_v<O, ReportOutcome>) {
+        return {};
+    } else {
+        return stop_message(o.design, o.stop);
+    }
 }
 
 }  // namespace
@@ -60,12 +69,11 @@ int finish(Outcome& outcome, const Writer& writer, const Streams& io, LineNumber
                 return refuse(io, o, line);
             } else {
                 if constexpr (!std::is_same_v<T, ReportOutcome>) o.line = line;
-                const std::string stopped = outcome_stop(o);
-                if (!stopped.empty()) {
+                if (stopped(o)) {
                     // Recorded where the format records it; said on standard
                     // error where it is not, and for one drive in any case.
-                    if (!writer.records_stops) return refuse(io, stopped, nullptr, line);
-                    if (line == 0) refuse(io, stopped);
+                    if (!writer.records_stops) return refuse(io, outcome_stop(o), nullptr, line);
+                    if (line == 0) refuse(io, outcome_stop(o));
                 }
                 if constexpr (std::is_same_v<T, CheckOutcome>) writer.check(io.out, o);
                 if constexpr (std::is_same_v<T, SizeOutcome>) writer.size(io.out, o);

@@ -44,15 +44,21 @@ std::size_t sequence_length(std::string_view s, std::size_t k) {
 // UTF-8 is left to the library, which refuses it as it always has.
 void put_string(std::string& out, std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";
+    const auto plain = [](unsigned char c) {
+        return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    };
     const std::size_t start = out.size();
     out += '"';
     for (std::size_t k = 0; k < s.size();) {
-        const auto c = static_cast<unsigned char>(s[k]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            out += static_cast<char>(c);
-            ++k;
-            continue;
+        // A run of bytes that stand for themselves, appended at once.
+        std::size_t run = k;
+        while (run < s.size() && plain(static_cast<unsigned char>(s[run]))) ++run;
+        if (run > k) {
+            out.append(s.data() + k, run - k);
+            k = run;
+            if (k == s.size()) break;
         }
+        const auto c = static_cast<unsigned char>(s[k]);
         if (c >= 0x80) {
             const std::size_t n = sequence_length(s, k);
             if (n == 0) {
@@ -229,6 +235,38 @@ void JsonText::text(std::string_view s) {
 void JsonText::null() {
     element();
     out_ += "null";
+}
+
+void JsonText::value(const Json& j) {
+    if (j.is_object()) {
+        open_object();
+        for (const auto& [k, v] : j.items()) {
+            key(k);
+            value(v);
+        }
+        close_object();
+    } else if (j.is_array()) {
+        open_array();
+        for (const Json& v : j) value(v);
+        close_array();
+    } else if (j.is_number_float()) {
+        number(j.get<float>());
+    } else if (j.is_number_unsigned()) {
+        unsigned_integer(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+        integer(j.get<std::int64_t>());
+    } else if (j.is_boolean()) {
+        boolean(j.get<bool>());
+    } else if (j.is_string()) {
+        text(j.get_ref<const std::string&>());
+    } else {
+        null();
+    }
+}
+
+void JsonText::written(std::string_view text) {
+    element();
+    out_.append(text);
 }
 
 }  // namespace teklor::cli

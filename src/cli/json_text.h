@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cli_json.h"
+
 namespace teklor::cli {
 
 // A single with the fewest digits that read back to it, put at p (room for
@@ -17,8 +19,14 @@ char* put_json_number(char* p, float v);
 
 class JsonText {
   public:
-    // Appends to out; one_line for dump()'s layout, else dump(2)'s.
-    JsonText(std::string& out, bool one_line) : out_(out), one_line_(one_line) {}
+    // Appends to out; one_line for dump()'s layout, else dump(2)'s.  A
+    // value at depth (the containers it stands in) is laid out as it is
+    // laid out there, for a text that is copied into one at that depth.
+    JsonText(std::string& out, bool one_line, std::size_t depth = 0)
+        : out_(out), one_line_(one_line), depth_(depth) {}
+
+    bool one_line() const { return one_line_; }
+    std::size_t depth() const { return depth_; }
 
     // A member of the object open: its key, then one value or container.
     JsonText& key(std::string_view k);
@@ -32,6 +40,10 @@ class JsonText {
     void boolean(bool b);
     void text(std::string_view s);
     void null();
+    // A value of the library's tree, whole.
+    void value(const Json& j);
+    // A value written before by a JsonText of this layout and depth.
+    void written(std::string_view text);
 
   private:
     static constexpr std::size_t kDeepest = 16;

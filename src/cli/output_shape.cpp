@@ -1,5 +1,7 @@
 #include "cli/output_shape.h"
 
+#include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "texts/texts.h"
@@ -255,13 +257,136 @@ Property reads(Property p, Reading r) {
     return p;
 }
 
+Property nests(Property p, Standing stands, Sources sources) {
+    p.stands = std::move(stands);
+    p.sources = std::move(sources);
+    return p;
+}
+
+Standing where(bool (*when)(const Source& s)) {
+    return [when](const Source& s) { return when(s) ? Presence::Present : Presence::Absent; };
+}
+
+struct WrittenValues {
+    struct Written {
+        int kind;
+        bool one_line;
+        std::size_t depth;
+        std::optional<std::string> text;  // nothing where the value is left out
+    };
+    std::mutex lock;
+    std::vector<Written> texts;
+};
+
+Property same_by_kind(Property p, int (*kind_of)(const Source& s)) {
+    p.kind_of = kind_of;
+    p.written = std::make_shared<WrittenValues>();
+    return p;
+}
+
+namespace {
+
+// Where a container read member by member stands; an array without the
+// sources of its items is left out, as one without a reading always was.
+Presence standing(const Property& p, const Source& s) {
+    if (p.type != Type::Object && p.type != Type::Array) return Presence::Absent;
+    if (p.type == Type::Array && !p.sources) return Presence::Absent;
+    return p.stands ? p.stands(s) : Presence::Present;
+}
+
+bool write_property(JsonText& w, const Property& p, const Source& s);
+
+void write_members(JsonText& w, const std::vector<Property>& properties, const Source& s) {
+    for (const Property& p : properties) write_property(w, p, s);
+}
+
+// A value the same for every source of its kind: written once for each
+// kind, layout and depth, then copied.
+bool write_same(JsonText& w, const Property& p, const Source& s) {
+    const int kind = p.kind_of(s);
+    WrittenValues& values = *p.written;
+    const std::lock_guard<std::mutex> hold(values.lock);
+    auto it = std::find_if(values.texts.begin(), values.texts.end(), [&](const auto& t) {
+        return t.kind == kind && t.one_line == w.one_line() && t.depth == w.depth();
+    });
+    if (it == values.texts.end()) {
+        std::optional<std::string> text;
+        if (const std::optional<Json> v = value_of(p, s)) {
+            text.emplace();
+            JsonText(*text, w.one_line(), w.depth()).value(*v);
+        }
+        values.texts.push_back({kind, w.one_line(), w.depth(), std::move(text)});
+        it = values.texts.end() - 1;
+    }
+    if (!it->text) return false;
+    w.key(p.name).written(*it->text);
+    return true;
+}
+
+// The property's value under its key, where it reads something; whether
+// it did.
+bool write_property(JsonText& w, const Property& p, const Source& s) {
+    if (p.kind_of != nullptr) return write_same(w, p, s);
+    if (p.read) {
+        const std::optional<Json> v = p.read(p, s);
+        if (!v) return false;
+        w.key(p.name).value(*v);
+        return true;
+    }
+    for (const Property& alt : p.alternatives) {
+        if (write_property(w, alt, s)) return true;
+    }
+    const Presence at = standing(p, s);
+    if (at == Presence::Absent) return false;
+    w.key(p.name);
+    if (at == Presence::Null) {
+        w.null();
+        return true;
+    }
+    if (p.type == Type::Array) {
+        w.open_array();
+        p.sources(s, [&](const Source& item) {
+            w.open_object();
+            write_members(w, p.properties, item);
+            w.close_object();
+        });
+        w.close_array();
+        return true;
+    }
+    w.open_object();
+    if (p.sources) {
+        p.sources(s, [&](const Source& of) { write_members(w, p.properties, of); });
+    } else {
+        write_members(w, p.properties, s);
+    }
+    w.close_object();
+    return true;
+}
+
+}  // namespace
+
 std::optional<Json> value_of(const Property& p, const Source& s) {
     if (p.read) return p.read(p, s);
     for (const Property& alt : p.alternatives) {
         if (auto v = value_of(alt, s)) return v;
     }
-    if (p.type == Type::Object) return object_of(p.properties, s);
-    return std::nullopt;
+    switch (standing(p, s)) {
+        case Presence::Absent:
+            return std::nullopt;
+        case Presence::Null:
+            return Json(nullptr);
+        case Presence::Present:
+            break;
+    }
+    if (p.type == Type::Array) {
+        Json out = Json::array();
+        p.sources(s, [&](const Source& item) { out.push_back(object_of(p.properties, item)); });
+        return out;
+    }
+    if (!p.sources) return object_of(p.properties, s);
+    Json out = Json::object();
+    p.sources(s, [&](const Source& of) { out = object_of(p.properties, of); });
+    return out;
 }
 
 Json object_of(const std::vector<Property>& properties, const Source& s) {
@@ -270,6 +395,12 @@ Json object_of(const std::vector<Property>& properties, const Source& s) {
         if (auto v = value_of(p, s)) out[p.name] = std::move(*v);
     }
     return out;
+}
+
+void write_object(JsonText& w, const std::vector<Property>& properties, const Source& s) {
+    w.open_object();
+    write_members(w, properties, s);
+    w.close_object();
 }
 
 Property always(Property p) {

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/cli_json.h"
+#include "cli/json_text.h"
 
 namespace teklor::cli {
 
@@ -26,6 +28,18 @@ struct Property;
 // Where a property's value comes from: its value read from the source of
 // the object it stands in, or nothing where the output leaves it out.
 using Reading = std::function<std::optional<Json>(const Property& self, const Source& s)>;
+
+// Where an object or an array stands in the output of its parent: left
+// out, null, or there.
+enum class Presence { Absent, Null, Present };
+using Standing = std::function<Presence(const Source& s)>;
+// The sources an object's members (one) or an array's items (one each) are
+// read from, each handed to each in order.
+using Sources =
+    std::function<void(const Source& s, const std::function<void(const Source&)>& each)>;
+
+// The texts of a value that is the same for every source of one kind.
+struct WrittenValues;
 
 struct Property {
     std::string name;
@@ -47,6 +61,16 @@ struct Property {
     // Null: an object made of its properties read from the same source, an
     // either of the first alternative that reads something, else nothing.
     Reading read;
+    // An object or array read member by member, built nowhere before it is
+    // written (instead of read): where it stands (there when null), and the
+    // sources of its items or of its members (null: an object's members
+    // are read from its parent's source).
+    Standing stands;
+    Sources sources;
+    // A value that is the same for every source of one kind (kind_of
+    // tells): read and written once per kind and layout, then copied.
+    int (*kind_of)(const Source& s) = nullptr;
+    std::shared_ptr<WrittenValues> written;
 };
 
 // Properties of each kind.
@@ -63,6 +87,13 @@ Property list(std::string name, std::string meaning, Type item_type);
 Property either(std::string name, std::string meaning, std::vector<Property> alternatives);
 // The property read as r reads it.
 Property reads(Property p, Reading r);
+// The object or array where stands puts it, its members or items read from
+// the sources given (an object's from its parent's source when null).
+Property nests(Property p, Standing stands, Sources sources = nullptr);
+// Standing where when holds, else left out.
+Standing where(bool (*when)(const Source& s));
+// The property's value the same for every source of a kind.
+Property same_by_kind(Property p, int (*kind_of)(const Source& s));
 // The property present in every output of its parent; or null instead.
 Property always(Property p);
 Property or_null(Property p);
@@ -71,6 +102,10 @@ Property or_null(Property p);
 // that reads something under its name, in their order.
 std::optional<Json> value_of(const Property& p, const Source& s);
 Json object_of(const std::vector<Property>& properties, const Source& s);
+
+// The same object's text, written by w as w would write object_of's tree,
+// each value as it is read: no tree, no text of its own for any value.
+void write_object(JsonText& w, const std::vector<Property>& properties, const Source& s);
 
 // A JSON Schema (draft 2020-12) of an output: root is the object of one
 // drive; a line of standard input that is no drive is an object of the

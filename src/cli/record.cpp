@@ -417,11 +417,6 @@ std::vector<Property> rating_properties() {
                       return std::optional<Json>(s.d.thermal_valid && teklor::passes(*factor, s.d));
                   })));
     }
-    // An object present once the drive is rated.
-    const Reading of_rated = [](const Property& self, const Source& s) -> std::optional<Json> {
-        if (!rated(s)) return std::nullopt;
-        return object_of(self.properties, s);
-    };
     return {
         reads(text("balance", std::string(tx_utf8(Text::cli_schema_balance)),
                    {balance_field().choices.begin(), balance_field().choices.end()}),
@@ -437,16 +432,14 @@ std::vector<Property> rating_properties() {
               value_if(rated, [](const Source& s) { return Json(s.d.thermal_passes); })),
         reads(boolean("thermal_valid", std::string(tx_utf8(Text::cli_schema_thermal_valid))),
               value_if(rated, [](const Source& s) { return Json(s.d.thermal_valid); })),
-        reads(object("results", std::string(tx_utf8(Text::cli_schema_results)), std::move(results)),
-              [](const Property& self, const Source& s) -> std::optional<Json> {
-                  if (s.rating == Rating::None) return std::nullopt;
-                  return object_of(self.properties, s);
-              }),
-        reads(object("safety_factors", std::string(tx_utf8(Text::cli_schema_safety_factors)),
+        nests(object("results", std::string(tx_utf8(Text::cli_schema_results)), std::move(results)),
+              where([](const Source& s) { return s.rating != Rating::None; })),
+        // Present once the drive is rated.
+        nests(object("safety_factors", std::string(tx_utf8(Text::cli_schema_safety_factors)),
                      std::move(factors)),
-              of_rated),
-        reads(object("passes", std::string(tx_utf8(Text::cli_schema_passes)), std::move(passes)),
-              of_rated),
+              where(rated)),
+        nests(object("passes", std::string(tx_utf8(Text::cli_schema_passes)), std::move(passes)),
+              where(rated)),
         reads(boolean("all_pass", std::string(tx_utf8(Text::cli_schema_all_pass))),
               value_if(rated,
                        [](const Source& s) {
@@ -459,8 +452,26 @@ std::vector<Property> rating_properties() {
     };
 }
 
+namespace {
+
+// The parts of the units a record holds: the results' where they are
+// computed, a sizing's own numbers where it searched.
+constexpr int kUnitsOfResults = 1;
+constexpr int kUnitsOfSizing = 2;
+
+int units_kind(const Source& s) {
+    const bool results =
+        s.size ? s.size->stop == CheckStop::None && (s.size->chosen > 0 || s.size->every)
+               : s.rating != Rating::None;
+    const bool sizing = s.size && s.size->stop == CheckStop::None;
+    return (results ? kUnitsOfResults : 0) | (sizing ? kUnitsOfSizing : 0);
+}
+
+}  // namespace
+
 // The units of the inputs and the ratio deviation, of the results where
-// they are computed, and of a sizing's own numbers.
+// they are computed, and of a sizing's own numbers: the same for every
+// record of a shape that holds the same parts.
 Property units_property() {
     Property p = object("units", std::string(tx_utf8(Text::cli_schema_units)), {});
     p.type = Type::Map;
@@ -470,11 +481,9 @@ Property units_property() {
         Json units = Json::object();
         add_units(units, *property_named(root, "inputs"));
         units["ratio_dev"] = property_named(root, "ratio_dev")->unit;
-        const bool results =
-            s.size ? s.size->stop == CheckStop::None && (s.size->chosen > 0 || s.size->every)
-                   : s.rating != Rating::None;
-        if (results) add_units(units, *property_named(root, "results"));
-        if (s.size && s.size->stop == CheckStop::None) {
+        const int kind = units_kind(s);
+        if (kind & kUnitsOfResults) add_units(units, *property_named(root, "results"));
+        if (kind & kUnitsOfSizing) {
             units["a"] = property_named(root, "a")->unit;
             units["rejected"] = "-";
             for (const char* name : {"nearest_miss", "solutions"}) {
@@ -485,7 +494,7 @@ Property units_property() {
         }
         return units;
     };
-    return always(std::move(p));
+    return always(same_by_kind(std::move(p), units_kind));
 }
 
 std::vector<Property> count_properties() {
@@ -515,15 +524,26 @@ const Property& check_shape() {
     return p;
 }
 
-Json check_record(const CheckOutcome& o) {
+namespace {
+
+Source check_source(const CheckOutcome& o) {
     Rating rating = Rating::Rated;
     if (o.stop != CheckStop::None && o.stop != CheckStop::Ratio) {
         rating = Rating::None;
     } else if (o.stop == CheckStop::Ratio || o.rated == Rated::Nothing) {
         rating = Rating::Geometry;
     }
-    return object_of(check_shape().properties,
-                     Source{.d = o.design, .check = &o, .root = &check_shape(), .rating = rating});
+    return Source{.d = o.design, .check = &o, .root = &check_shape(), .rating = rating};
+}
+
+}  // namespace
+
+Json check_record(const CheckOutcome& o) {
+    return object_of(check_shape().properties, check_source(o));
+}
+
+void write_check_record(JsonText& w, const CheckOutcome& o) {
+    write_object(w, check_shape().properties, check_source(o));
 }
 
 Json bad_line_record(const BadLine& b, Task task) {
@@ -533,6 +553,15 @@ Json bad_line_record(const BadLine& b, Task task) {
     out["line"] = b.line;
     out["error"] = b.message;
     return out;
+}
+
+void write_bad_line_record(JsonText& w, const BadLine& b, Task task) {
+    w.open_object();
+    w.key("format").text(format_name(task));
+    w.key("format_version").integer(kFormatVersion);
+    w.key("line").integer(b.line);
+    w.key("error").text(b.message);
+    w.close_object();
 }
 
 }  // namespace teklor::cli

@@ -7,6 +7,7 @@
 
 #include "cli/cli_json.h"
 #include "cli/cli_outcome.h"
+#include "cli/json_text.h"
 #include "cli/output_shape.h"
 #include "forms/inputs.h"
 #include "model/design.h"
@@ -33,14 +34,18 @@ std::vector<Property> bad_line_properties(Task task);
 // ratio test, or rated (with the balance telling how far).  With its input
 // line number first when it was read from standard input.
 Json check_record(const CheckOutcome& o);
+// The same object's text written by w without the tree (write_object).
+void write_check_record(JsonText& w, const CheckOutcome& o);
 
 // The object of a sizing: its inputs and either the reason it was refused
 // or the search's solution table, tally and nearest miss, and the ratings of
 // the solution chosen (or of every solution).
 Json size_record(const SizeOutcome& o);
+void write_size_record(JsonText& w, const SizeOutcome& o);
 
 // The object of a line of standard input that holds no drive, read by the
 // command of the task.
 Json bad_line_record(const BadLine& b, Task task);
+void write_bad_line_record(JsonText& w, const BadLine& b, Task task);
 
 }  // namespace teklor::cli

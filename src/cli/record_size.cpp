@@ -2,6 +2,7 @@
 // rejections and nearest miss, and the ratings of the solution chosen or of
 // every solution, each property described once with where its value comes
 // from.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,17 +49,6 @@ std::vector<Property> solution_properties() {
 
 bool searched(const Source& s) {
     return s.size->stop == CheckStop::None;
-}
-
-// An array of objects, one read from each source of items.
-template <class Items>
-Reading items_of(Items items) {
-    return [items](const Property& self, const Source& s) -> std::optional<Json> {
-        if (!searched(s)) return std::nullopt;
-        Json out = Json::array();
-        for (const Source& item : items(s)) out.push_back(object_of(self.properties, item));
-        return out;
-    };
 }
 
 // A property of the sizing's nearest miss.
@@ -122,11 +112,6 @@ std::vector<Property> every_properties() {
 }
 
 Property make_size_shape() {
-    const Reading unless_stopped_object = [](const Property& self,
-                                             const Source& s) -> std::optional<Json> {
-        if (!searched(s)) return std::nullopt;
-        return object_of(self.properties, s);
-    };
     std::vector<Property> by_a{always(
         reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_searched))),
               [](const Property&, const Source& s) {
@@ -148,49 +133,43 @@ Property make_size_shape() {
     std::vector<Property> sizing{
         reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_solutions))),
               value_if(searched, [](const Source& s) { return Json(s.d.a); })),
-        reads(array("solutions",
+        nests(array("solutions",
                     "a megoldások a lista sorrendjében (--sort; alapértelmezés szerint ahogy a "
                     "megoldástábla tárolja)",
                     solution_properties()),
-              items_of([](const Source& s) {
+              where(searched),
+              [](const Source& s, const auto& each) {
                   const Design& d = s.d;
                   const int count = d.sol_count >= 1 && d.sol_count <= kSolutionTableSize
                                         ? static_cast<int>(d.sol_count)
                                         : 0;
-                  std::vector<Source> items;
                   for (int k : s.size->order) {
-                      if (k >= 1 && k <= count) items.push_back({.d = d, .item = k});
+                      if (k >= 1 && k <= count) each({.d = d, .item = k});
                   }
-                  return items;
-              })),
-        reads(object("rejected", std::string(tx_utf8(Text::cli_schema_rejected)),
-                     {always(reads(object("total", std::string(tx_utf8(Text::cli_schema_total)),
+              }),
+        nests(object("rejected", std::string(tx_utf8(Text::cli_schema_rejected)),
+                     {always(nests(object("total", std::string(tx_utf8(Text::cli_schema_total)),
                                           count_properties()),
-                                   [](const Property& self, const Source& s) {
-                                       return std::optional<Json>(object_of(
-                                           self.properties,
-                                           {.d = s.d, .counts = &s.d.search.tally.total}));
+                                   nullptr,
+                                   [](const Source& s, const auto& each) {
+                                       each({.d = s.d, .counts = &s.d.search.tally.total});
                                    })),
-                      always(reads(array("by_a", std::string(tx_utf8(Text::cli_schema_by_a)), by_a),
-                                   [](const Property& self, const Source& s) {
+                      always(nests(array("by_a", std::string(tx_utf8(Text::cli_schema_by_a)), by_a),
+                                   nullptr,
+                                   [](const Source& s, const auto& each) {
                                        const SearchTally& t = s.d.search.tally;
-                                       Json out = Json::array();
                                        for (int16_t k = 0; k < t.searched; ++k) {
-                                           const Source at{
-                                               .d = s.d,
-                                               .item = k,
-                                               .counts = &t.by_a[static_cast<size_t>(k)].counts};
-                                           out.push_back(object_of(self.properties, at));
+                                           each({.d = s.d,
+                                                 .item = k,
+                                                 .counts = &t.by_a[static_cast<size_t>(k)].counts});
                                        }
-                                       return std::optional<Json>(std::move(out));
                                    }))}),
-              unless_stopped_object),
-        reads(or_null(object("nearest_miss", std::string(tx_utf8(Text::cli_schema_nearest_miss)),
+              where(searched)),
+        nests(or_null(object("nearest_miss", std::string(tx_utf8(Text::cli_schema_nearest_miss)),
                              miss_properties())),
-              [](const Property& self, const Source& s) -> std::optional<Json> {
-                  if (!searched(s)) return std::nullopt;
-                  if (!s.d.search.tally.nearest.found) return Json(nullptr);
-                  return object_of(self.properties, s);
+              [](const Source& s) {
+                  if (!searched(s)) return Presence::Absent;
+                  return s.d.search.tally.nearest.found ? Presence::Present : Presence::Null;
               }),
         reads(
             or_null(text("governing", std::string(tx_utf8(Text::cli_schema_governing)), governing)),
@@ -206,17 +185,14 @@ Property make_size_shape() {
                               return searched(s) && !s.size->every && s.size->chosen > 0;
                           },
                           [](const Source& s) { return Json(s.size->chosen); })),
-                reads(array("chosen", std::string(tx_utf8(Text::cli_schema_chosen_all)),
+                nests(array("chosen", std::string(tx_utf8(Text::cli_schema_chosen_all)),
                             every_properties()),
-                      [](const Property& self, const Source& s) -> std::optional<Json> {
-                          if (!searched(s) || !s.size->every) return std::nullopt;
-                          Json out = Json::array();
+                      where([](const Source& s) { return searched(s) && s.size->every; }),
+                      [](const Source& s, const auto& each) {
                           int k = 0;
                           for (const Design& c : s.size->rated) {
-                              out.push_back(object_of(
-                                  self.properties, {.d = c, .rating = Rating::Rated, .item = ++k}));
+                              each({.d = c, .rating = Rating::Rated, .item = ++k});
                           }
-                          return out;
                       })}),
         reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_chosen_ratio_dev))),
               value_if([](const Source& s) { return s.rating == Rating::Rated; },
@@ -235,11 +211,22 @@ const Property& size_shape() {
     return p;
 }
 
-Json size_record(const SizeOutcome& o) {
+namespace {
+
+Source size_source(const SizeOutcome& o) {
     const Rating rating =
         o.stop == CheckStop::None && !o.every && o.chosen > 0 ? Rating::Rated : Rating::None;
-    return object_of(size_shape().properties,
-                     Source{.d = o.design, .size = &o, .root = &size_shape(), .rating = rating});
+    return Source{.d = o.design, .size = &o, .root = &size_shape(), .rating = rating};
+}
+
+}  // namespace
+
+Json size_record(const SizeOutcome& o) {
+    return object_of(size_shape().properties, size_source(o));
+}
+
+void write_size_record(JsonText& w, const SizeOutcome& o) {
+    write_object(w, size_shape().properties, size_source(o));
 }
 
 }  // namespace teklor::cli

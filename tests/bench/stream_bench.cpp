@@ -1,7 +1,8 @@
 // A study as a script runs it: 10,000 drives read from standard input by one
 // `teklor check -`, written as JSON Lines and as CSV, and the same drives
-// rated alone, as the check rates them, without reading or writing.  The
-// time is per drive.
+// rated alone, as the check rates them, without reading or writing; and
+// their records alone, as JSON Lines written straight and through the
+// library's tree.  The time is per drive.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_json.h"
+#include "cli/json_text.h"
+#include "cli/record.h"
 #include "forms/inputs.h"
 #include "forms/ranges.h"
 #include "model/design.h"
@@ -79,25 +83,84 @@ void run_stream(benchmark::State& state, const char* format) {
     state.counters["out_bytes"] = static_cast<double>(bytes);
 }
 
-// What the check computes of each drive, and nothing else.
+// What the check computes of a drive, and nothing else.
+teklor::CheckStop rate_as_checked(teklor::Design& d) {
+    const teklor::CheckStop stop = teklor::check_stop(d);
+    if (stop == teklor::CheckStop::None) {
+        teklor::rate_drive(d);
+    } else if (stop == teklor::CheckStop::Ratio) {
+        teklor::calc_chord(d);
+        teklor::calc_shown_values(d);
+    }
+    return stop;
+}
+
 void BM_CheckRatingAlone(benchmark::State& state) {
     const std::vector<teklor::Design> drives = sweep_records();
     for (auto _ : state) {
         for (const teklor::Design& start : drives) {
             teklor::Design d = start;
-            const teklor::CheckStop stop = teklor::check_stop(d);
-            if (stop == teklor::CheckStop::None) {
-                teklor::rate_drive(d);
-            } else if (stop == teklor::CheckStop::Ratio) {
-                teklor::calc_chord(d);
-                teklor::calc_shown_values(d);
-            }
+            rate_as_checked(d);
             benchmark::DoNotOptimize(d.S_d);
         }
     }
     per_drive(state);
 }
 BENCHMARK(BM_CheckRatingAlone)->Unit(benchmark::kMillisecond);
+
+// The sweep's drives checked, each as the outcome of its line.  Those the
+// stream refuses before the check (an input out of its range) are checked
+// here too: their records stand in for the lines' messages.
+std::vector<teklor::cli::CheckOutcome> sweep_outcomes() {
+    std::vector<teklor::cli::CheckOutcome> outcomes;
+    int line = 0;
+    for (const teklor::Design& start : sweep_records()) {
+        teklor::cli::CheckOutcome& o = outcomes.emplace_back();
+        o.design = start;
+        o.line = ++line;
+        o.stop = rate_as_checked(o.design);
+        if (o.stop == teklor::CheckStop::None) {
+            o.rated =
+                o.design.thermal_valid ? teklor::cli::Rated::All : teklor::cli::Rated::Thermal;
+        }
+    }
+    return outcomes;
+}
+
+template <class Write>
+void write_records(benchmark::State& state, const Write& write) {
+    const std::vector<teklor::cli::CheckOutcome> outcomes = sweep_outcomes();
+    std::string text;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const teklor::cli::CheckOutcome& o : outcomes) {
+            text.clear();
+            write(text, o);
+            bytes += text.size();
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    per_drive(state);
+    state.counters["out_bytes"] = static_cast<double>(bytes);
+}
+
+// The records of the checked drives alone, on one line each: written
+// straight as their values are read, and built as the library's tree first.
+void BM_CheckRecordsStraight(benchmark::State& state) {
+    write_records(state, [](std::string& text, const teklor::cli::CheckOutcome& o) {
+        teklor::cli::JsonText w(text, true);
+        teklor::cli::write_check_record(w, o);
+    });
+}
+BENCHMARK(BM_CheckRecordsStraight)->Unit(benchmark::kMillisecond);
+
+void BM_CheckRecordsTree(benchmark::State& state) {
+    write_records(state, [](std::string& text, const teklor::cli::CheckOutcome& o) {
+        teklor::cli::append_json(text, teklor::cli::check_record(o), true);
+    });
+}
+BENCHMARK(BM_CheckRecordsTree)->Unit(benchmark::kMillisecond);
 
 void BM_CheckStreamJsonLines(benchmark::State& state) {
     run_stream(state, "--json");

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/record_parts.h"
 
 // The shape of an output and what comes from it: the JSON Schema, the CSV
 // table and the list of fields, on a small output with every kind of
@@ -100,6 +104,90 @@ TEST(OutputShapeTest, FieldLinesNestUnderTheirParent) {
     EXPECT_EQ(lines[2], "  a                   mm        centre distance");
     EXPECT_EQ(lines[6], "solutions[]                     the solutions");
     EXPECT_EQ(lines[7], "  m                   mm        module");
+}
+
+// A property of the item number, where it is positive.
+Property item_number(const char* name) {
+    return reads(integer(name, "", "the item"),
+                 [](const Property&, const Source& s) -> std::optional<Json> {
+                     if (s.item <= 0) return std::nullopt;
+                     return s.item;
+                 });
+}
+
+// Items numbered 1 to the source's item.
+void items_below(const Source& s, const std::function<void(const Source&)>& each) {
+    for (int k = 1; k <= s.item; ++k) each({.d = s.d, .item = k});
+}
+
+// Every way a property reads, each standing or not by the source's item.
+std::vector<Property> readings() {
+    return {
+        item_number("item"),
+        // An object of the same source, with a number that is not whole.
+        object("same", "the same source",
+               {reads(number("half", "-", "half the item"),
+                      [](const Property&, const Source& s) {
+                          return std::optional<Json>(static_cast<float>(s.item) / 2.0f);
+                      })}),
+        nests(or_null(object("maybe", "left out, null or there", {item_number("item")})),
+              [](const Source& s) {
+                  return s.item % 3 == 0   ? Presence::Absent
+                         : s.item % 3 == 1 ? Presence::Null
+                                           : Presence::Present;
+              }),
+        nests(
+            array("items", "items below", {item_number("item"), object("empty", "no members", {})}),
+            where([](const Source& s) { return s.item > 1; }), items_below),
+        // An array with no sources for its items is left out.
+        array("none", "no items", {item_number("item")}),
+        // An object a reading builds whole.
+        reads(object("built", "a tree", {}),
+              [](const Property&, const Source& s) -> std::optional<Json> {
+                  if (s.item == 4) return std::nullopt;
+                  return Json{{"a", s.item}, {"b", Json::array({1.5f, "x\"y", nullptr, true})}};
+              }),
+        either("pick", "a number or an array",
+               {reads(integer("pick", "", "even"),
+                      [](const Property&, const Source& s) -> std::optional<Json> {
+                          if (s.item % 2 == 1) return std::nullopt;
+                          return s.item;
+                      }),
+                nests(array("pick", "odd", {item_number("item")}),
+                      where([](const Source& s) { return s.item % 2 == 1; }), items_below)}),
+        // The same for every source of a kind, left out for one kind.
+        same_by_kind(reads(text("kind", "odd or even"),
+                           [](const Property&, const Source& s) -> std::optional<Json> {
+                               if (s.item == 5) return std::nullopt;
+                               return s.item % 2 == 0 ? "even" : "odd";
+                           }),
+                     [](const Source& s) { return s.item == 5 ? 2 : s.item % 2; }),
+    };
+}
+
+TEST(OutputShapeTest, WrittenStraightAsTheTreeOfTheSameReadingsIsWritten) {
+    const std::vector<Property> properties = readings();
+    const Design d;
+    for (int item = 0; item <= 6; ++item) {
+        const Source s{.d = d, .item = item};
+        const Json tree = object_of(properties, s);
+        for (const bool one_line : {true, false}) {
+            std::ostringstream library;
+            write_json(library, tree, one_line);
+            std::string straight;
+            JsonText w(straight, one_line);
+            write_object(w, properties, s);
+            EXPECT_EQ(straight, library.str()) << "item " << item << (one_line ? ", one line" : "");
+        }
+    }
+    // Written as the readings give it: the first item, whose either is the
+    // one-item array, its maybe null.
+    std::string one;
+    JsonText w(one, true);
+    write_object(w, properties, Source{.d = d, .item = 1});
+    EXPECT_EQ(one,
+              R"({"item":1,"same":{"half":0.5},"maybe":null,)"
+              R"("built":{"a":1,"b":[1.5,"x\"y",null,true]},"pick":[{"item":1}],"kind":"odd"})");
 }
 
 }  // namespace

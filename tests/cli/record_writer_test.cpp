@@ -1,12 +1,17 @@
-// The records as the command line writes them (append_json) against the
-// library's tree dumped in its layout (write_json), byte for byte, on one
-// line and indented: the checks of 20,000 drives drawn as the engine's
-// equivalence test draws them (every stop and every end of the heat
-// balance among them), and the sizings of random searches as a list, with
-// a solution chosen and with every solution rated.
+// The records as the command line writes them, straight from the
+// property descriptions as each value is read (write_check_record,
+// write_size_record, write_bad_line_record), against the library's tree of
+// the same record dumped in its layout (write_json), byte for byte, on one
+// line and indented; the tree written by the straight text writer
+// (append_json) too.  Over the checks of 20,000 drives drawn as the
+// engine's equivalence test draws them (every stop and every end of the
+// heat balance among them), the sizings of random searches as a list, with
+// a solution chosen and with every solution rated, and lines that hold no
+// drive.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <sstream>
@@ -14,6 +19,7 @@
 
 #include "cli/cli_json.h"
 #include "cli/cli_outcome.h"
+#include "cli/json_text.h"
 #include "cli/record.h"
 #include "rating/rating.h"
 #include "screens/sizing_screens.h"
@@ -24,14 +30,30 @@
 namespace teklor::cli {
 namespace {
 
-void expect_same_text(const Json& record, const std::string& what) {
+template <class Write>
+void expect_same_text(const Json& record, const Write& write, const std::string& what) {
     for (const bool one_line : {true, false}) {
+        const std::string layout = one_line ? ", one line" : ", indented";
         std::ostringstream library;
         write_json(library, record, one_line);
+        std::string tree;
+        append_json(tree, record, one_line);
+        ASSERT_EQ(tree, library.str()) << what << layout;
         std::string straight;
-        append_json(straight, record, one_line);
-        ASSERT_EQ(straight, library.str()) << what << (one_line ? ", one line" : ", indented");
+        JsonText w(straight, one_line);
+        write(w);
+        ASSERT_EQ(straight, library.str()) << what << layout << ", written straight";
     }
+}
+
+void expect_same_check(const CheckOutcome& o, const std::string& what) {
+    expect_same_text(
+        check_record(o), [&](JsonText& w) { write_check_record(w, o); }, what);
+}
+
+void expect_same_size(const SizeOutcome& o, const std::string& what) {
+    expect_same_text(
+        size_record(o), [&](JsonText& w) { write_size_record(w, o); }, what);
 }
 
 // A drive checked as the check command checks it.
@@ -57,7 +79,7 @@ TEST(RecordWriter, ChecksOfTwentyThousandDrives) {
         if (r.chance(0.01)) test::draw_operating_data(r, d);
         test::draw_gear_data(r, d);
         const CheckOutcome o = checked(d, k % 2 == 0 ? 0 : k);
-        expect_same_text(check_record(o), "drive " + std::to_string(k));
+        expect_same_check(o, "drive " + std::to_string(k));
         if (HasFatalFailure()) return;
         // The oil temperature carries over, as from one drive to the next.
         d.theta_oil = o.design.theta_oil;
@@ -84,13 +106,16 @@ TEST(RecordWriter, SizingsOfRandomSearches) {
         if (fault == InputFault::OperatingData || fault == InputFault::Materials) {
             list.stop =
                 fault == InputFault::Materials ? CheckStop::Materials : CheckStop::OperatingData;
-            expect_same_text(size_record(list), "stopped sizing " + std::to_string(k));
+            expect_same_size(list, "stopped sizing " + std::to_string(k));
             continue;
         }
         search_standard_series(list.design);
         list.solutions = static_cast<int>(list.design.sol_count);
+        // Listed in the table's order, or the other way round.
+        for (int s = 1; s <= list.solutions; ++s) list.order.push_back(s);
+        if (k % 2 == 1) std::reverse(list.order.begin(), list.order.end());
         const std::string what = "sizing " + std::to_string(k);
-        expect_same_text(size_record(list), what);
+        expect_same_size(list, what);
         if (list.solutions == 0) continue;
         ++with_solutions;
         SizeOutcome chosen = list;
@@ -98,7 +123,7 @@ TEST(RecordWriter, SizingsOfRandomSearches) {
         chosen.design.sol_chosen = 1;
         load_solution(chosen.design, 1);
         rate_drive(chosen.design);
-        expect_same_text(size_record(chosen), what + ", the first solution chosen");
+        expect_same_size(chosen, what + ", the first solution chosen");
         SizeOutcome every = list;
         every.every = true;
         for (int s = 1; s <= list.solutions; ++s) {
@@ -107,11 +132,30 @@ TEST(RecordWriter, SizingsOfRandomSearches) {
             load_solution(c, static_cast<int16_t>(s));
             rate_drive(c);
         }
-        expect_same_text(size_record(every), what + ", every solution");
+        expect_same_size(every, what + ", every solution");
         if (HasFatalFailure()) return;
     }
     std::cout << "sizings with solutions: " << with_solutions << '\n';
     EXPECT_GT(with_solutions, 0);
+}
+
+// A line that holds no drive: its number and its message, which the run
+// has escaped already, UTF-8 with quotes, backslashes and control bytes
+// left to the JSON's own escapes.
+TEST(RecordWriter, BadLines) {
+    const BadLine lines[] = {
+        {1, "ismeretlen bemenet: bogus"},
+        {7, "P1: nem szám: 'abc'"},
+        {12, "a \"quoted\" \\ and a tab\there"},
+        {123456789012, ""},
+    };
+    for (const Task task : {Task::Check, Task::Size}) {
+        for (const BadLine& b : lines) {
+            expect_same_text(
+                bad_line_record(b, task), [&](JsonText& w) { write_bad_line_record(w, b, task); },
+                "line " + std::to_string(b.line));
+        }
+    }
 }
 
 }  // namespace
