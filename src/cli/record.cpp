@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli_inputs.h"
+#include "cli/field_meanings.h"
 #include "cli/record_parts.h"
 #include "frame/names.h"
 #include "model/arith.h"
@@ -95,7 +96,8 @@ Json field_json(const Design& d, const ResultField& f) {
 // A result field of the results object, and a choice's name beside it
 // (the field named with _name), each present once its stage is reached.
 void add_result_properties(std::vector<Property>& results, const ResultField& f) {
-    const std::string name(f.name), meaning(f.meaning), unit(in_degrees(f) ? "rad" : f.unit);
+    const std::string name(f.name), meaning = field_meaning(f.name),
+                                    unit(in_degrees(f) ? "rad" : f.unit);
     // A field of an optional input only when that is given.
     const Reading read = [&f](const Property&, const Source& s) -> std::optional<Json> {
         if (stage_of(f) > reached(s)) return std::nullopt;
@@ -212,7 +214,7 @@ Property make_check_shape() {
     root.properties.push_back(line_property());
     root.properties.push_back(inputs_property(Task::Check));
     root.properties.push_back(
-        reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_ratio_dev))),
+        reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_field_ratio_dev))),
               value_if([](const Source& s) { return s.rating != Rating::None; },
                        [](const Source& s) { return Json(s.d.ratio_dev); })));
     root.properties.push_back(
@@ -405,7 +407,7 @@ std::vector<Property> rating_properties() {
     std::vector<Property> factors, passes;
     for (const SafetyFactor& f : kSafetyFactors) {
         const SafetyFactor* factor = &f;
-        const std::string meaning(find_result_field(f.key)->meaning);
+        const std::string meaning = field_meaning(f.key);
         factors.push_back(reads(number(f.key, "-", meaning),
                                 [factor](const Property&, const Source& s) -> std::optional<Json> {
                                     if (!s.d.thermal_valid) return std::nullopt;
@@ -418,7 +420,7 @@ std::vector<Property> rating_properties() {
                   })));
     }
     return {
-        reads(text("balance", std::string(tx_utf8(Text::cli_schema_balance)),
+        reads(text("balance", std::string(tx_utf8(Text::cli_field_balance)),
                    {balance_field().choices.begin(), balance_field().choices.end()}),
               value_if(rated,
                        [](const Source& s) {
@@ -428,9 +430,9 @@ std::vector<Property> rating_properties() {
             text("balance_text", std::string(tx_utf8(Text::cli_schema_balance_text))),
             value_if([](const Source& s) { return rated(s) && s.d.balance != BalanceEnd::Settled; },
                      [](const Source& s) { return Json(std::string(balance_text(s.d.balance))); })),
-        reads(integer("thermal_passes", "", std::string(tx_utf8(Text::cli_schema_thermal_passes))),
+        reads(integer("thermal_passes", "", std::string(tx_utf8(Text::cli_field_thermal_passes))),
               value_if(rated, [](const Source& s) { return Json(s.d.thermal_passes); })),
-        reads(boolean("thermal_valid", std::string(tx_utf8(Text::cli_schema_thermal_valid))),
+        reads(boolean("thermal_valid", std::string(tx_utf8(Text::cli_field_thermal_valid))),
               value_if(rated, [](const Source& s) { return Json(s.d.thermal_valid); })),
         nests(object("results", std::string(tx_utf8(Text::cli_schema_results)), std::move(results)),
               where([](const Source& s) { return s.rating != Rating::None; })),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/field_meanings.h"
 #include "cli/record.h"
 #include "cli/record_parts.h"
 #include "model/result_fields.h"
@@ -38,7 +39,7 @@ std::vector<Property> solution_properties() {
             }
             return Json(value);
         };
-        const std::string name(c.name), unit(c.unit), meaning(c.meaning);
+        const std::string name(c.name), unit(c.unit), meaning = field_meaning(c.name);
         Property p = c.kind == FieldKind::Flag   ? boolean(name, meaning)
                      : c.kind == FieldKind::Real ? number(name, unit, meaning)
                                                  : integer(name, "", meaning);
@@ -60,22 +61,22 @@ Reading of_miss(Json (*get)(const NearestMiss& miss)) {
 
 std::vector<Property> miss_properties() {
     std::vector<Property> miss{
-        always(reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a))),
+        always(reads(number("a", "mm", std::string(tx_utf8(Text::cli_field_a))),
                      of_miss([](const NearestMiss& m) { return Json(m.a); }))),
-        always(reads(integer("z1", "", std::string(tx_utf8(Text::cli_schema_z1))),
+        always(reads(integer("z1", "", std::string(tx_utf8(Text::cli_field_z1))),
                      of_miss([](const NearestMiss& m) { return whole(m.z1); }))),
-        always(reads(integer("z2", "", std::string(tx_utf8(Text::cli_schema_z2))),
+        always(reads(integer("z2", "", std::string(tx_utf8(Text::cli_field_z2))),
                      of_miss([](const NearestMiss& m) { return whole(m.z2); }))),
-        always(reads(number("q", "-", std::string(tx_utf8(Text::cli_schema_q))),
+        always(reads(number("q", "-", std::string(tx_utf8(Text::cli_field_q))),
                      of_miss([](const NearestMiss& m) { return Json(m.q); }))),
-        always(reads(number("m", "mm", std::string(tx_utf8(Text::cli_schema_m))),
+        always(reads(number("m", "mm", std::string(tx_utf8(Text::cli_field_m))),
                      of_miss([](const NearestMiss& m) { return Json(m.m); }))),
         always(reads(text("failed", std::string(tx_utf8(Text::cli_schema_failed)), factor_keys()),
                      of_miss([](const NearestMiss& m) { return Json(rejection_key(m.failed)); }))),
     };
     for (size_t k = 0; k < kSafetyFactorCount; ++k) {
         const SafetyFactor& f = kSafetyFactors[k];
-        miss.push_back(reads(number(f.key, "-", std::string(find_result_field(f.key)->meaning)),
+        miss.push_back(reads(number(f.key, "-", field_meaning(f.key)),
                              [k](const Property&, const Source& s) -> std::optional<Json> {
                                  const NearestMiss& m = s.d.search.tally.nearest;
                                  if (static_cast<int16_t>(k) >= m.rated) return std::nullopt;
@@ -94,17 +95,17 @@ std::vector<Property> every_properties() {
     std::vector<Property> v{
         always(reads(integer("solution", "", std::string(tx_utf8(Text::cli_schema_solution))),
                      [](const Property&, const Source& s) { return std::optional<Json>(s.item); })),
-        always(reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a))),
+        always(reads(number("a", "mm", std::string(tx_utf8(Text::cli_field_a))),
                      of_rated([](const Design& d) { return Json(d.a); }))),
-        always(reads(integer("z1", "", std::string(tx_utf8(Text::cli_schema_z1))),
+        always(reads(integer("z1", "", std::string(tx_utf8(Text::cli_field_z1))),
                      of_rated([](const Design& d) { return whole(d.z1); }))),
-        always(reads(integer("z2", "", std::string(tx_utf8(Text::cli_schema_z2))),
+        always(reads(integer("z2", "", std::string(tx_utf8(Text::cli_field_z2))),
                      of_rated([](const Design& d) { return whole(d.z2); }))),
-        always(reads(number("q", "-", std::string(tx_utf8(Text::cli_schema_q))),
+        always(reads(number("q", "-", std::string(tx_utf8(Text::cli_field_q))),
                      of_rated([](const Design& d) { return Json(d.q); }))),
-        always(reads(number("m", "mm", std::string(tx_utf8(Text::cli_schema_m))),
+        always(reads(number("m", "mm", std::string(tx_utf8(Text::cli_field_m))),
                      of_rated([](const Design& d) { return Json(d.m); }))),
-        always(reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_ratio_dev))),
+        always(reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_field_ratio_dev))),
                      of_rated([](const Design& d) { return Json(d.ratio_dev); }))),
     };
     for (Property& p : rating_properties()) v.push_back(std::move(p));

@@ -1,8 +1,9 @@
 // The catalogue of the record's results: for each result field its name (the
 // record member's and the JSON key), where the record holds it, its unit,
-// its group, how its value is written and a one-line meaning.  The command
-// line's JSON and the rating tests iterate it; a schema or a listing of the
-// fields can be made from it.
+// its group and how its value is written.  The command line's JSON and the
+// rating tests iterate it; a schema or a listing of the fields can be made
+// from it, with each field's meaning from the text catalogue under its name
+// (cli.field.<name>).
 #pragma once
 
 #include <cstdint>
@@ -66,7 +67,6 @@ struct ResultField {
     std::string_view unit;  // "-" for a pure number
     FieldGroup group;
     FieldKind kind;
-    std::string_view meaning;  // one line, in English
     // A choice's names, for the values first_choice, first_choice + 1, ...
     std::span<const std::string_view> choices{};
     int16_t first_choice = 0;

@@ -27,23 +27,19 @@ float ratio_dev(const Design& d, int k) {
 }
 
 constexpr SolutionField kSolutionFields[] = {
-    {"z1", "-", FieldKind::Whole, "worm thread count", false, column<&Design::sol_z1>},
-    {"z2", "-", FieldKind::Whole, "wheel tooth count", false, column<&Design::sol_z2>},
-    {"q", "-", FieldKind::Real, "diameter quotient", false, column<&Design::sol_q>},
-    {"m", "mm", FieldKind::Real, "module", false, column<&Design::sol_m>},
-    {"x", "-", FieldKind::Real, "profile shift coefficient", false, column<&Design::sol_x>},
-    {"eta", "-", FieldKind::Real, "drive efficiency", true, column<&Design::sol_eta>},
-    {"S_T", "-", FieldKind::Real, "thermal safety factor", true, column<&Design::sol_S_T>},
-    {"S_f", "-", FieldKind::Real, "surface safety factor", true, column<&Design::sol_S_f>},
-    {"S_b", "-", FieldKind::Real, "root safety factor", true, column<&Design::sol_S_b>},
-    {"ratio_dev", "-", FieldKind::Real, "ratio deviation z2 / (z1 i_nom) - 1", false, ratio_dev},
-    {"S_d", "-", FieldKind::Real, "deflection safety factor", true, column<&Design::sol_S_d>},
-    {"self_locking_static", "-", FieldKind::Flag,
-     "the wheel cannot start the worm from rest (gamma <= rho_0)", false,
-     flag<&Design::sol_lock_static>},
-    {"self_locking_dynamic", "-", FieldKind::Flag,
-     "the wheel cannot keep the worm turning (gamma <= rho_z)", false,
-     flag<&Design::sol_lock_dynamic>},
+    {"z1", "-", FieldKind::Whole, false, column<&Design::sol_z1>},
+    {"z2", "-", FieldKind::Whole, false, column<&Design::sol_z2>},
+    {"q", "-", FieldKind::Real, false, column<&Design::sol_q>},
+    {"m", "mm", FieldKind::Real, false, column<&Design::sol_m>},
+    {"x", "-", FieldKind::Real, false, column<&Design::sol_x>},
+    {"eta", "-", FieldKind::Real, true, column<&Design::sol_eta>},
+    {"S_T", "-", FieldKind::Real, true, column<&Design::sol_S_T>},
+    {"S_f", "-", FieldKind::Real, true, column<&Design::sol_S_f>},
+    {"S_b", "-", FieldKind::Real, true, column<&Design::sol_S_b>},
+    {"ratio_dev", "-", FieldKind::Real, false, ratio_dev},
+    {"S_d", "-", FieldKind::Real, true, column<&Design::sol_S_d>},
+    {"self_locking_static", "-", FieldKind::Flag, false, flag<&Design::sol_lock_static>},
+    {"self_locking_dynamic", "-", FieldKind::Flag, false, flag<&Design::sol_lock_dynamic>},
 };
 
 }  // namespace

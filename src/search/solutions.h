@@ -1,6 +1,7 @@
 // The columns of the solution table as the lists of a sizing show them and
 // as a list is sorted by: one catalogue that the writers iterate and the
-// sort keys come from.
+// sort keys come from (a column's meaning is the text catalogue's, under its
+// name).
 #pragma once
 
 #include <span>
@@ -16,7 +17,6 @@ struct SolutionField {
     std::string_view name;  // the key in a list and the sort key
     std::string_view unit;  // "-" for a pure number
     FieldKind kind;         // Real, Whole or Flag
-    std::string_view meaning;
     // A sort by it puts the larger first unless told otherwise (the
     // efficiency and the safety factors: the better first).
     bool descending;

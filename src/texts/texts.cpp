@@ -68,6 +68,13 @@ bool is_translated(Lang lang, Text id) {
     return catalogue::kEntries[at(lang)][at(id)].translated;
 }
 
+std::optional<Text> text_named(std::string_view id) {
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        if (id == catalogue::kInfo[i].id) return static_cast<Text>(i);
+    }
+    return std::nullopt;
+}
+
 std::string_view language_code(Lang lang) {
     return catalogue::kLanguageCodes[at(lang)];
 }

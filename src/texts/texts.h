@@ -37,6 +37,11 @@ int text_room(Text id);
 bool is_screen_text(Text id);
 bool is_translated(Lang lang, Text id);
 
+// The text of that id (an entry's msgctxt), for a text named by what it
+// describes (cli.field.<a record field's name>); nothing where the catalogue
+// has no such entry.
+std::optional<Text> text_named(std::string_view id);
+
 // The language's code ("hu"), the language a code names, and every code in
 // the catalogue's order, joined by ", ".
 std::string_view language_code(Lang lang);

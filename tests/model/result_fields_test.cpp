@@ -23,7 +23,6 @@ TEST(ResultFieldCatalogue, NamesAndMembersAreEachGivenOnce) {
         EXPECT_TRUE(members.insert(where).second)
             << f.name << " shares its member with another field";
         EXPECT_FALSE(f.unit.empty()) << f.name;
-        EXPECT_FALSE(f.meaning.empty()) << f.name;
         EXPECT_EQ(f.kind == FieldKind::Flag, std::holds_alternative<bool Design::*>(f.member))
             << f.name;
         EXPECT_EQ(f.kind == FieldKind::Choice, !f.choices.empty()) << f.name;

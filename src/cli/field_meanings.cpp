@@ -1,0 +1,12 @@
+#include "cli/field_meanings.h"
+
+#include "texts/texts.h"
+
+namespace teklor::cli {
+
+std::string field_meaning(std::string_view name) {
+    const std::optional<Text> id = text_named("cli.field." + std::string(name));
+    return id ? std::string(tx_utf8(*id)) : std::string(name);
+}
+
+}  // namespace teklor::cli
