@@ -48,9 +48,11 @@ std::optional<Refusal> leftover(const CLI::App& app) {
     const bool top = app.get_parent() == nullptr;
     const char* help = top ? "" : app.get_name().c_str();
     if (!a.empty() && a[0] == '-')
-        return Refusal{fill(tx_utf8(Text::cli_unknown_option), {a}), help};
-    if (top) return Refusal{fill(tx_utf8(Text::cli_unknown_command), {a}), help};
-    return Refusal{fill(tx_utf8(Text::cli_extra_argument), {a}), help};
+        return Refusal{Code::UnknownOption, fill(tx_utf8(Text::cli_unknown_option), {a}), help};
+    if (top) {
+        return Refusal{Code::UnknownCommand, fill(tx_utf8(Text::cli_unknown_command), {a}), help};
+    }
+    return Refusal{Code::ExtraArgument, fill(tx_utf8(Text::cli_extra_argument), {a}), help};
 }
 
 // An option that takes a value given without one, or given twice.
@@ -61,13 +63,15 @@ Refusal mismatch(const CLI::App* sub, const CLI::ArgumentMismatch& e) {
             const std::string name = option->get_name();
             if (option->get_positional() || what.rfind(name + ":", 0) != 0) continue;
             if (option->count() > 1) {
-                return {fill(tx_utf8(Text::cli_option_twice), {name}), sub->get_name().c_str()};
+                return {Code::OptionTwice, fill(tx_utf8(Text::cli_option_twice), {name}),
+                        sub->get_name().c_str()};
             }
-            return {fill(tx_utf8(Text::cli_option_value_missing), {name, option->get_type_name()}),
+            return {Code::MissingValue,
+                    fill(tx_utf8(Text::cli_option_value_missing), {name, option->get_type_name()}),
                     sub->get_name().c_str()};
         }
     }
-    return {std::string(tx_utf8(Text::cli_bad_command_line)),
+    return {Code::BadCommandLine, std::string(tx_utf8(Text::cli_bad_command_line)),
             sub != nullptr ? sub->get_name().c_str() : ""};
 }
 
@@ -85,7 +89,8 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
             continue;
         }
         if (o.writer != &kWriters[0] && o.writer != &w) {
-            return Refusal{fill(tx_utf8(Text::cli_one_format),
+            return Refusal{Code::FormatsConflict,
+                           fill(tx_utf8(Text::cli_one_format),
                                 {std::string(o.writer->option) + ", " + w.option}),
                            sub.get_name().c_str()};
         }
@@ -99,7 +104,8 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
                             : o.writer != &kWriters[0] ? o.writer->option
                                                        : nullptr;
         if (other != nullptr) {
-            return Refusal{std::string(doc.writer->option) + " " + doc.file + ": a " + other +
+            return Refusal{Code::FormatsConflict,
+                           std::string(doc.writer->option) + " " + doc.file + ": a " + other +
                                " is a szabványos kimenetre írna",
                            sub.get_name().c_str()};
         }
@@ -185,16 +191,18 @@ int parse_and_run(std::vector<std::string> args, const Streams& io) {
         return refuse(io, mismatch(given().second, e));
     } catch (const CLI::ParseError&) {
         const CLI::App* sub = given().second;
-        return refuse(io, std::string(tx_utf8(Text::cli_bad_command_line)),
-                      sub != nullptr ? sub->get_name().c_str() : "");
+        return refuse(io, {Code::BadCommandLine, std::string(tx_utf8(Text::cli_bad_command_line)),
+                           sub != nullptr ? sub->get_name().c_str() : ""});
     }
     if (auto l = leftover(app)) return refuse(io, *l);
     const auto [command, sub] = given();
     if (command == nullptr || (command->operands == nullptr && !operands.empty())) {
         if (!operands.empty()) {
-            return refuse(io, fill(tx_utf8(Text::cli_command_before_end), {operands.front()}), "");
+            return refuse(io,
+                          {Code::NoCommand,
+                           fill(tx_utf8(Text::cli_command_before_end), {operands.front()}), ""});
         }
-        return refuse(io, std::string(tx_utf8(Text::cli_no_command)), "");
+        return refuse(io, {Code::NoCommand, std::string(tx_utf8(Text::cli_no_command)), ""});
     }
     if (command->operands != nullptr) {
         if (auto refusal = command->operands(*sub, o, operands)) return refuse(io, *refusal);
@@ -210,7 +218,7 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         return parse_and_run(args, io);
     } catch (const std::exception& e) {
         // Trouble, not a verdict on the drive.
-        return refuse(io, std::string("hiba: ") + e.what());
+        return refuse(io, {Code::InternalError, std::string("hiba: ") + e.what()});
     }
 }
 
@@ -224,7 +232,8 @@ int run_on_standard_streams(const std::vector<std::string>& args) {
     int status = run_command_line(args, io);
     out.flush();
     if (const int error = buffer.close()) {
-        status = refuse(io, fill(tx_utf8(Text::cli_output_unwritable), {std::strerror(error)}));
+        status = refuse(io, {Code::OutputUnwritable,
+                             fill(tx_utf8(Text::cli_output_unwritable), {std::strerror(error)})});
     }
     // A message that could not be written leaves only the status to tell.
     if (!std::cerr.flush()) status = kUsage;

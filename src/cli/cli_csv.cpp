@@ -10,25 +10,34 @@ namespace teklor::cli {
 
 namespace {
 
-// The columns of a command's table: the line number, the message of a bad
-// line, then every column of the command's object.
+// The columns of a command's table: the line number, the code (of a bad
+// line, or of a drive's stop) and the message of a bad line, then every
+// other column of the command's object.
 class Table {
   public:
     Table(const Property& shape, const std::string& rows_of) : table_(shape, rows_of) {
-        header_.push_back("line");
-        header_.push_back("error");
-        for (const std::string& c : table_.header()) {
-            if (c != "line") header_.push_back(c);
+        header_ = {"line", "code", "error"};
+        const std::vector<std::string>& own = table_.header();
+        for (size_t i = 0; i < own.size(); ++i) {
+            if (own[i] == "line") {
+                line_ = i;
+            } else if (own[i] == "code") {
+                code_ = i;
+            } else {
+                header_.push_back(own[i]);
+                others_.push_back(i);
+            }
         }
     }
 
     void head(std::ostream& out) const { write_csv_row(out, header_); }
 
     void rows(std::ostream& out, const Json& record) const {
-        for (std::vector<std::string>& r : table_.rows(record)) {
-            // The object's own line column comes first; the error column is
-            // empty for a drive.
-            r.insert(r.begin() + 1, std::string());
+        for (const std::vector<std::string>& own : table_.rows(record)) {
+            // The error column is empty for a drive.
+            std::vector<std::string> r{own[line_], own[code_], std::string()};
+            r.reserve(header_.size());
+            for (size_t i : others_) r.push_back(own[i]);
             write_csv_row(out, r);
         }
     }
@@ -36,13 +45,16 @@ class Table {
     void bad_line(std::ostream& out, const BadLine& b) const {
         std::vector<std::string> r(header_.size());
         r[0] = std::to_string(b.line);
-        r[1] = b.message;
+        r[1] = code_name(b.code);
+        r[2] = b.message;
         write_csv_row(out, r);
     }
 
   private:
     CsvTable table_;
     std::vector<std::string> header_;
+    size_t line_ = 0, code_ = 0;  // the object's own columns of them
+    std::vector<size_t> others_;  // and of the rest, in the order of the header
 };
 
 const Table& check_table() {

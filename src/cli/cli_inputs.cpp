@@ -59,37 +59,40 @@ std::optional<std::string> typed_characters(const std::string& v, bool real) {
     return out;
 }
 
-// The value the form's field makes of the typed characters, or the message
-// of its refusal.  Esc's leniency (unchecked) skips the exponent limit.
-std::optional<std::string> read_value(const InputField& input, const std::string& given,
-                                      bool unchecked, float& value) {
+// The value the form's field makes of the typed characters, or its
+// refusal.  Esc's leniency (unchecked) skips the exponent limit.
+std::optional<Fault> read_value(const InputField& input, const std::string& given, bool unchecked,
+                                float& value) {
     const std::string prefix = input.name + std::string("=") + given + ": ";
     const std::optional<std::string> typed = typed_characters(given, input.real);
     if (!typed) {
-        return prefix + std::string(tx_utf8(input.real ? Text::cli_input_not_a_number
-                                                       : Text::cli_input_not_whole));
+        if (input.real) {
+            return Fault{Code::NotANumber,
+                         prefix + std::string(tx_utf8(Text::cli_input_not_a_number))};
+        }
+        return Fault{Code::NotAWholeNumber,
+                     prefix + std::string(tx_utf8(Text::cli_input_not_whole))};
     }
     std::string text;
     for (char c : *typed) {
         if (field_text::type_char(text, input.real, c, input.width) == field_text::Typed::Full) {
-            return prefix +
-                   fill(tx_utf8(Text::cli_input_too_wide), {std::to_string(input.width - 1)});
+            return Fault{Code::TooManyDigits, prefix + fill(tx_utf8(Text::cli_input_too_wide),
+                                                            {std::to_string(input.width - 1)})};
         }
     }
+    const Fault too_large{Code::TooLarge, prefix + std::string(tx_utf8(Text::cli_input_too_large))};
     if (!input.real) {
         int16_t n = 0;
-        if (!field_text::read_count(text, n)) {
-            return prefix + std::string(tx_utf8(Text::cli_input_too_large));
-        }
+        if (!field_text::read_count(text, n)) return too_large;
         value = n;
         return std::nullopt;
     }
     const field_text::NumberReading r = field_text::read_number(text, input.width, unchecked);
     switch (r.refusal) {
         case field_text::NumberRefusal::Exponent:
-            return prefix + std::string(tx_utf8(Text::cli_input_exponent));
+            return Fault{Code::TooLarge, prefix + std::string(tx_utf8(Text::cli_input_exponent))};
         case field_text::NumberRefusal::Overflow:
-            return prefix + std::string(tx_utf8(Text::cli_input_too_large));
+            return too_large;
         case field_text::NumberRefusal::None:
             break;
     }
@@ -153,8 +156,8 @@ struct Converted {
     std::string typed;  // the number in the input's unit
     std::string unit;   // as given
 };
-std::optional<std::string> convert_unit(const InputField& input, const std::string& given,
-                                        std::optional<Converted>& out) {
+std::optional<Fault> convert_unit(const InputField& input, const std::string& given,
+                                  std::optional<Converted>& out) {
     const size_t at = unit_start(given);
     if (at == given.size() || at == 0) return std::nullopt;
     const std::string number = given.substr(0, at), unit = given.substr(at);
@@ -163,13 +166,16 @@ std::optional<std::string> convert_unit(const InputField& input, const std::stri
     for (const InputUnits& u : unit_table()) {
         if (*input.unit != '\0' && std::string(u.of) == input.unit) units = &u;
     }
-    if (units == nullptr) return prefix + "a(z) " + input.name + " mértékegység nélküli szám";
+    if (units == nullptr) {
+        return Fault{Code::UnknownUnit,
+                     prefix + "a(z) " + input.name + " mértékegység nélküli szám"};
+    }
     std::string names;
     for (const UnitFactor& f : units->units) {
         if (unit == f.unit) {
             char* end = nullptr;
             const long double v = std::strtold(number.c_str(), &end);
-            if (*end != '\0') return prefix + "nem szám";
+            if (*end != '\0') return Fault{Code::NotANumber, prefix + "nem szám"};
             // As many digits as the field holds; it rounds them as it reads.
             std::string t;
             for (int digits = 9; digits >= 1; --digits) {
@@ -184,8 +190,8 @@ std::optional<std::string> convert_unit(const InputField& input, const std::stri
         }
         names += (names.empty() ? "" : ", ") + std::string(f.unit);
     }
-    return prefix + "ismeretlen mértékegység: '" + unit + "' (" + input.name +
-           " mértékegységei: " + names + ")";
+    return Fault{Code::UnknownUnit, prefix + "ismeretlen mértékegység: '" + unit + "' (" +
+                                        input.name + " mértékegységei: " + names + ")"};
 }
 
 void store(Design& d, const InputField& input, float value) {
@@ -214,22 +220,24 @@ std::string units_taken() {
     return out;
 }
 
-std::optional<std::string> apply_inputs(Design& d, Task task,
-                                        const std::vector<std::string>& assignments, bool unchecked,
-                                        std::vector<std::string>* notes) {
+std::optional<Fault> apply_inputs(Design& d, Task task, const std::vector<std::string>& assignments,
+                                  bool unchecked, std::vector<std::string>* notes) {
     const std::span<const InputField> specs = inputs_of(task, true);
     std::map<const InputField*, std::string> given;
     for (const std::string& a : assignments) {
         const size_t eq = a.find('=');
         if (eq == std::string::npos) {
-            return fill(tx_utf8(Text::cli_input_not_an_assignment), {a});
+            return Fault{Code::NotAnAssignment,
+                         fill(tx_utf8(Text::cli_input_not_an_assignment), {a})};
         }
         const std::string name = a.substr(0, eq);
         const InputField* input = find_spec(specs, name);
         if (input == nullptr) {
-            return fill(tx_utf8(Text::cli_input_unknown), {name});
+            return Fault{Code::UnknownInput, fill(tx_utf8(Text::cli_input_unknown), {name})};
         }
-        if (given.count(input) != 0) return fill(tx_utf8(Text::cli_input_twice), {name});
+        if (given.count(input) != 0) {
+            return Fault{Code::InputTwice, fill(tx_utf8(Text::cli_input_twice), {name})};
+        }
         given[input] = a.substr(eq + 1);
     }
 
@@ -244,9 +252,12 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
             if (auto fault = convert_unit(input, it->second, converted)) return fault;
             const std::string& typed = converted ? converted->typed : it->second;
             if (auto fault = read_value(input, typed, unchecked, value)) {
-                return converted ? input.name + std::string("=") + it->second + " (" + typed + " " +
-                                       input.unit + "): " + fault->substr(fault->find(": ") + 2)
-                                 : *fault;
+                if (converted) {
+                    fault->message = input.name + std::string("=") + it->second + " (" + typed +
+                                     " " + input.unit +
+                                     "): " + fault->message.substr(fault->message.find(": ") + 2);
+                }
+                return fault;
             }
             if (notes != nullptr && converted) {
                 notes->push_back(input.name + std::string("=") + it->second + ": " +
@@ -265,7 +276,8 @@ std::optional<std::string> apply_inputs(Design& d, Task task,
             const std::string datum =
                 input.name + std::string(" = ") + with_unit(plain_number(value), input) +
                 (it == given.end() ? std::string(tx_utf8(Text::cli_input_start_value)) : "");
-            return fill(tx_utf8(Text::cli_input_out_of_range), {datum, range_text(input, r)});
+            return Fault{Code::OutOfRange, fill(tx_utf8(Text::cli_input_out_of_range),
+                                                {datum, range_text(input, r)})};
         }
         store(d, input, value);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/codes.h"
 #include "forms/inputs.h"
 #include "model/design.h"
 
@@ -18,12 +19,11 @@ namespace teklor::cli {
 // an input left at its start value that the values entered before it put
 // out of range, as the form would refuse it confirmed unchanged.  Ends with
 // the cooling factor set from the cooling choice, as the operating data form
-// ends.  Returns the one-line message of the first fault (without the
-// program's name), or nothing.  A value that the field reads as another
+// ends.  Returns the first fault (its code and one-line message, without
+// the program's name), or nothing.  A value that the field reads as another
 // number than the one typed adds a line to notes (when given), naming both.
-std::optional<std::string> apply_inputs(Design& d, Task task,
-                                        const std::vector<std::string>& assignments, bool unchecked,
-                                        std::vector<std::string>* notes = nullptr);
+std::optional<Fault> apply_inputs(Design& d, Task task, const std::vector<std::string>& assignments,
+                                  bool unchecked, std::vector<std::string>* notes = nullptr);
 
 // The units a number may carry after it, by the unit of the input, one
 // line each ("  1/s: /s 1/s rpm /min 1/min").

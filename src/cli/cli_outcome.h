@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/codes.h"
 #include "cli/drawing_sheet.h"
 #include "frame/report_format.h"
 #include "model/design.h"
@@ -61,9 +62,11 @@ struct SizeOutcome {
     DocumentInfo documents;
 };
 
-// A line of standard input that holds no drive that can be read.
+// A line of standard input that holds no drive that can be read: its
+// number, the code of its refusal and the message.
 struct BadLine {
     LineNumber line = 0;
+    Code code;
     std::string message;
 };
 

@@ -16,12 +16,12 @@ constexpr const char* kName = "check";
 Outcome check(const Options& o, const Streams& io) {
     CheckOutcome out;
     Design& d = out.design;
-    if (auto fault = set_inputs(d, Task::Check, o, io)) return Refusal{*fault, kName};
+    if (auto fault = set_inputs(d, Task::Check, o, io)) return refusal(std::move(*fault), kName);
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
 
     out.stop = check_stop(d);
     if (is_fault(out.stop)) return out;  // computed nothing
-    if (auto fault = span_refusal(d)) return Refusal{*fault, kName};
+    if (auto fault = span_refusal(d)) return refusal(std::move(*fault), kName);
     if (out.stop == CheckStop::Ratio) {
         // The whole geometry, though the ratio test stops the check.
         calc_chord(d);

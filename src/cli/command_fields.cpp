@@ -28,7 +28,8 @@ int run(Options& o, const Streams& io) {
         return kPass;
     }
     if (!o.schema.empty()) {
-        return refuse(io, fill(tx_utf8(Text::cli_fields_schema_refused), {o.schema}));
+        return refuse(
+            io, {Code::UnknownSchema, fill(tx_utf8(Text::cli_fields_schema_refused), {o.schema})});
     }
     for (const auto& [name, shape] :
          {std::pair{"check", &check_shape()}, {"size", &size_shape()}}) {

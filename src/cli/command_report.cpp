@@ -25,7 +25,8 @@ std::optional<Refusal> operands(CLI::App& sub, Options& o, const std::vector<std
     if (words.empty()) return std::nullopt;
     const bool named = sub.count(std::string(tx_utf8(Text::cli_report_file_name))) > 0;
     if (named || words.size() > 1) {
-        return Refusal{fill(tx_utf8(Text::cli_extra_argument), {words[named ? 0 : 1]}), kName};
+        return Refusal{Code::ExtraArgument,
+                       fill(tx_utf8(Text::cli_extra_argument), {words[named ? 0 : 1]}), kName};
     }
     o.file = words.front();
     return std::nullopt;

@@ -89,7 +89,7 @@ constexpr RequirementName kRequirementNames[] = {
 
 // The requirement of that name on the record's requirements, or a refusal
 // naming those there are.
-std::optional<std::string> add_requirement(Requirements& r, const std::string& name) {
+std::optional<Fault> add_requirement(Requirements& r, const std::string& name) {
     std::vector<std::string> names;
     for (const RequirementName& n : kRequirementNames) {
         if (name == n.name) {
@@ -98,38 +98,47 @@ std::optional<std::string> add_requirement(Requirements& r, const std::string& n
         }
         names.emplace_back(n.name);
     }
-    return listing("--require " + name + ": ismeretlen követelmény", names);
+    return Fault{Code::UnknownRequirement,
+                 listing("--require " + name + ": ismeretlen követelmény", names)};
 }
 
 // K=V: the safety factor K must reach V, a number of at least 1.
-std::optional<std::string> add_minimum(Requirements& r, const std::string& given) {
+std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
     const std::string prefix = "--min " + given + ": ";
     const size_t eq = given.find('=');
     std::vector<std::string> keys;
     for (const SafetyFactor& f : kSafetyFactors) keys.emplace_back(f.key);
-    if (eq == std::string::npos) return listing(prefix + "K=V alakú legyen", keys);
+    if (eq == std::string::npos) {
+        return Fault{Code::NotAnAssignment, listing(prefix + "K=V alakú legyen", keys)};
+    }
     const std::string key = given.substr(0, eq);
     const auto k = std::find(keys.begin(), keys.end(), key);
-    if (k == keys.end()) return listing(prefix + "ismeretlen biztonsági tényező", keys);
+    if (k == keys.end()) {
+        return Fault{Code::UnknownFactor, listing(prefix + "ismeretlen biztonsági tényező", keys)};
+    }
     const std::string value = given.substr(eq + 1);
     char* end = nullptr;
     const float v = value.empty() ? NAN : std::strtof(value.c_str(), &end);
-    if (value.empty() || *end != '\0' || !std::isfinite(v)) return prefix + "nem szám";
-    if (!(v >= 1)) return prefix + "a legkisebb biztonsági tényező legalább 1";
+    if (value.empty() || *end != '\0' || !std::isfinite(v)) {
+        return Fault{Code::NotANumber, prefix + "nem szám"};
+    }
+    if (!(v >= 1))
+        return Fault{Code::OutOfRange, prefix + "a legkisebb biztonsági tényező legalább 1"};
     r.min_factor[static_cast<size_t>(k - keys.begin())] = v;
     return std::nullopt;
 }
 
 // KEY[:asc|:desc]: the list ordered by that column of the solutions.
-std::optional<std::string> sort_order(const Design& d, const std::string& given,
-                                      std::vector<int>& order) {
+std::optional<Fault> sort_order(const Design& d, const std::string& given,
+                                std::vector<int>& order) {
     std::string key = given;
     std::optional<bool> descending;
     if (const size_t colon = given.rfind(':'); colon != std::string::npos) {
         key = given.substr(0, colon);
         const std::string way = given.substr(colon + 1);
         if (way != "asc" && way != "desc") {
-            return listing("--sort " + given + ": ismeretlen irány", {"asc", "desc"});
+            return Fault{Code::UnknownSortDirection,
+                         listing("--sort " + given + ": ismeretlen irány", {"asc", "desc"})};
         }
         descending = way == "desc";
     }
@@ -137,7 +146,8 @@ std::optional<std::string> sort_order(const Design& d, const std::string& given,
     if (f == nullptr) {
         std::vector<std::string> names;
         for (const SolutionField& c : solution_fields()) names.emplace_back(c.name);
-        return listing("--sort " + given + ": ismeretlen oszlop", names);
+        return Fault{Code::UnknownSortKey,
+                     listing("--sort " + given + ": ismeretlen oszlop", names)};
     }
     order = solution_order(d, *f, descending.value_or(f->descending));
     return std::nullopt;
@@ -153,7 +163,7 @@ struct Asked {
     std::vector<std::string> inputs;
 };
 
-std::optional<std::string> asked_of(const Options& o, Asked& a) {
+std::optional<Fault> asked_of(const Options& o, Asked& a) {
     a.require = o.require;
     a.minimum = o.minimum;
     a.sort = o.sort;
@@ -171,7 +181,9 @@ std::optional<std::string> asked_of(const Options& o, Asked& a) {
             const std::string name = opt.option;
             std::string value;
             if (w == name) {
-                if (k + 1 >= o.assignments.size()) return "hiányzik a kapcsoló értéke: " + name;
+                if (k + 1 >= o.assignments.size()) {
+                    return Fault{Code::MissingValue, "hiányzik a kapcsoló értéke: " + name};
+                }
                 value = o.assignments[++k];
             } else if (w.rfind(name + "=", 0) == 0) {
                 value = w.substr(name.size() + 1);
@@ -193,26 +205,28 @@ Outcome size(const Options& given, const Streams& io) {
     out.why = given.why;
     Design& d = out.design;
     Asked asked;
-    if (auto fault = asked_of(given, asked)) return Refusal{*fault, kName};
+    if (auto fault = asked_of(given, asked)) return refusal(std::move(*fault), kName);
     Options o = given;
     o.assignments = asked.inputs;
-    if (auto fault = set_inputs(d, Task::Size, o, io)) return Refusal{*fault, kName};
+    if (auto fault = set_inputs(d, Task::Size, o, io)) return refusal(std::move(*fault), kName);
     for (const std::string& r : asked.require) {
-        if (auto fault = add_requirement(d.require, r)) return Refusal{*fault, kName};
+        if (auto fault = add_requirement(d.require, r)) return refusal(std::move(*fault), kName);
     }
     for (const std::string& m : asked.minimum) {
-        if (auto fault = add_minimum(d.require, m)) return Refusal{*fault, kName};
+        if (auto fault = add_minimum(d.require, m)) return refusal(std::move(*fault), kName);
     }
     // The sort key is checked before the search, with an empty table.
     if (!asked.sort.empty()) {
-        if (auto fault = sort_order(d, asked.sort, out.order)) return Refusal{*fault, kName};
+        if (auto fault = sort_order(d, asked.sort, out.order))
+            return refusal(std::move(*fault), kName);
     }
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
     std::optional<long> chosen;
     // A file format draws one drive: the solution chosen.
     if (!o.documents.empty() && (!o.chose || o.choose == "all")) {
         const Document& doc = o.documents.front();
-        return Refusal{fill(tx_utf8(Text::cli_size_svg_needs_choice),
+        return Refusal{Code::DocumentNeedsChoice,
+                       fill(tx_utf8(Text::cli_size_svg_needs_choice),
                             {std::string(doc.writer->option) + " " + doc.file,
                              std::string(tx_utf8(*doc.writer->for_document))}),
                        kName};
@@ -220,7 +234,8 @@ Outcome size(const Options& given, const Streams& io) {
     if (o.chose) {
         chosen = parse_choice(o.choose);
         if (!chosen || (*chosen < 1 && o.choose != "all")) {
-            return Refusal{fill(tx_utf8(Text::cli_size_bad_choice), {o.choose}), kName};
+            return Refusal{Code::BadChoice, fill(tx_utf8(Text::cli_size_bad_choice), {o.choose}),
+                           kName};
         }
         out.every = *chosen == 0;
     }
@@ -247,7 +262,7 @@ Outcome size(const Options& given, const Streams& io) {
             c.sol_chosen = static_cast<float>(k);
             load_solution(c, static_cast<int16_t>(k));
             calc_geometry(c);
-            if (auto span = span_refusal(c)) return Refusal{*span, kName};
+            if (auto span = span_refusal(c)) return refusal(std::move(*span), kName);
             rate_drive(c);
         }
         return out;
@@ -263,6 +278,7 @@ Outcome size(const Options& given, const Streams& io) {
     if (out.solutions == 0 || !chosen) return out;
     if (*chosen > out.solutions) {
         return Refusal{
+            Code::NoSuchSolution,
             fill(tx_utf8(Text::cli_size_too_few), {o.choose, std::to_string(out.solutions)}),
             kName};
     }
@@ -272,7 +288,7 @@ Outcome size(const Options& given, const Streams& io) {
     d.sol_chosen = static_cast<float>(k);
     load_solution(d, static_cast<int16_t>(k));
     calc_geometry(d);
-    if (auto span = span_refusal(d)) return Refusal{*span, kName};
+    if (auto span = span_refusal(d)) return refusal(std::move(*span), kName);
     rate_drive(d);
     if (auto refusal = write_documents(o, out, io)) return *refusal;
     return out;

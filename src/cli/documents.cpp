@@ -46,7 +46,7 @@ std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) 
         } else if (value == "left") {
             info.sheet.hand = Hand::Left;
         } else {
-            return Refusal{word + std::string(tx_utf8(Text::cli_hand_refused))};
+            return Refusal{Code::UnknownHand, word + std::string(tx_utf8(Text::cli_hand_refused))};
         }
     }
     if (o.documents.empty()) return std::nullopt;
@@ -59,8 +59,8 @@ std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) 
     long long seconds = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (text.empty() || fault != std::errc() || end != text.data() + text.size() || seconds < 0) {
-        return Refusal{"SOURCE_DATE_EPOCH=" + std::string(text) +
-                       std::string(tx_utf8(Text::cli_epoch_refused))};
+        return Refusal{Code::BadSourceDateEpoch, "SOURCE_DATE_EPOCH=" + std::string(text) +
+                                                     std::string(tx_utf8(Text::cli_epoch_refused))};
     }
     info.sheet.date = day_of(static_cast<std::time_t>(seconds));
     return std::nullopt;

@@ -34,33 +34,38 @@ void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
 std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
                                    const std::vector<std::string>& words) {
     o.assignments.insert(o.assignments.end(), words.begin(), words.end());
-    if (auto fault = expand_inputs(o.assignments)) return Refusal{*fault, sub.get_name().c_str()};
+    if (auto fault = expand_inputs(o.assignments)) {
+        return refusal(std::move(*fault), sub.get_name().c_str());
+    }
     return std::nullopt;
 }
 
 int run_drive(Task task, DriveCommand command, const char* name, Options& o, const Streams& io) {
     if (std::find(o.assignments.begin(), o.assignments.end(), "-") != o.assignments.end()) {
         if (o.assignments.size() > 1) {
-            return refuse(io, std::string(tx_utf8(Text::cli_stdin_alone)), name);
+            return refuse(io,
+                          {Code::StdinNotAlone, std::string(tx_utf8(Text::cli_stdin_alone)), name});
         }
         // Every line would write the one file again (or all the documents
         // one after another on standard output).
         if (!o.documents.empty()) {
             const Document& doc = o.documents.front();
             return refuse(io,
-                          std::string("a - (bemenő adatok a szabványos bemenetről) mellett a ") +
-                              doc.writer->option + " nem adható meg: minden sor ugyanabba a " +
-                              "fájlba írna",
-                          name);
+                          {Code::StdinNotAlone,
+                           std::string("a - (bemenő adatok a szabványos bemenetről) mellett a ") +
+                               doc.writer->option + " nem adható meg: minden sor ugyanabba a " +
+                               "fájlba írna",
+                           name});
         }
-        if (io.in == nullptr) return refuse(io, "nincs szabványos bemenet");
+        if (io.in == nullptr)
+            return refuse(io, {Code::StdinUnreadable, "nincs szabványos bemenet"});
         return run_lines(task, command, o, io);
     }
     Outcome r = command(o, io);
     return finish(r, *o.writer, io);
 }
 
-std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, const Streams& io) {
+std::optional<Fault> set_inputs(Design& d, Task task, const Options& o, const Streams& io) {
     reference_data();
     start_values(d, task);
     std::vector<std::string> notes;
@@ -76,7 +81,7 @@ std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, co
     return fault;
 }
 
-std::optional<std::string> span_refusal(const Design& d) {
+std::optional<Fault> span_refusal(const Design& d) {
     const SpanFault f = find_span_fault(d);
     if (f.kind == SpanFault::Kind::None) return std::nullopt;
     std::string name = "?";
@@ -85,10 +90,10 @@ std::optional<std::string> span_refusal(const Design& d) {
     }
     const std::string span = name + " = " + plain_number(d.*f.span) + " mm: ";
     if (f.kind == SpanFault::Kind::NotPositive)
-        return span + "a csapágytávolság pozitív szám legyen";
+        return Fault{Code::SpanNotPositive, span + "a csapágytávolság pozitív szám legyen"};
     const char* least = f.span == &Design::l1 ? "l_span" : "b2";
-    return span + "kisebb a tengely legkisebb csapágytávolságánál (" + least + " = " +
-           plain_number(f.least) + " mm)";
+    return Fault{Code::SpanTooShort, span + "kisebb a tengely legkisebb csapágytávolságánál (" +
+                                         least + " = " + plain_number(f.least) + " mm)"};
 }
 
 }  // namespace teklor::cli

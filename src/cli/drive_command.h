@@ -30,11 +30,11 @@ int run_drive(Task task, DriveCommand command, const char* name, Options& o, con
 
 // The inputs of a task from the command line; the first fault's message.
 // A value the field reads differently from what was typed is named on err.
-std::optional<std::string> set_inputs(Design& d, Task task, const Options& o, const Streams& io);
+std::optional<Fault> set_inputs(Design& d, Task task, const Options& o, const Streams& io);
 
 // A bearing span given that the drive's geometry does not allow, named
 // with the least span of its shaft (after the geometry).
-std::optional<std::string> span_refusal(const Design& d);
+std::optional<Fault> span_refusal(const Design& d);
 
 // The command once for every drive of standard input, each computed as the
 // command line with the line's words would compute it (from fresh start

@@ -14,7 +14,8 @@ namespace {
 
 // A line longer than the reading takes: refused with its first bytes only.
 Refusal too_long(const DriveLine& l) {
-    return Refusal{"a sor hosszabb " + std::to_string(kLineLimit) + " bájtnál: '" + l.start + "…'"};
+    return Refusal{Code::LineTooLong,
+                   "a sor hosszabb " + std::to_string(kLineLimit) + " bájtnál: '" + l.start + "…'"};
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ int run_lines(Task task, DriveCommand command, const Options& o, const Streams& 
             }
             if (auto* refusal = std::get_if<Refusal>(&r); refusal && w.bad_line != nullptr) {
                 // In the output as on standard error: the user's bytes escaped.
-                w.bad_line(io.out, start, BadLine{l.number, escaped(refusal->message)});
+                w.bad_line(io.out, start,
+                           BadLine{l.number, refusal->code, escaped(refusal->message)});
                 status.add(kUsage);
                 continue;
             }
@@ -53,11 +55,13 @@ int run_lines(Task task, DriveCommand command, const Options& o, const Streams& 
     } catch (const std::system_error& e) {
         // Standard input that cannot be read (a directory, a closed
         // descriptor, a failing device) is no end of the input.
-        return refuse(io, std::string("a szabványos bemenet nem olvasható: ") +
-                              std::strerror(e.code().value()));
-    } catch (const std::bad_alloc&) {
         return refuse(io,
-                      std::string("a szabványos bemenet nem olvasható: ") + std::strerror(ENOMEM));
+                      {Code::StdinUnreadable, std::string("a szabványos bemenet nem olvasható: ") +
+                                                  std::strerror(e.code().value())});
+    } catch (const std::bad_alloc&) {
+        return refuse(
+            io, {Code::StdinUnreadable,
+                 std::string("a szabványos bemenet nem olvasható: ") + std::strerror(ENOMEM)});
     }
     return status.status();
 }

@@ -35,24 +35,17 @@ int status_of(const ReportOutcome&) {
 }
 
 // Whether an outcome stopped for data no rating is defined for, and its
-// message, made only where it is said: a stream of drives that records
-// its stops has no use for it.
+// refusal, made only where it is said: a stream of drives that records
+// its stops has no use for its message.
 bool stopped(const CheckOutcome& o) {
     return is_fault(o.stop);
 }
 bool stopped(const SizeOutcome& o) {
     return o.stop != CheckStop::None;
 }
-bool stopped(const ReportOutcome&) {
-    return false;
-}
 template <class O>
-std::string outcome_stop(const O& o) {
-    if constexpr (std::is_same_v<O, ReportOutcome>) {
-        return {};
-    } else {
-        return stop_message(o.design, o.stop);
-    }
+Refusal outcome_stop(const O& o) {
+    return Refusal{stop_code(o.design, o.stop), stop_message(o.design, o.stop)};
 }
 
 }  // namespace
@@ -68,19 +61,23 @@ int finish(Outcome& outcome, const Writer& writer, const Streams& io, LineNumber
             if constexpr (std::is_same_v<T, Refusal>) {
                 return refuse(io, o, line);
             } else {
-                if constexpr (!std::is_same_v<T, ReportOutcome>) o.line = line;
-                if (stopped(o)) {
-                    // Recorded where the format records it; said on standard
-                    // error where it is not, and for one drive in any case.
-                    if (!writer.records_stops) return refuse(io, outcome_stop(o), nullptr, line);
-                    if (line == 0) refuse(io, outcome_stop(o));
+                if constexpr (!std::is_same_v<T, ReportOutcome>) {
+                    o.line = line;
+                    if (stopped(o)) {
+                        // Recorded where the format records it; said on
+                        // standard error where it is not, and for one drive
+                        // in any case.
+                        if (!writer.records_stops) return refuse(io, outcome_stop(o), line);
+                        if (line == 0) refuse(io, outcome_stop(o));
+                    }
                 }
                 if constexpr (std::is_same_v<T, CheckOutcome>) writer.check(io.out, o);
                 if constexpr (std::is_same_v<T, SizeOutcome>) writer.size(io.out, o);
                 if constexpr (std::is_same_v<T, ReportOutcome>) {
                     writer.report(io.out, o);
                     if (const auto& fault = o.reader->fault()) {
-                        return refuse(io, fill(tx_utf8(Text::cli_not_a_report), {o.path, *fault}));
+                        return refuse(io, {Code::NotAReport, fill(tx_utf8(Text::cli_not_a_report),
+                                                                  {o.path, *fault})});
                     }
                 }
                 return status_of(o);

@@ -37,7 +37,8 @@ std::optional<Refusal> write_each(const Options& o, const T& out, const Streams&
         (doc.writer->*write)(text, out);
         const std::string fault = write_file_replacing(doc.file, text.str());
         if (!fault.empty())
-            return Refusal{fill(tx_utf8(Text::cli_drawing_unwritable),
+            return Refusal{Code::DocumentUnwritable,
+                           fill(tx_utf8(Text::cli_drawing_unwritable),
                                 {doc.file, std::string(tx_utf8(*doc.writer->document)), fault})};
     }
     return std::nullopt;

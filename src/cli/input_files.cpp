@@ -41,21 +41,21 @@ void words_of_file(std::string_view text, std::vector<std::string>& words) {
 // What stands in @FILE, read whole when it is a regular file of at most
 // kInputFileLimit bytes; anything else (a directory, a device, a pipe that
 // might never end) is refused without reading it.
-std::optional<std::string> read_input_file(const std::string& path,
-                                           std::vector<std::string>& words) {
+std::optional<Fault> read_input_file(const std::string& path, std::vector<std::string>& words) {
     const std::string name = "@" + path;
     errno = 0;
     // Non-blocking, so that opening a pipe without a writer does not wait.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return cannot_open(name);
+    if (fd < 0) return Fault{Code::FileUnreadable, cannot_open(name)};
     struct stat st {};
-    std::optional<std::string> fault;
+    std::optional<Fault> fault;
     std::string text;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        fault = name + ": nem közönséges fájl";
+        fault = Fault{Code::NotARegularFile, name + ": nem közönséges fájl"};
     } else if (st.st_size > static_cast<off_t>(kInputFileLimit)) {
-        fault = name + ": a fájl nagyobb " + std::to_string(kInputFileLimit / (1024 * 1024)) +
-                " MiB-nál";
+        fault = Fault{Code::FileTooLarge, name + ": a fájl nagyobb " +
+                                              std::to_string(kInputFileLimit / (1024 * 1024)) +
+                                              " MiB-nál"};
     } else {
         // At most one byte beyond the limit is read: a file that grew
         // meanwhile is refused all the same.
@@ -64,14 +64,16 @@ std::optional<std::string> read_input_file(const std::string& path,
             const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                fault = name + ": a fájl nem olvasható: " + std::strerror(errno);
+                fault = Fault{Code::FileUnreadable,
+                              name + ": a fájl nem olvasható: " + std::strerror(errno)};
                 break;
             }
             if (n == 0) break;
             text.append(buf, static_cast<size_t>(n));
             if (text.size() > kInputFileLimit) {
-                fault = name + ": a fájl nagyobb " +
-                        std::to_string(kInputFileLimit / (1024 * 1024)) + " MiB-nál";
+                fault = Fault{Code::FileTooLarge,
+                              name + ": a fájl nagyobb " +
+                                  std::to_string(kInputFileLimit / (1024 * 1024)) + " MiB-nál"};
                 break;
             }
         }
@@ -88,7 +90,7 @@ std::string_view name_of(std::string_view word) {
 
 }  // namespace
 
-std::optional<std::string> expand_inputs(std::vector<std::string>& assignments) {
+std::optional<Fault> expand_inputs(std::vector<std::string>& assignments) {
     struct Given {
         std::string word;
         size_t source;  // 0: the command line, then one per file

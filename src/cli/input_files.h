@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/codes.h"
+
 namespace teklor::cli {
 
 // The largest @FILE read, in bytes: a file of inputs holds some hundred.
@@ -18,6 +20,6 @@ inline constexpr std::size_t kInputFileLimit = 4 * 1024 * 1024;
 // to refuse.  Only a regular file of at most kInputFileLimit bytes is read;
 // a leading UTF-8 byte-order mark is skipped.  The message of a file that
 // cannot be read, or nothing.
-std::optional<std::string> expand_inputs(std::vector<std::string>& assignments);
+std::optional<Fault> expand_inputs(std::vector<std::string>& assignments);
 
 }  // namespace teklor::cli

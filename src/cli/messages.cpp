@@ -105,13 +105,9 @@ void tell(const Streams& io, const std::string& message, LineNumber line) {
     tell_line(io, message, line, nullptr);
 }
 
-int refuse(const Streams& io, const std::string& message, const char* help, LineNumber line) {
-    tell_line(io, message, line, help);
-    return kUsage;
-}
-
 int refuse(const Streams& io, const Refusal& r, LineNumber line) {
-    return refuse(io, r.message, r.help, line);
+    tell_line(io, r.message, line, r.help);
+    return kUsage;
 }
 
 std::string cannot_open(const std::string& path) {

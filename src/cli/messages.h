@@ -6,19 +6,28 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/cli.h"
+#include "cli/codes.h"
 
 namespace teklor::cli {
 
-// A usage or input error: its message (without the program's name), and
-// for a fault in what the user gave a command the command whose help says
-// what it takes ("" for the program's own help, null for no pointer).  A
-// stable code for scripts would stand beside the message here.
+// A usage or input error: its stable code (for scripts: the JSON of a line
+// that holds no drive carries it), its message (without the program's
+// name), and for a fault in what the user gave a command the command whose
+// help says what it takes ("" for the program's own help, null for no
+// pointer).
 struct Refusal {
+    Code code;
     std::string message;
     const char* help = nullptr;
 };
+
+// A fault refused with the pointer to a command's help.
+inline Refusal refusal(Fault f, const char* help = nullptr) {
+    return {f.code, std::move(f.message), help};
+}
 
 // Text shown safely on a terminal: every control character (C0, DEL and
 // the C1 range, the bidirectional controls, the line and paragraph
@@ -30,10 +39,9 @@ std::string escaped(std::string_view text);
 // A note on standard error that is not a refusal.
 void tell(const Streams& io, const std::string& message, LineNumber line = 0);
 
-// A refusal, with the pointer to the help of the command (or of the
-// program) whose usage it faults; returns the usage status.
-int refuse(const Streams& io, const std::string& message, const char* help = nullptr,
-           LineNumber line = 0);
+// A refusal on standard error: its message, with the pointer to the help
+// of the command (or of the program) whose usage it faults; returns the
+// usage status.
 int refuse(const Streams& io, const Refusal& r, LineNumber line = 0);
 
 // A file that cannot be opened, with the system's reason (no such file, no

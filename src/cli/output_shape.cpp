@@ -38,11 +38,19 @@ std::string description(const Property& p) {
 Json object_schema(const std::vector<Property>& properties);
 
 Json type_schema(Type type, const std::vector<Property>& properties,
-                 const std::vector<std::string>& values) {
+                 const std::vector<std::string>& values,
+                 const std::vector<std::string>& meanings = {}) {
     Json s = Json::object();
     if (type == Type::Object) return object_schema(properties);
     s["type"] = type_name(type);
-    if (!values.empty()) {
+    if (!meanings.empty()) {
+        // Values with their meanings: one of these constants.
+        Json one = Json::array();
+        for (size_t i = 0; i < values.size(); ++i) {
+            one.push_back(Json{{"const", values[i]}, {"description", meanings[i]}});
+        }
+        s["oneOf"] = std::move(one);
+    } else if (!values.empty()) {
         // An integer's values are written as numbers.
         const auto value = [type](const std::string& v) {
             return type == Type::Integer ? Json(std::stoll(v)) : Json(v);
@@ -67,7 +75,7 @@ Json property_schema(const Property& p) {
         s["anyOf"] = std::move(any);
         return s;
     }
-    Json t = type_schema(p.type, p.properties, p.values);
+    Json t = type_schema(p.type, p.properties, p.values, p.value_meanings);
     if (p.type == Type::Map) {
         // A map of maps: each value a string, or a map of strings.
         Json value{{"type", "string"}};

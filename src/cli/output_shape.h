@@ -50,7 +50,8 @@ struct Property {
     // objects, or none when its items are of item_type.
     std::vector<Property> properties;
     Type item_type = Type::Object;
-    std::vector<std::string> values;  // the texts a string may take; empty: any
+    std::vector<std::string> values;          // the texts a string may take; empty: any
+    std::vector<std::string> value_meanings;  // of each of values, if they have one
     // Either of these (each with this name): a schema's anyOf.  In a CSV
     // table the array among them gives the rows when they are asked for,
     // and the first scalar one a column otherwise.

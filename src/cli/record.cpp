@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli_inputs.h"
+#include "cli/codes.h"
 #include "cli/field_meanings.h"
 #include "cli/record_parts.h"
 #include "frame/names.h"
@@ -327,6 +328,7 @@ std::vector<Property> bad_line_properties(Task task) {
     std::vector<Property> v = format_properties(task);
     v.push_back(
         always(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number)))));
+    v.push_back(always(code_property(false, nullptr)));
     v.push_back(always(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error)))));
     return v;
 }
@@ -377,9 +379,32 @@ Property inputs_property(Task task) {
         object("inputs", std::string(tx_utf8(Text::cli_schema_inputs)), std::move(props)));
 }
 
+Property code_property(bool stops, Reading r) {
+    Property p = text("code", std::string(tx_utf8(stops ? Text::cli_schema_stop_code
+                                                        : Text::cli_schema_bad_line_code)));
+    for (const CodeEntry& c : codes()) {
+        if (c.stop != stops) continue;
+        p.values.emplace_back(c.name);
+        p.value_meanings.emplace_back(tx_utf8(c.meaning));
+    }
+    return reads(std::move(p), std::move(r));
+}
+
 std::vector<Property> stop_properties() {
     const auto stopped = [](const Source& s) { return stop_of(s) != CheckStop::None; };
+    // What stopped the check or the search, or the heat balance that gave
+    // no load, or a sizing that found nothing.
+    const Reading code = [](const Property&, const Source& s) -> std::optional<Json> {
+        const CheckStop stop = stop_of(s);
+        if (stop != CheckStop::None) return code_name(stop_code(s.d, stop));
+        if (rated(s) && s.d.balance != BalanceEnd::Settled) {
+            return code_name(balance_code(s.d.balance));
+        }
+        if (s.size != nullptr && s.size->solutions == 0) return code_name(Code::NoSolution);
+        return std::nullopt;
+    };
     return {
+        code_property(true, code),
         reads(text("stop", std::string(tx_utf8(Text::cli_schema_stop)),
                    {"ratio", "operating_data", "materials", "gear_data"}),
               value_if(stopped, [](const Source& s) { return Json(stop_key(stop_of(s))); })),
@@ -553,6 +578,7 @@ Json bad_line_record(const BadLine& b, Task task) {
     out["format"] = format_name(task);
     out["format_version"] = kFormatVersion;
     out["line"] = b.line;
+    out["code"] = code_name(b.code);
     out["error"] = b.message;
     return out;
 }
@@ -562,6 +588,7 @@ void write_bad_line_record(JsonText& w, const BadLine& b, Task task) {
     w.key("format").text(format_name(task));
     w.key("format_version").integer(kFormatVersion);
     w.key("line").integer(b.line);
+    w.key("code").text(code_name(b.code));
     w.key("error").text(b.message);
     w.close_object();
 }

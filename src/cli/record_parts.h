@@ -48,7 +48,13 @@ std::vector<Property> format_properties(Task task);
 Property line_property();
 Property inputs_property(Task task);
 
-// Why the computation stopped before the ratings (present when it did).
+// The stable code of a message, read as r reads it: a stop's (in a
+// record) or a refusal's (a line that holds no drive), each code of that
+// kind listed with its meaning.
+Property code_property(bool stops, Reading r);
+
+// Why the computation stopped before the ratings or short of a load (its
+// code, present when it did), and the stop's own properties.
 std::vector<Property> stop_properties();
 
 // The ratings of a drive (present where the source holds them): the heat

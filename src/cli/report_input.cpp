@@ -39,19 +39,20 @@ std::variant<Refusal, std::shared_ptr<InputFile>> open_report(const std::string&
     const bool have_stdin = fstat(STDIN_FILENO, &in) == 0;
     if (path == "-") return std::make_shared<InputFile>(STDIN_FILENO, false);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return Refusal{cannot_open(path)};
-    if (S_ISDIR(st.st_mode)) return Refusal{fill(tx_utf8(Text::cli_report_directory), {path})};
+    if (::stat(path.c_str(), &st) != 0) return Refusal{Code::FileUnreadable, cannot_open(path)};
+    if (S_ISDIR(st.st_mode))
+        return Refusal{Code::NotARegularFile, fill(tx_utf8(Text::cli_report_directory), {path})};
     if (!S_ISREG(st.st_mode)) {
         if (have_stdin && same_file(st, in)) {
             return std::make_shared<InputFile>(STDIN_FILENO, false);
         }
-        return Refusal{fill(tx_utf8(Text::cli_report_not_regular), {path})};
+        return Refusal{Code::NotARegularFile, fill(tx_utf8(Text::cli_report_not_regular), {path})};
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Refusal{cannot_open(path)};
+    if (fd < 0) return Refusal{Code::FileUnreadable, cannot_open(path)};
     auto file = std::make_shared<InputFile>(fd, true);
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced meanwhile
-        return Refusal{fill(tx_utf8(Text::cli_report_not_regular), {path})};
+        return Refusal{Code::NotARegularFile, fill(tx_utf8(Text::cli_report_not_regular), {path})};
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return file;
@@ -97,10 +98,11 @@ Outcome read_report(const std::string& path) {
         for (std::string line; check.next(line);) {
         }
         if (const auto& fault = check.fault()) {
-            return Refusal{fill(tx_utf8(Text::cli_not_a_report), {path, *fault})};
+            return Refusal{Code::NotAReport, fill(tx_utf8(Text::cli_not_a_report), {path, *fault})};
         }
         if (::lseek(file->fd, start, SEEK_SET) != start) {
-            return Refusal{fill(tx_utf8(Text::cli_report_unreadable_again), {path})};
+            return Refusal{Code::FileUnreadable,
+                           fill(tx_utf8(Text::cli_report_unreadable_again), {path})};
         }
         out.reader = std::make_shared<report_format::ReportReader>(reading(file, length));
     } else {

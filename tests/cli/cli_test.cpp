@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "cli/cli_json.h"
 #include "cli/cli_writers.h"
+#include "cli/codes.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "frame/report_format.h"
@@ -897,6 +900,103 @@ TEST(CommandLineJson, EverySolutionIsRatedAsChoosingItWould) {
 }
 
 // ---- text ----------------------------------------------------------------------------
+
+// The stable code of every kind of fault a drive line can hold, and of
+// every stop a record can tell of: a line read by check - or size - gives
+// the code in its JSON object and in the code column of its CSV row.
+struct CodeCase {
+    std::string name;
+    std::string command;  // check or size
+    std::string line;     // one line of standard input
+    std::string code;     // the object's code; empty: none
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) {
+    *os << c.line << " | teklor " << c.command << " -";
+}
+
+class CommandLineCodes : public ::testing::TestWithParam<CodeCase> {};
+
+Outcome run_line(const std::string& command_line, const std::string& line) {
+    std::istringstream in(line + "\n");
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = cli::run_command_line(words(command_line), {out, err, false, &in});
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+TEST_P(CommandLineCodes, JsonAndCsvCarryTheCode) {
+    const CodeCase& c = GetParam();
+    const cli::Json j = cli::Json::parse(run_line(c.command + " - --json", c.line).out);
+    if (c.code.empty()) {
+        EXPECT_FALSE(j.contains("code")) << j.dump();
+    } else {
+        EXPECT_EQ(j.value("code", ""), c.code) << j.dump();
+    }
+    const std::vector<std::string> csv = lines_of(run_line(c.command + " - --csv", c.line).out);
+    ASSERT_GE(csv.size(), 2u);  // a row per solution of a sizing
+    EXPECT_TRUE(csv[0].starts_with("line,code,error,")) << csv[0];
+    EXPECT_TRUE(csv[1].starts_with("1," + c.code + ",")) << csv[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CommandLineCodes,
+    ::testing::Values(
+        // What cannot be read as a drive.
+        CodeCase{"not_a_number", "check", "P1=abc", "not_a_number"},
+        CodeCase{"not_a_whole_number", "check", "cooling=1.5", "not_a_whole_number"},
+        CodeCase{"before_a_unit", "check", "P1=3..5kW", "not_a_number"},
+        CodeCase{"too_many_digits", "check", "P1=1.23456789", "too_many_digits"},
+        CodeCase{"exponent", "check", "P1=1E99", "too_large"},
+        CodeCase{"unknown_input", "check", "bogus=1", "unknown_input"},
+        CodeCase{"not_an_assignment", "check", "bogus", "not_an_assignment"},
+        CodeCase{"input_twice", "check", "P1=3 P1=4", "input_twice"},
+        CodeCase{"unknown_unit", "check", "P1=3kg", "unknown_unit"},
+        CodeCase{"unit_of_a_pure_number", "check", "i_nom=20mm", "unknown_unit"},
+        CodeCase{"out_of_range", "check", "P1=1000", "out_of_range"},
+        CodeCase{"span_too_short", "check", "l1=1", "span_too_short"},
+        CodeCase{"unknown_hand", "check", "hand=up", "unknown_hand"},
+        CodeCase{"line_too_long", "check", "P1=3 " + std::string(5000, 'x'), "line_too_long"},
+        CodeCase{"unknown_requirement", "size", "--require bogus", "unknown_requirement"},
+        CodeCase{"unknown_factor", "size", "--min S_x=2", "unknown_factor"},
+        CodeCase{"minimum_below_1", "size", "--min S_T=0.5", "out_of_range"},
+        CodeCase{"unknown_sort_key", "size", "--sort bogus", "unknown_sort_key"},
+        CodeCase{"unknown_sort_direction", "size", "--sort eta:up", "unknown_sort_direction"},
+        CodeCase{"missing_value", "size", "--sort", "missing_value"},
+        // Where the computation stopped, or gave no load, or found nothing.
+        CodeCase{"rated", "check", "P1=3", ""},
+        CodeCase{"ratio_deviation", "check", "z2=44", "ratio_deviation"},
+        CodeCase{"wheel_diameter", "check", "a=40 q=25 m=25", "worm_diameter"},
+        CodeCase{"balance_unsettled", "check", "P1=0.8 theta_amb=-20", "balance_unsettled"},
+        CodeCase{"no_output_power", "check", "P1=0.1 n1=200", "no_output_power"},
+        CodeCase{"balance_out_of_range", "check", "P1=0.1 theta_amb=-20", "balance_out_of_range"},
+        CodeCase{"no_solution", "size", "P1=500", "no_solution"},
+        CodeCase{"solutions", "size", "i_nom=20", ""}),
+    test::CaseName());
+
+// Each code once, ASCII snake_case, with a meaning for the schemas.
+TEST(CommandLineCodes, EachCodeOnceInSnakeCase) {
+    const std::regex snake("[a-z][a-z0-9]*(_[a-z0-9]+)*");
+    std::set<std::string> seen;
+    for (const cli::CodeEntry& c : cli::codes()) {
+        EXPECT_TRUE(std::regex_match(c.name, snake)) << c.name;
+        EXPECT_TRUE(seen.insert(c.name).second) << c.name << " twice";
+        EXPECT_FALSE(tx_utf8(c.meaning).empty()) << c.name;
+    }
+}
+
+TEST(CommandLineCodes, StopsOfDataNoRatingIsDefinedFor) {
+    for (const auto& [args, code] :
+         {std::pair{"check --unchecked P1=0", "operating_data_undefined"},
+          {"check --unchecked worm_mat=5", "materials_undefined"},
+          {"size --unchecked P1=0", "operating_data_undefined"}}) {
+        const Outcome r = run(std::string(args) + " --json");
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(cli::Json::parse(r.out).value("code", ""), code) << args;
+    }
+}
 
 TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
     const Outcome r = run("size");

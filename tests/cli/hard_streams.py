@@ -151,7 +151,8 @@ p.stdin.close()
 out = p.stdout.read()
 p.wait()
 if p.returncode != 2 or json_lines(out) != [{"format": "teklor-check", "format_version": 1,
-                                                  "line": 2**31 + 2, "error": "P1=abc: nem szám"}]:
+                                                  "line": 2**31 + 2, "code": "not_a_number",
+                                                  "error": "P1=abc: nem szám"}]:
     fail("the line after 2**31 + 1 lines: status %d, %r" % (p.returncode, out))
 
 # An option that takes a value names itself when the value is missing.

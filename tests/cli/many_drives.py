@@ -73,7 +73,7 @@ def compare(command, lines, options):
         if status == 2 and not text.strip():
             # Refused before anything was computed: the line says why, in
             # the format of the command that read it.
-            if set(obj) != {"format", "format_version", "error"}:
+            if set(obj) != {"format", "format_version", "code", "error"}:
                 fail(f"{command} - line {number}: {sorted(obj)}, not an error")
             if obj.get("format") != "teklor-" + command or obj.get("format_version") != 1:
                 fail(f"{command} - line {number}: format {obj.get('format')!r} "

@@ -139,15 +139,15 @@ TEST(RecordWriter, SizingsOfRandomSearches) {
     EXPECT_GT(with_solutions, 0);
 }
 
-// A line that holds no drive: its number and its message, which the run
+// A line that holds no drive: its number, code and message, which the run
 // has escaped already, UTF-8 with quotes, backslashes and control bytes
 // left to the JSON's own escapes.
 TEST(RecordWriter, BadLines) {
     const BadLine lines[] = {
-        {1, "ismeretlen bemenet: bogus"},
-        {7, "P1: nem szám: 'abc'"},
-        {12, "a \"quoted\" \\ and a tab\there"},
-        {123456789012, ""},
+        {1, Code::UnknownInput, "ismeretlen bemenet: bogus"},
+        {7, Code::NotANumber, "P1: nem szám: 'abc'"},
+        {12, Code::NotAnAssignment, "a \"quoted\" \\ and a tab\there"},
+        {123456789012, Code::LineTooLong, ""},
     };
     for (const Task task : {Task::Check, Task::Size}) {
         for (const BadLine& b : lines) {

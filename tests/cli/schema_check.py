@@ -6,6 +6,8 @@ description, and `teklor fields` lists every property name.
 
 Usage: schema_check.py TEKLOR DOC_DIR.  Exit 77 (skipped) without the
 python3-jsonschema package."""
+import csv
+import io
 import json
 import subprocess
 import sys
@@ -122,5 +124,36 @@ for command, cases in (("check", CHECKS), ("size", SIZES)):
         validate(f"- line {obj.get('line')}", obj)
     if code != 2:
         fail(f"{command} - with a bad line: status {code}, not 2")
+
+    # The CSV of the same outputs: every column is a property of the schema
+    # that holds a value (line, code and error those of the drive's object
+    # or of the bad line's), and every code one the schema lists.
+    paths = {}
+    for path, sub in properties(schema):
+        paths.setdefault(path, []).append(sub)
+    codes = set()
+    for sub in paths.get("code", []):
+        codes |= {c["const"] for c in sub.get("oneOf", [])}
+    scalar = {"number", "integer", "string", "boolean"}
+
+    def holds_value(sub):
+        for alt in [sub] + sub.get("anyOf", []):
+            t = alt.get("type")
+            if t in scalar or (t == "array" and alt.get("items", {}).get("type") in scalar):
+                return True
+        return False
+
+    for options in ([], ["--choose", "all"]) if command == "size" else ([],):
+        code, out = run([command, "-", "--csv"] + options +
+                        (["--unchecked"] if command == "check" else []), "\n".join(lines) + "\n")
+        rows = list(csv.reader(io.StringIO(out)))
+        header = rows[0]
+        for column in header:
+            if not any(holds_value(sub) for sub in paths.get(column, [])):
+                fail(f"{command} --csv {' '.join(options)}: column {column} is no value of the schema")
+        at = header.index("code")
+        for row in rows[1:]:
+            if row[at] and row[at] not in codes:
+                fail(f"{command} --csv: code {row[at]!r} is not in the schema")
 
 sys.exit(1 if failed else 0)
