@@ -213,18 +213,7 @@ Property make_check_shape() {
     root.meaning = std::string(tx_utf8(Text::cli_schema_check));
     root.properties = format_properties(Task::Check);
     root.properties.push_back(line_property());
-    root.properties.push_back(inputs_property(Task::Check));
-    root.properties.push_back(
-        reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_field_ratio_dev))),
-              value_if([](const Source& s) { return s.rating != Rating::None; },
-                       [](const Source& s) { return Json(s.d.ratio_dev); })));
-    root.properties.push_back(
-        reads(boolean("ratio_ok", std::string(tx_utf8(Text::cli_schema_ratio_ok))),
-              value_if([](const Source& s) { return s.rating != Rating::None; },
-                       [](const Source& s) { return Json(s.check->stop == CheckStop::None); })));
-    for (Property& p : stop_properties()) root.properties.push_back(std::move(p));
-    for (Property& p : rating_properties()) root.properties.push_back(std::move(p));
-    root.properties.push_back(units_property());
+    for (Property& p : drive_properties()) root.properties.push_back(std::move(p));
     return root;
 }
 
@@ -330,6 +319,23 @@ std::vector<Property> bad_line_properties(Task task) {
         always(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number)))));
     v.push_back(always(code_property(false, nullptr)));
     v.push_back(always(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error)))));
+    return v;
+}
+
+std::vector<Property> drive_properties() {
+    std::vector<Property> v;
+    v.push_back(inputs_property(Task::Check));
+    v.push_back(reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_field_ratio_dev))),
+                      value_if([](const Source& s) { return s.rating != Rating::None; },
+                               [](const Source& s) { return Json(s.d.ratio_dev); })));
+    // The ratio test fails where it stopped the check.
+    v.push_back(
+        reads(boolean("ratio_ok", std::string(tx_utf8(Text::cli_schema_ratio_ok))),
+              value_if([](const Source& s) { return s.rating != Rating::None; },
+                       [](const Source& s) { return Json(stop_of(s) != CheckStop::Ratio); })));
+    for (Property& p : stop_properties()) v.push_back(std::move(p));
+    for (Property& p : rating_properties()) v.push_back(std::move(p));
+    v.push_back(units_property());
     return v;
 }
 

@@ -46,6 +46,12 @@ std::vector<Property> format_properties(Task task);
 
 // The properties every record has then: the input line, the inputs.
 Property line_property();
+
+// The properties of a drive checked, after the line: the check's inputs,
+// its ratio, stop and ratings and their units, as the record of a check
+// holds them and each solution a sizing chose (its source's root the
+// check's shape).
+std::vector<Property> drive_properties();
 Property inputs_property(Task task);
 
 // The stable code of a message, read as r reads it: a stop's (in a

@@ -86,29 +86,14 @@ std::vector<Property> miss_properties() {
     return miss;
 }
 
-// A property of a solution rated as choosing it would rate it.
-Reading of_rated(Json (*get)(const Design& d)) {
-    return [get](const Property&, const Source& s) { return std::optional<Json>(get(s.d)); };
-}
-
-std::vector<Property> every_properties() {
+// A solution chosen: its number in the list, then the drive as a check
+// of it gives it.
+std::vector<Property> chosen_properties() {
     std::vector<Property> v{
         always(reads(integer("solution", "", std::string(tx_utf8(Text::cli_schema_solution))),
                      [](const Property&, const Source& s) { return std::optional<Json>(s.item); })),
-        always(reads(number("a", "mm", std::string(tx_utf8(Text::cli_field_a))),
-                     of_rated([](const Design& d) { return Json(d.a); }))),
-        always(reads(integer("z1", "", std::string(tx_utf8(Text::cli_field_z1))),
-                     of_rated([](const Design& d) { return whole(d.z1); }))),
-        always(reads(integer("z2", "", std::string(tx_utf8(Text::cli_field_z2))),
-                     of_rated([](const Design& d) { return whole(d.z2); }))),
-        always(reads(number("q", "-", std::string(tx_utf8(Text::cli_field_q))),
-                     of_rated([](const Design& d) { return Json(d.q); }))),
-        always(reads(number("m", "mm", std::string(tx_utf8(Text::cli_field_m))),
-                     of_rated([](const Design& d) { return Json(d.m); }))),
-        always(reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_field_ratio_dev))),
-                     of_rated([](const Design& d) { return Json(d.ratio_dev); }))),
     };
-    for (Property& p : rating_properties()) v.push_back(std::move(p));
+    for (Property& p : drive_properties()) v.push_back(std::move(p));
     return v;
 }
 
@@ -179,22 +164,23 @@ Property make_size_shape() {
                          const std::optional<Verdict> g = governing_rating(s.d);
                          return g ? Json(rejection_key(*g)) : Json(nullptr);
                      })),
-        either("chosen", std::string(tx_utf8(Text::cli_schema_chosen)),
-               {reads(integer("chosen", "", std::string(tx_utf8(Text::cli_schema_chosen_number))),
-                      value_if(
-                          [](const Source& s) {
-                              return searched(s) && !s.size->every && s.size->chosen > 0;
-                          },
-                          [](const Source& s) { return Json(s.size->chosen); })),
-                nests(array("chosen", std::string(tx_utf8(Text::cli_schema_chosen_all)),
-                            every_properties()),
-                      where([](const Source& s) { return searched(s) && s.size->every; }),
-                      [](const Source& s, const auto& each) {
-                          int k = 0;
-                          for (const Design& c : s.size->rated) {
-                              each({.d = c, .rating = Rating::Rated, .item = ++k});
-                          }
-                      })}),
+        nests(
+            array("chosen", std::string(tx_utf8(Text::cli_schema_chosen)), chosen_properties()),
+            where([](const Source& s) {
+                return searched(s) && (s.size->every || s.size->chosen > 0);
+            }),
+            [](const Source& s, const auto& each) {
+                const Property* check = &check_shape();
+                if (!s.size->every) {
+                    each(
+                        {.d = s.d, .root = check, .rating = Rating::Rated, .item = s.size->chosen});
+                    return;
+                }
+                int k = 0;
+                for (const Design& c : s.size->rated) {
+                    each({.d = c, .root = check, .rating = Rating::Rated, .item = ++k});
+                }
+            }),
         reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_chosen_ratio_dev))),
               value_if([](const Source& s) { return s.rating == Rating::Rated; },
                        [](const Source& s) { return Json(s.d.ratio_dev); })),

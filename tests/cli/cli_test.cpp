@@ -750,7 +750,7 @@ TEST(CommandLineSize, SortedListAndChoice) {
 
     const cli::Json first = down["solutions"][0];
     const cli::Json chosen = parse(run("size --choose 1 --sort eta --json").out);
-    EXPECT_EQ(chosen["chosen"].get<int>(), 1);
+    EXPECT_EQ(chosen["chosen"][0]["solution"].get<int>(), 1);
     EXPECT_NEAR(chosen["results"]["eta"].get<double>(), first["eta"].get<double>(), 1e-3);
     EXPECT_FLOAT_EQ(chosen["results"]["i_act"].get<float>(),
                     first["z2"].get<float>() / first["z1"].get<float>());
@@ -815,9 +815,57 @@ TEST(CommandLineJson, ChosenSolutionIsRatedAfresh) {
     const Outcome r = run("size --json --choose 8");
     ASSERT_EQ(r.status, 0) << r.err;
     const cli::Json j = parse(r.out);
-    EXPECT_EQ(j["chosen"].get<int>(), 8);
+    // The one solution chosen, as a check of it, its results at the root
+    // as well.
+    ASSERT_EQ(j["chosen"].size(), 1u);
+    const cli::Json& c = j["chosen"][0];
+    EXPECT_EQ(c["solution"].get<int>(), 8);
     EXPECT_EQ(j["results"]["x"].get<float>(), j["solutions"][7]["x"].get<float>());
+    EXPECT_EQ(c["inputs"]["z2"], j["solutions"][7]["z2"]);
+    EXPECT_EQ(c["results"], j["results"]);
     EXPECT_TRUE(j["all_pass"].get<bool>());
+}
+
+// Every key of an object, nested ones as parent.key, array items under
+// parent[]: the shape of a JSON value without its figures.
+void collect_keys(const cli::Json& j, const std::string& at, std::set<std::string>& keys) {
+    if (j.is_object()) {
+        for (const auto& [k, v] : j.items()) {
+            keys.insert(at + k);
+            collect_keys(v, at + k + ".", keys);
+        }
+    } else if (j.is_array()) {
+        for (const cli::Json& v : j) collect_keys(v, at + "[].", keys);
+    }
+}
+
+// A solution chosen has the shape of the check of that drive: the same
+// keys (the inputs of the drive included), beside its number in the list;
+// the check of the drive written from the entry's inputs gives them all.
+TEST(CommandLineJson, ChosenSolutionsHaveTheShapeOfTheirCheck) {
+    for (const std::string& sizing : {std::string("l2=200"), std::string("P1=4 n1=24.17 i_nom=40 "
+                                                                         "--require "
+                                                                         "self_locking_static")}) {
+        const cli::Json j = parse(run("size --json --choose all " + sizing).out);
+        ASSERT_FALSE(j["chosen"].empty()) << sizing;
+        for (const cli::Json& entry : j["chosen"]) {
+            std::string inputs;
+            for (const auto& [k, v] : entry["inputs"].items()) {
+                if (!v.is_string()) inputs += " " + k + "=" + v.dump();
+            }
+            cli::Json check = parse(run("check --json" + inputs).out);
+            check.erase("format");
+            check.erase("format_version");
+            cli::Json drive = entry;
+            drive.erase("solution");
+            std::set<std::string> want, got;
+            collect_keys(check, "", want);
+            collect_keys(drive, "", got);
+            EXPECT_EQ(got, want) << sizing << ":" << inputs;
+            EXPECT_EQ(drive["inputs"], check["inputs"]) << sizing;
+            EXPECT_EQ(drive["units"], check["units"]) << sizing;
+        }
+    }
 }
 
 // Self-locking in the JSON and in the text after the energetics rows: the
@@ -891,7 +939,8 @@ TEST(CommandLineJson, EverySolutionIsRatedAsChoosingItWould) {
         EXPECT_EQ(c["solution"].get<int>(), k);
         EXPECT_EQ(c["results"], one["results"]) << k;
         EXPECT_EQ(c["safety_factors"], one["safety_factors"]) << k;
-        EXPECT_EQ(c["z2"], j["solutions"][static_cast<size_t>(k - 1)]["z2"]) << k;
+        EXPECT_EQ(c["inputs"]["z2"], j["solutions"][static_cast<size_t>(k - 1)]["z2"]) << k;
+        EXPECT_EQ(c, one["chosen"][0]) << k;
         EXPECT_EQ(c["ratio_dev"], one["ratio_dev"]) << k;
         EXPECT_TRUE(has_line(text.out, "=== " + std::to_string(k) + ". megoldás")) << k;
         const std::string pages = run("size --choose " + std::to_string(k)).out;

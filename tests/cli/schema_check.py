@@ -115,15 +115,18 @@ for command, cases in (("check", CHECKS), ("size", SIZES)):
     # The same drives from standard input, and a line that is not a drive.
     # (a blank line would be skipped: the defaults are written out instead)
     lines = [c or "i_nom=20" for c in cases if not c.startswith("--")] + ["P1=abc", "nosuch=1"]
-    code, out = run([command, "-", "--json"] + (["--unchecked"] if command == "check" else []),
-                    "\n".join(lines) + "\n")
-    got = [json.loads(line) for line in out.splitlines()]
-    if len(got) != len(lines):
-        fail(f"{command} -: {len(got)} objects for {len(lines)} lines")
-    for obj in got:
-        validate(f"- line {obj.get('line')}", obj)
-    if code != 2:
-        fail(f"{command} - with a bad line: status {code}, not 2")
+    # A sizing's lines with every solution rated too: the chosen entries.
+    for options in ([], ["--choose", "all"]) if command == "size" else (["--unchecked"],):
+        code, out = run([command, "-", "--json"] + options, "\n".join(lines) + "\n")
+        got = [json.loads(line) for line in out.splitlines()]
+        if len(got) != len(lines):
+            fail(f"{command} -: {len(got)} objects for {len(lines)} lines")
+        for obj in got:
+            validate(f"- {' '.join(options)} line {obj.get('line')}", obj)
+        if code != 2:
+            fail(f"{command} - with a bad line: status {code}, not 2")
+        if not any(obj.get("code") == "not_a_number" for obj in got):
+            fail(f"{command} -: the line P1=abc has no code not_a_number")
 
     # The CSV of the same outputs: every column is a property of the schema
     # that holds a value (line, code and error those of the drive's object
