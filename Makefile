@@ -61,7 +61,9 @@ bench:
 
 # Checks the ratings' faster powers against powl at every positive finite
 # single-precision argument: the viscosity law for both oils, the speed
-# factor (some minutes on 8 threads; PROOF=speed runs one check alone).
+# factor; and the general number form's digits of every such single (some
+# minutes each on 8 threads; PROOF=speed, viscosity or digits runs one check
+# alone).
 PROOF ?=
 proof:
 	@$(PACKAGES) run

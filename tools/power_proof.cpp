@@ -1,25 +1,34 @@
-// Exhaustive check of the ratings' faster powers, each against powl at every
-// positive finite single-precision argument:
+// Exhaustive checks of faster forms of a computation, each against the form
+// it replaces at every positive finite single-precision argument:
 // - viscosity: for each oil the ratings choose (150 mm²/s with exponent 2.75,
 //   68 mm²/s with 2.47) and every oil temperature, the viscosity law with
 //   the power from exp2 and log2 must give the very float that the law with
 //   powl gives;
 // - speed: the surface rating's speed factor 2 / (v_s^0.85 + 2) likewise at
-//   every sliding speed.
-// The rating library's own functions are compared, as built.  Prints the
+//   every sliding speed;
+// - digits: the general number form's seven significant digits, converted
+//   from the single as a double (to_chars' exact conversion of doubles)
+//   must be those converted from it as a long double (printf's multiple
+//   precision): the screens show every single in that form and a number
+//   typed into a field is read back through it (its mantissa cut to the
+//   field), so the same digits keep every stored single.
+// The powers are the rating library's own functions, as built.  Prints the
 // count checked and every argument that differs (the first few); exit
 // status 0 when none does.  Arguments name the checks to run (viscosity,
-// speed), all of them without any.  Threads: TEKLOR_PROOF_THREADS (default 8).
+// speed, digits), all of them without any.  Threads: TEKLOR_PROOF_THREADS
+// (default 8).
 //
 //   cmake --build build --target power_proof && ./build/power_proof [speed]
 
 #include <atomic>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,23 +42,54 @@ namespace terms = teklor::rating_terms;
 constexpr uint32_t kFirst = 1;
 constexpr uint32_t kEnd = 0x7F800000u;  // +infinity, not included
 
-// One law with its two forms of the power, as floats of one argument.
+// One computation with its two forms, checked over a range of bit patterns.
 struct Law {
     const char* name;
-    std::function<float(float)> by_pow, by_exp2;
+    std::function<void(uint32_t from, uint32_t to)> check;
 };
 
 std::atomic<uint64_t> differing{0};
 
-void check(const Law& law, uint32_t from, uint32_t to) {
+// A law of two forms of a float of one float, which must be the same float.
+Law float_law(const char* name, std::function<float(float)> by_pow,
+              std::function<float(float)> by_exp2) {
+    return {name, [=](uint32_t from, uint32_t to) {
+                for (uint32_t b = from; b < to; ++b) {
+                    const float x = std::bit_cast<float>(b);
+                    const float p = by_pow(x);
+                    const float e = by_exp2(x);
+                    if (std::bit_cast<uint32_t>(p) == std::bit_cast<uint32_t>(e)) continue;
+                    if (differing.fetch_add(1) < 20) {
+                        std::printf("differs: %s at %.9g (%a): %.9g and %.9g\n", name, x, x, p, e);
+                    }
+                }
+            }};
+}
+
+// The seven significant digits of every single, through both conversions.
+void check_digits(uint32_t from, uint32_t to) {
+    constexpr int kPrecision = 6;
+    char by_double[64], by_long_double[64];
     for (uint32_t b = from; b < to; ++b) {
         const float x = std::bit_cast<float>(b);
-        const float by_pow = law.by_pow(x);
-        const float by_exp2 = law.by_exp2(x);
-        if (std::bit_cast<uint32_t>(by_pow) == std::bit_cast<uint32_t>(by_exp2)) continue;
+        const std::string_view d(
+            by_double, static_cast<size_t>(std::to_chars(by_double, by_double + sizeof by_double,
+                                                         static_cast<double>(x),
+                                                         std::chars_format::scientific, kPrecision)
+                                               .ptr -
+                                           by_double));
+        const std::string_view l(
+            by_long_double,
+            static_cast<size_t>(std::to_chars(by_long_double,
+                                              by_long_double + sizeof by_long_double,
+                                              static_cast<long double>(x),
+                                              std::chars_format::scientific, kPrecision)
+                                    .ptr -
+                                by_long_double));
+        if (d == l) continue;
         if (differing.fetch_add(1) < 20) {
-            std::printf("differs: %s at %.9g (%a): %.9g and %.9g\n", law.name, x, x, by_pow,
-                        by_exp2);
+            std::printf("differs: digits at %a: %.*s and %.*s\n", static_cast<double>(x),
+                        static_cast<int>(d.size()), d.data(), static_cast<int>(l.size()), l.data());
         }
     }
 }
@@ -66,7 +106,7 @@ uint64_t check_all(const Law& law, unsigned threads) {
                 const uint32_t from = next.fetch_add(kSlice);
                 if (from >= kEnd) return;
                 const uint32_t to = kEnd - from < kSlice ? kEnd : from + kSlice;
-                check(law, from, to);
+                law.check(from, to);
             }
         });
     }
@@ -76,8 +116,9 @@ uint64_t check_all(const Law& law, unsigned threads) {
 }
 
 Law viscosity_law(const char* name, float nu40, float visc_exp) {
-    return {name, [=](float theta) { return terms::viscosity_by_pow(theta, nu40, visc_exp); },
-            [=](float theta) { return terms::viscosity_by_exp2(theta, nu40, visc_exp); }};
+    return float_law(
+        name, [=](float theta) { return terms::viscosity_by_pow(theta, nu40, visc_exp); },
+        [=](float theta) { return terms::viscosity_by_exp2(theta, nu40, visc_exp); });
 }
 
 struct Check {
@@ -95,13 +136,16 @@ int main(int argc, char** argv) {
         {"viscosity",
          {viscosity_law("viscosity, nu40 150, exponent 2.75", 150, 2.75f),
           viscosity_law("viscosity, nu40 68, exponent 2.47", 68, 2.47f)}},
-        {"speed", {{"speed factor", terms::speed_factor_by_pow, terms::speed_factor_by_exp2}}},
+        {"speed",
+         {float_law("speed factor", terms::speed_factor_by_pow, terms::speed_factor_by_exp2)}},
+        {"digits", {{"general number form's digits", check_digits}}},
     };
     for (int k = 1; k < argc; ++k) {
         bool known = false;
         for (const Check& c : checks) known = known || std::strcmp(argv[k], c.name) == 0;
         if (!known) {
-            std::fprintf(stderr, "power_proof: no check named %s (viscosity, speed)\n", argv[k]);
+            std::fprintf(stderr, "power_proof: no check named %s (viscosity, speed, digits)\n",
+                         argv[k]);
             return 2;
         }
     }

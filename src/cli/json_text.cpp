@@ -1,5 +1,6 @@
 #include "cli/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -40,19 +41,22 @@ std::size_t sequence_length(std::string_view s, std::size_t k) {
     return 0;
 }
 
+// A byte that stands for itself in a JSON string.
+bool plain(char b) {
+    const auto c = static_cast<unsigned char>(b);
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
 // A string in quotes, escaped as the library escapes it; text that is not
 // UTF-8 is left to the library, which refuses it as it always has.
 void put_string(std::string& out, std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const auto plain = [](unsigned char c) {
-        return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-    };
     const std::size_t start = out.size();
     out += '"';
     for (std::size_t k = 0; k < s.size();) {
         // A run of bytes that stand for themselves, appended at once.
         std::size_t run = k;
-        while (run < s.size() && plain(static_cast<unsigned char>(s[run]))) ++run;
+        while (run < s.size() && plain(s[run])) ++run;
         if (run > k) {
             out.append(s.data() + k, run - k);
             k = run;
@@ -181,12 +185,35 @@ void JsonText::element() {
 }
 
 JsonText& JsonText::key(std::string_view k) {
-    if (filled_[depth_ - 1]) out_ += ',';
+    const bool after_another = filled_[depth_ - 1];
     filled_[depth_ - 1] = true;
-    new_line(depth_);
-    put_string(out_, k);
-    out_ += one_line_ ? ":" : ": ";
     after_key_ = true;
+    if (!std::all_of(k.begin(), k.end(), [](char c) { return plain(c); })) {
+        if (after_another) out_ += ',';
+        new_line(depth_);
+        put_string(out_, k);
+        out_ += one_line_ ? ":" : ": ";
+        return *this;
+    }
+    // A key that needs no escape (every name of the records), with what
+    // comes before and after it, put in one piece.
+    const std::size_t indent = one_line_ ? 0 : 2 * depth_;
+    const std::size_t at = out_.size();
+    out_.resize(at + (after_another ? 1 : 0) + (one_line_ ? 0 : 1) + indent + k.size() + 4 -
+                (one_line_ ? 1 : 0));
+    char* p = out_.data() + at;
+    if (after_another) *p++ = ',';
+    if (!one_line_) {
+        *p++ = '\n';
+        std::memset(p, ' ', indent);
+        p += indent;
+    }
+    *p++ = '"';
+    std::memcpy(p, k.data(), k.size());
+    p += k.size();
+    *p++ = '"';
+    *p++ = ':';
+    if (!one_line_) *p = ' ';
     return *this;
 }
 

@@ -23,9 +23,22 @@ struct Decimal {
 
 Decimal decimal_digits(long double magnitude, int digits) {
     char buf[64];
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1)
-            .ptr;
+    // A magnitude that is a double (that of every caller: a single or a
+    // double widened) is converted as the double.  Either conversion is
+    // exact, the value rounded once to the digits asked for, ties to even
+    // (to_chars of a precision is printf's "%.*e", and the C library's
+    // printf converts the exact binary value whatever its type), so both
+    // give the same digits; the long double's goes through printf's
+    // multiple precision, some ten times the double's time.  `make proof`
+    // (PROOF=digits) compares the two at every positive finite single.
+    const auto as_double = static_cast<double>(magnitude);
+    const auto end = static_cast<long double>(as_double) == magnitude
+                         ? std::to_chars(buf, buf + sizeof buf, as_double,
+                                         std::chars_format::scientific, digits - 1)
+                               .ptr
+                         : std::to_chars(buf, buf + sizeof buf, magnitude,
+                                         std::chars_format::scientific, digits - 1)
+                               .ptr;
     Decimal d;
     const char* p = buf;
     for (; p != end && *p != 'e'; ++p) {

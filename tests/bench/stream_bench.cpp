@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -68,16 +70,59 @@ void per_drive(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Standard output as a pipe read as fast as it is written: the bytes go
+// through a buffer of a pipe's size and are counted, so that the time is
+// the program's and not that of a string growing to 16 MB (whose copies
+// and fresh pages took a quarter of a JSON stream's time).
+class Sink : public std::streambuf {
+  public:
+    Sink() { setp(buffer_, buffer_ + sizeof buffer_); }
+    size_t bytes() const { return counted_ + static_cast<size_t>(pptr() - pbase()); }
+
+  protected:
+    int_type overflow(int_type c) override {
+        drain();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        for (std::streamsize left = n; left > 0;) {
+            if (pptr() == epptr()) drain();
+            const std::streamsize room = epptr() - pptr();
+            const std::streamsize k = left < room ? left : room;
+            std::memcpy(pptr(), s, static_cast<size_t>(k));
+            pbump(static_cast<int>(k));
+            s += k;
+            left -= k;
+        }
+        return n;
+    }
+
+  private:
+    void drain() {
+        counted_ += static_cast<size_t>(pptr() - pbase());
+        benchmark::DoNotOptimize(buffer_);
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
+    char buffer_[65536];
+    size_t counted_ = 0;
+};
+
 void run_stream(benchmark::State& state, const char* format) {
     const std::string input = sweep();
     const std::vector<std::string> args{"check", "-", format};
     size_t bytes = 0;
     for (auto _ : state) {
         std::istringstream in(input);
-        std::ostringstream out, err;
+        Sink sink;
+        std::ostream out(&sink);
+        std::ostringstream err;
         teklor::cli::Streams io{out, err, false, &in};
         benchmark::DoNotOptimize(teklor::cli::run_command_line(args, io));
-        bytes = out.str().size();
+        bytes = sink.bytes();
     }
     per_drive(state);
     state.counters["out_bytes"] = static_cast<double>(bytes);
