@@ -105,8 +105,8 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
                                                        : nullptr;
         if (other != nullptr) {
             return Refusal{Code::FormatsConflict,
-                           std::string(doc.writer->option) + " " + doc.file + ": a " + other +
-                               " is a szabványos kimenetre írna",
+                           fill(tx_utf8(Text::cli_document_on_output),
+                                {std::string(doc.writer->option) + " " + doc.file, other}),
                            sub.get_name().c_str()};
         }
         on_output = &doc;
@@ -218,7 +218,7 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io) {
         return parse_and_run(args, io);
     } catch (const std::exception& e) {
         // Trouble, not a verdict on the drive.
-        return refuse(io, {Code::InternalError, std::string("hiba: ") + e.what()});
+        return refuse(io, {Code::InternalError, fill(tx_utf8(Text::cli_error), {e.what()})});
     }
 }
 

@@ -167,15 +167,16 @@ std::optional<Fault> convert_unit(const InputField& input, const std::string& gi
         if (*input.unit != '\0' && std::string(u.of) == input.unit) units = &u;
     }
     if (units == nullptr) {
-        return Fault{Code::UnknownUnit,
-                     prefix + "a(z) " + input.name + " mértékegység nélküli szám"};
+        return Fault{Code::UnknownUnit, fill(tx_utf8(Text::cli_unit_none), {prefix, input.name})};
     }
     std::string names;
     for (const UnitFactor& f : units->units) {
         if (unit == f.unit) {
             char* end = nullptr;
             const long double v = std::strtold(number.c_str(), &end);
-            if (*end != '\0') return Fault{Code::NotANumber, prefix + "nem szám"};
+            if (*end != '\0')
+                return Fault{Code::NotANumber,
+                             fill(tx_utf8(Text::cli_unit_not_a_number), {prefix})};
             // As many digits as the field holds; it rounds them as it reads.
             std::string t;
             for (int digits = 9; digits >= 1; --digits) {
@@ -190,8 +191,8 @@ std::optional<Fault> convert_unit(const InputField& input, const std::string& gi
         }
         names += (names.empty() ? "" : ", ") + std::string(f.unit);
     }
-    return Fault{Code::UnknownUnit, prefix + "ismeretlen mértékegység: '" + unit + "' (" +
-                                        input.name + " mértékegységei: " + names + ")"};
+    return Fault{Code::UnknownUnit,
+                 fill(tx_utf8(Text::cli_unit_unknown), {prefix, unit, input.name, names})};
 }
 
 void store(Design& d, const InputField& input, float value) {

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "texts/texts.h"
+
 namespace teklor::cli {
 
 int write_all(int fd, const char* data, std::size_t n) {
@@ -32,13 +34,13 @@ bool same_file(const struct stat& a, const struct stat& b) {
 
 // What stands at a name that is not a regular file, as a refusal says it.
 std::string not_regular(mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "könyvtár"
-                       : S_ISCHR(mode)  ? "karakteres eszköz"
-                       : S_ISBLK(mode)  ? "blokkeszköz"
-                       : S_ISFIFO(mode) ? "cső (FIFO)"
-                       : S_ISSOCK(mode) ? "foglalat (socket)"
-                                        : "különleges fájl";
-    return std::string(kind) + ", nem közönséges fájl";
+    const Text kind = S_ISDIR(mode)    ? Text::cli_file_kind_directory
+                      : S_ISCHR(mode)  ? Text::cli_file_kind_character_device
+                      : S_ISBLK(mode)  ? Text::cli_file_kind_block_device
+                      : S_ISFIFO(mode) ? Text::cli_file_kind_fifo
+                      : S_ISSOCK(mode) ? Text::cli_file_kind_socket
+                                       : Text::cli_file_kind_special;
+    return fill(tx_utf8(Text::cli_file_kind_not_regular), {tx_utf8(kind)});
 }
 
 // A descriptor closed when the object goes.
@@ -119,7 +121,7 @@ std::string write_file_replacing(const std::string& path, std::string_view text)
         if (file.fd < 0) return std::strerror(errno);
         struct stat held {};
         if (fstat(file.fd, &held) != 0) return std::strerror(errno);
-        if (!S_ISREG(held.st_mode)) return temp + ": az ideiglenes fájl neve foglalt";
+        if (!S_ISREG(held.st_mode)) return fill(tx_utf8(Text::cli_temp_taken), {temp});
         while (flock(file.fd, LOCK_EX) != 0) {
             if (errno != EINTR) return std::strerror(errno);
         }
@@ -133,7 +135,7 @@ std::string write_file_replacing(const std::string& path, std::string_view text)
         // Only a file of this user's own, of one name, is taken over.
         if (fstat(file.fd, &held) != 0) return std::strerror(errno);
         if (held.st_uid != geteuid() || held.st_nlink != 1) {
-            return temp + ": az ideiglenes fájl neve foglalt";
+            return fill(tx_utf8(Text::cli_temp_taken), {temp});
         }
         break;
     }

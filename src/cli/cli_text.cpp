@@ -69,9 +69,13 @@ void print_why(std::ostream& out, const SearchTally& t, const Requirements& req)
     for (size_t k = 0; k < kSafetyFactorCount; ++k) {
         if (req.min_factor[k] > 0) columns.push_back({minimum[k].c_str(), minimum_verdict(k), 8});
     }
-    if (req.self_locking_static) columns.push_back({"önz.álló", Verdict::SelfLockingStatic, 10});
-    if (req.self_locking_dynamic) columns.push_back({"önz.mozgó", Verdict::SelfLockingDynamic, 11});
-    columns.push_back({"megoldás", Verdict::Passed, 10});
+    if (req.self_locking_static)
+        columns.push_back(
+            {tx_utf8(Text::cli_why_lock_static).data(), Verdict::SelfLockingStatic, 10});
+    if (req.self_locking_dynamic)
+        columns.push_back(
+            {tx_utf8(Text::cli_why_lock_dynamic).data(), Verdict::SelfLockingDynamic, 11});
+    columns.push_back({tx_utf8(Text::cli_why_passed).data(), Verdict::Passed, 10});
     const auto row = [&](const std::string& a, const VerdictCounts& c) {
         std::string line = right(a, 6);
         for (const Column& col : columns) line += right(std::to_string(c[col.verdict]), col.width);
@@ -109,10 +113,12 @@ void print_governing(std::ostream& out, const Design& d) {
 Rows solution_list_rows(const Design& d, const std::vector<int>& order) {
     Rows rows = solution_head_rows(d);
     if (rows.size() >= 2) {
-        rows[rows.size() - 2] += "│   S   │ álló │ mozgó";
+        rows[rows.size() - 2] += tx_utf8(Text::cli_solutions_lock_head);
         rows[rows.size() - 1] += "╪═══════╪══════╪══════";
     }
-    const auto yes_no = [](bool v) { return v ? "igen" : " nem"; };
+    const auto yes_no = [](bool v) {
+        return std::string(tx_utf8(v ? Text::cli_solutions_yes : Text::cli_solutions_no));
+    };
     int shown = 0;
     for (int k : order) {
         const auto i = static_cast<size_t>(k);
@@ -122,9 +128,7 @@ Rows solution_list_rows(const Design& d, const std::vector<int>& order) {
         rows.push_back(std::move(row));
     }
     rows.push_back("");
-    rows.push_back(
-        " S: csigatengely def. biztonsága; álló, mozgó: önzáró álló helyzetben, mozgás "
-        "közben");
+    rows.push_back(std::string(tx_utf8(Text::cli_solutions_legend)));
     return rows;
 }
 
@@ -162,10 +166,10 @@ Rows self_locking_rows(const Design& d) {
     };
 }
 
-std::string load_row(const char* label, double value, const char* format = "%7.1f") {
+std::string load_row(Text label, double value, const char* format = "%7.1f") {
     char figure[32];
     std::snprintf(figure, sizeof figure, format, value);
-    return row_of(std::string(" ") + label + "= " + figure);
+    return row_of(" " + std::string(tx_utf8(label)) + "= " + figure);
 }
 
 // The bearing loads of each shaft whose span is given, and the worm's
@@ -173,21 +177,22 @@ std::string load_row(const char* label, double value, const char* format = "%7.1
 Rows bearing_rows(const Design& d) {
     Rows rows;
     if (!d.l1_given && !d.l2_given) return rows;
-    rows = {row_of(""), row_of(""), row_of(" CSAPÁGYTERHELÉSEK"), row_of("")};
-    const auto shaft = [&](const char* head, float span, float axial, float a, float b) {
+    rows = {row_of(""), row_of(""), row_of(std::string(tx_utf8(Text::cli_bearings_heading))),
+            row_of("")};
+    const auto shaft = [&](Text head, float span, float axial, float a, float b) {
         rows.push_back(row_of(""));
         rows.push_back(load_row(head, span));
-        rows.push_back(load_row("                  A csapágy radiális [N] ", a));
-        rows.push_back(load_row("                  B csapágy radiális [N] ", b));
-        rows.push_back(load_row("            Vezető csapágy axiális [N] ", axial));
+        rows.push_back(load_row(Text::cli_bearings_a, a));
+        rows.push_back(load_row(Text::cli_bearings_b, b));
+        rows.push_back(load_row(Text::cli_bearings_axial, axial));
     };
     if (d.l1_given) {
-        shaft("Csigatengely:    csapágytávolság [mm] ", d.l1, d.F_ax1, d.F_A1, d.F_B1);
-        rows.push_back(load_row("               lehajlás a távon   [mm] ", d.f_d_l1, "%7.4f"));
-        rows.push_back(load_row("     biztonsági tényező lehajlásra    ", d.S_d_l1, "%7.2f"));
+        shaft(Text::cli_bearings_worm, d.l1, d.F_ax1, d.F_A1, d.F_B1);
+        rows.push_back(load_row(Text::cli_bearings_deflection, d.f_d_l1, "%7.4f"));
+        rows.push_back(load_row(Text::cli_bearings_safety, d.S_d_l1, "%7.2f"));
     }
     if (d.l2_given) {
-        shaft("Keréktengely:    csapágytávolság [mm] ", d.l2, d.F_ax2, d.F_A2, d.F_B2);
+        shaft(Text::cli_bearings_wheel, d.l2, d.F_ax2, d.F_A2, d.F_B2);
     }
     return rows;
 }
@@ -256,7 +261,8 @@ void write_drive_head_text(std::ostream& out, const DriveLine& line, bool first)
     // Each drive under a line that names it.
     // The user's bytes escaped as in a message: no control reaches the
     // output as it was given.
-    out << (first ? "" : "\n") << "=== " << line.number << ". sor:";
+    out << (first ? "" : "\n")
+        << fill(tx_utf8(Text::cli_drive_head), {std::to_string(line.number)});
     for (const std::string& word : line.words) out << ' ' << escaped(word);
     if (line.too_long) out << ' ' << escaped(line.start) << "…";
     out << '\n';

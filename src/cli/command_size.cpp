@@ -71,20 +71,22 @@ std::optional<long> parse_choice(const std::string& text) {
 
 // The names a refusal lists, after what was given.
 std::string listing(const std::string& refused, const std::vector<std::string>& names) {
-    std::string s = refused + " (lehet: ";
-    for (size_t k = 0; k < names.size(); ++k) s += (k > 0 ? ", " : "") + names[k];
-    return s + ")";
+    std::string joined;
+    for (size_t k = 0; k < names.size(); ++k) joined += (k > 0 ? ", " : "") + names[k];
+    return refused + fill(tx_utf8(Text::cli_size_one_of), {joined});
 }
 
 // The requirements by name: the self-locking verdicts of a solution.
 struct RequirementName {
     const char* name;
     bool Requirements::*flag;
-    const char* meaning;
+    Text meaning;
 };
 constexpr RequirementName kRequirementNames[] = {
-    {"self_locking_static", &Requirements::self_locking_static, "önzáró álló helyzetben"},
-    {"self_locking_dynamic", &Requirements::self_locking_dynamic, "önzáró mozgás közben"},
+    {"self_locking_static", &Requirements::self_locking_static,
+     Text::cli_require_self_locking_static},
+    {"self_locking_dynamic", &Requirements::self_locking_dynamic,
+     Text::cli_require_self_locking_dynamic},
 };
 
 // The requirement of that name on the record's requirements, or a refusal
@@ -99,31 +101,30 @@ std::optional<Fault> add_requirement(Requirements& r, const std::string& name) {
         names.emplace_back(n.name);
     }
     return Fault{Code::UnknownRequirement,
-                 listing("--require " + name + ": ismeretlen követelmény", names)};
+                 listing(fill(tx_utf8(Text::cli_size_unknown_requirement), {name}), names)};
 }
 
 // K=V: the safety factor K must reach V, a number of at least 1.
 std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
-    const std::string prefix = "--min " + given + ": ";
+    const auto refused = [&](Text why) { return fill(tx_utf8(why), {given}); };
     const size_t eq = given.find('=');
     std::vector<std::string> keys;
     for (const SafetyFactor& f : kSafetyFactors) keys.emplace_back(f.key);
     if (eq == std::string::npos) {
-        return Fault{Code::NotAnAssignment, listing(prefix + "K=V alakú legyen", keys)};
+        return Fault{Code::NotAnAssignment, listing(refused(Text::cli_size_min_not_pair), keys)};
     }
     const std::string key = given.substr(0, eq);
     const auto k = std::find(keys.begin(), keys.end(), key);
     if (k == keys.end()) {
-        return Fault{Code::UnknownFactor, listing(prefix + "ismeretlen biztonsági tényező", keys)};
+        return Fault{Code::UnknownFactor, listing(refused(Text::cli_size_min_unknown), keys)};
     }
     const std::string value = given.substr(eq + 1);
     char* end = nullptr;
     const float v = value.empty() ? NAN : std::strtof(value.c_str(), &end);
     if (value.empty() || *end != '\0' || !std::isfinite(v)) {
-        return Fault{Code::NotANumber, prefix + "nem szám"};
+        return Fault{Code::NotANumber, refused(Text::cli_size_min_not_number)};
     }
-    if (!(v >= 1))
-        return Fault{Code::OutOfRange, prefix + "a legkisebb biztonsági tényező legalább 1"};
+    if (!(v >= 1)) return Fault{Code::OutOfRange, refused(Text::cli_size_min_below_1)};
     r.min_factor[static_cast<size_t>(k - keys.begin())] = v;
     return std::nullopt;
 }
@@ -137,8 +138,9 @@ std::optional<Fault> sort_order(const Design& d, const std::string& given,
         key = given.substr(0, colon);
         const std::string way = given.substr(colon + 1);
         if (way != "asc" && way != "desc") {
-            return Fault{Code::UnknownSortDirection,
-                         listing("--sort " + given + ": ismeretlen irány", {"asc", "desc"})};
+            return Fault{
+                Code::UnknownSortDirection,
+                listing(fill(tx_utf8(Text::cli_size_sort_direction), {given}), {"asc", "desc"})};
         }
         descending = way == "desc";
     }
@@ -147,7 +149,7 @@ std::optional<Fault> sort_order(const Design& d, const std::string& given,
         std::vector<std::string> names;
         for (const SolutionField& c : solution_fields()) names.emplace_back(c.name);
         return Fault{Code::UnknownSortKey,
-                     listing("--sort " + given + ": ismeretlen oszlop", names)};
+                     listing(fill(tx_utf8(Text::cli_size_sort_column), {given}), names)};
     }
     order = solution_order(d, *f, descending.value_or(f->descending));
     return std::nullopt;
@@ -182,7 +184,8 @@ std::optional<Fault> asked_of(const Options& o, Asked& a) {
             std::string value;
             if (w == name) {
                 if (k + 1 >= o.assignments.size()) {
-                    return Fault{Code::MissingValue, "hiányzik a kapcsoló értéke: " + name};
+                    return Fault{Code::MissingValue,
+                                 fill(tx_utf8(Text::cli_size_line_value_missing), {name})};
                 }
                 value = o.assignments[++k];
             } else if (w.rfind(name + "=", 0) == 0) {
@@ -297,34 +300,27 @@ Outcome size(const Options& given, const Streams& io) {
 void declare(CLI::App& sub, Options& o) {
     declare_drive(
         sub, o, [](const Writer& w) { return w.size != nullptr; }, &Writer::help_size);
-    sub.add_flag("--why", o.why, "a szöveg után: mi vetette el a változatokat, tengelytávonként");
-    sub.add_option("--choose", o.choose,
-                   "a K. megoldás eredményképernyői (a lista sorrendjében); all: minden megoldás "
-                   "eredményei")
+    sub.add_flag("--why", o.why, std::string(tx_utf8(Text::cli_size_why_help)));
+    sub.add_option("--choose", o.choose, std::string(tx_utf8(Text::cli_size_choose_help)))
         ->type_name("K|all");
-    std::string requirements = "követelmény a megoldásoktól:";
+    std::string requirements;
     for (const RequirementName& n : kRequirementNames) {
-        requirements += std::string(" ") + n.name + " (" + n.meaning + ")";
+        requirements += std::string(" ") + n.name + " (" + std::string(tx_utf8(n.meaning)) + ")";
     }
-    sub.add_option("--require", o.require, requirements + "; ismételhető")->type_name("NÉV");
+    sub.add_option("--require", o.require,
+                   fill(tx_utf8(Text::cli_size_require_help), {requirements}))
+        ->type_name(std::string(tx_utf8(Text::cli_size_name_value)));
     std::string factors;
     for (const SafetyFactor& f : kSafetyFactors)
         factors += std::string(factors.empty() ? "" : ", ") + f.key;
-    sub.add_option(
-           "--min", o.minimum,
-           "a K biztonsági tényező (" + factors + ") legalább V legyen (V ≥ 1); ismételhető")
+    sub.add_option("--min", o.minimum, fill(tx_utf8(Text::cli_size_min_help), {factors}))
         ->type_name("K=V");
     std::string columns;
     for (const SolutionField& f : solution_fields())
         columns += std::string(columns.empty() ? "" : " ") + std::string(f.name);
-    sub.add_option("--sort", o.sort,
-                   "a lista sorrendje egy oszlopa szerint (" + columns +
-                       "); alapértelmezés: eta és a biztonsági tényezők csökkenő, a többi növekvő "
-                       "sorrendben")
-        ->type_name("KULCS[:asc|:desc]");
-    sub.footer(input_table(Task::Size) +
-               "\nKilépési kód: 0 van megoldás, 1 nincs megoldás, 2 hibás parancssor vagy "
-               "bemenő adat.");
+    sub.add_option("--sort", o.sort, fill(tx_utf8(Text::cli_size_sort_help), {columns}))
+        ->type_name(std::string(tx_utf8(Text::cli_size_key_value)) + "[:asc|:desc]");
+    sub.footer(input_table(Task::Size) + std::string(tx_utf8(Text::cli_size_footer)));
 }
 
 std::optional<Refusal> operands(CLI::App& sub, Options& o, const std::vector<std::string>& words) {

@@ -50,15 +50,12 @@ int run_drive(Task task, DriveCommand command, const char* name, Options& o, con
         // one after another on standard output).
         if (!o.documents.empty()) {
             const Document& doc = o.documents.front();
-            return refuse(io,
-                          {Code::StdinNotAlone,
-                           std::string("a - (bemenő adatok a szabványos bemenetről) mellett a ") +
-                               doc.writer->option + " nem adható meg: minden sor ugyanabba a " +
-                               "fájlba írna",
-                           name});
+            return refuse(
+                io, {Code::StdinNotAlone,
+                     fill(tx_utf8(Text::cli_stdin_with_document), {doc.writer->option}), name});
         }
         if (io.in == nullptr)
-            return refuse(io, {Code::StdinUnreadable, "nincs szabványos bemenet"});
+            return refuse(io, {Code::StdinUnreadable, std::string(tx_utf8(Text::cli_no_stdin))});
         return run_lines(task, command, o, io);
     }
     Outcome r = command(o, io);
@@ -88,12 +85,13 @@ std::optional<Fault> span_refusal(const Design& d) {
     for (const InputField& input : inputs_of(Task::Check, true)) {
         if (input.number == f.span) name = input.name;
     }
-    const std::string span = name + " = " + plain_number(d.*f.span) + " mm: ";
+    const std::string span = name + " = " + plain_number(d.*f.span) + " mm";
     if (f.kind == SpanFault::Kind::NotPositive)
-        return Fault{Code::SpanNotPositive, span + "a csapágytávolság pozitív szám legyen"};
+        return Fault{Code::SpanNotPositive, fill(tx_utf8(Text::cli_span_not_positive), {span})};
     const char* least = f.span == &Design::l1 ? "l_span" : "b2";
-    return Fault{Code::SpanTooShort, span + "kisebb a tengely legkisebb csapágytávolságánál (" +
-                                         least + " = " + plain_number(f.least) + " mm)"};
+    return Fault{Code::SpanTooShort,
+                 fill(tx_utf8(Text::cli_span_too_short),
+                      {span, least + std::string(" = ") + plain_number(f.least) + " mm"})};
 }
 
 }  // namespace teklor::cli

@@ -7,6 +7,7 @@
 #include "cli/drive_command.h"
 #include "cli/drive_lines.h"
 #include "cli/exit_status.h"
+#include "texts/texts.h"
 
 namespace teklor::cli {
 
@@ -15,7 +16,7 @@ namespace {
 // A line longer than the reading takes: refused with its first bytes only.
 Refusal too_long(const DriveLine& l) {
     return Refusal{Code::LineTooLong,
-                   "a sor hosszabb " + std::to_string(kLineLimit) + " bájtnál: '" + l.start + "…'"};
+                   fill(tx_utf8(Text::cli_line_too_long), {std::to_string(kLineLimit), l.start})};
 }
 
 }  // namespace
@@ -55,13 +56,11 @@ int run_lines(Task task, DriveCommand command, const Options& o, const Streams& 
     } catch (const std::system_error& e) {
         // Standard input that cannot be read (a directory, a closed
         // descriptor, a failing device) is no end of the input.
-        return refuse(io,
-                      {Code::StdinUnreadable, std::string("a szabványos bemenet nem olvasható: ") +
-                                                  std::strerror(e.code().value())});
+        return refuse(io, {Code::StdinUnreadable, fill(tx_utf8(Text::cli_stdin_unreadable),
+                                                       {std::strerror(e.code().value())})});
     } catch (const std::bad_alloc&) {
-        return refuse(
-            io, {Code::StdinUnreadable,
-                 std::string("a szabványos bemenet nem olvasható: ") + std::strerror(ENOMEM)});
+        return refuse(io, {Code::StdinUnreadable,
+                           fill(tx_utf8(Text::cli_stdin_unreadable), {std::strerror(ENOMEM)})});
     }
     return status.status();
 }

@@ -85,7 +85,9 @@ std::string input_table(Task task) {
     for (const InputField& input : inputs_of(task, true)) {
         const Range r = input.range(d);
         out << "  " << field(input.name, 11) << field(*input.unit ? input.unit : "-", 7)
-            << field(input.optional() ? "nincs" : plain_number(input.value(d)), 10)
+            << field(input.optional() ? head(Text::cli_help_no_default)
+                                      : plain_number(input.value(d)),
+                     10)
             << field(plain_number(r.min) + " … " + plain_number(r.max), 15)
             << tx_utf8(input.meaning);
         if (input.range_note) out << " (" << tx_utf8(*input.range_note) << ")";

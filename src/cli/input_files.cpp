@@ -38,6 +38,12 @@ void words_of_file(std::string_view text, std::vector<std::string>& words) {
     }
 }
 
+// The refusal of a file above the limit.
+std::string too_large(const std::string& name) {
+    return fill(tx_utf8(Text::cli_at_file_too_large),
+                {name, std::to_string(kInputFileLimit / (1024 * 1024))});
+}
+
 // What stands in @FILE, read whole when it is a regular file of at most
 // kInputFileLimit bytes; anything else (a directory, a device, a pipe that
 // might never end) is refused without reading it.
@@ -51,11 +57,9 @@ std::optional<Fault> read_input_file(const std::string& path, std::vector<std::s
     std::optional<Fault> fault;
     std::string text;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        fault = Fault{Code::NotARegularFile, name + ": nem közönséges fájl"};
+        fault = Fault{Code::NotARegularFile, fill(tx_utf8(Text::cli_at_file_not_regular), {name})};
     } else if (st.st_size > static_cast<off_t>(kInputFileLimit)) {
-        fault = Fault{Code::FileTooLarge, name + ": a fájl nagyobb " +
-                                              std::to_string(kInputFileLimit / (1024 * 1024)) +
-                                              " MiB-nál"};
+        fault = Fault{Code::FileTooLarge, too_large(name)};
     } else {
         // At most one byte beyond the limit is read: a file that grew
         // meanwhile is refused all the same.
@@ -64,16 +68,14 @@ std::optional<Fault> read_input_file(const std::string& path, std::vector<std::s
             const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                fault = Fault{Code::FileUnreadable,
-                              name + ": a fájl nem olvasható: " + std::strerror(errno)};
+                fault = Fault{Code::FileUnreadable, fill(tx_utf8(Text::cli_at_file_unreadable),
+                                                         {name, std::strerror(errno)})};
                 break;
             }
             if (n == 0) break;
             text.append(buf, static_cast<size_t>(n));
             if (text.size() > kInputFileLimit) {
-                fault = Fault{Code::FileTooLarge,
-                              name + ": a fájl nagyobb " +
-                                  std::to_string(kInputFileLimit / (1024 * 1024)) + " MiB-nál"};
+                fault = Fault{Code::FileTooLarge, too_large(name)};
                 break;
             }
         }

@@ -125,11 +125,12 @@ void add_result_properties(std::vector<Property>& results, const ResultField& f)
     results.push_back(reads(integer(name, "", meaning), read));
     std::vector<std::string> names(f.choices.begin(), f.choices.end());
     names.emplace_back();  // a value outside the choices
-    results.push_back(reads(text(name + "_name", "the name of " + name, names),
-                            [&f](const Property&, const Source& s) -> std::optional<Json> {
-                                if (stage_of(f) > reached(s)) return std::nullopt;
-                                return std::string(f.choice_name(s.d).value_or(""));
-                            }));
+    results.push_back(reads(
+        text(name + "_name", fill(tx_utf8(Text::cli_schema_result_choice_name), {name}), names),
+        [&f](const Property&, const Source& s) -> std::optional<Json> {
+            if (stage_of(f) > reached(s)) return std::nullopt;
+            return std::string(f.choice_name(s.d).value_or(""));
+        }));
 }
 
 // ---- names of the choices and the outcomes -------------------------------------
@@ -360,9 +361,10 @@ Property inputs_property(Task task) {
         };
         if (input.optional()) {
             // Present when given.
-            props.push_back(reads(
-                number(input.name, unit, std::string(tx_utf8(input.meaning)) + " (ha megadták)"),
-                read));
+            props.push_back(reads(number(input.name, unit,
+                                         std::string(tx_utf8(input.meaning)) +
+                                             std::string(tx_utf8(Text::cli_schema_if_given))),
+                                  read));
         } else if (input.choice != nullptr || !input.real) {
             props.push_back(always(reads(
                 integer(input.name, input.choice ? "" : unit, std::string(tx_utf8(input.meaning))),
@@ -534,7 +536,7 @@ std::vector<Property> count_properties() {
     std::vector<Property> v;
     for (const auto& [verdict, key] : rejections()) {
         const Verdict which = verdict;
-        const std::string meaning = std::string("elvetve: ") + key;
+        const std::string meaning = fill(tx_utf8(Text::cli_schema_rejected_by), {key});
         if (!is_requirement(verdict)) {
             v.push_back(
                 always(reads(integer(key, "", meaning), [which](const Property&, const Source& s) {
@@ -543,11 +545,12 @@ std::vector<Property> count_properties() {
             continue;
         }
         // A requirement's count only where it was asked.
-        v.push_back(reads(integer(key, "", meaning + " (ha a követelményt megadták)"),
-                          [which](const Property&, const Source& s) -> std::optional<Json> {
-                              if (!asked(s.d.require, which)) return std::nullopt;
-                              return (*s.counts)[which];
-                          }));
+        v.push_back(
+            reads(integer(key, "", meaning + std::string(tx_utf8(Text::cli_schema_if_required))),
+                  [which](const Property&, const Source& s) -> std::optional<Json> {
+                      if (!asked(s.d.require, which)) return std::nullopt;
+                      return (*s.counts)[which];
+                  }));
     }
     return v;
 }

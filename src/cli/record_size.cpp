@@ -119,9 +119,7 @@ Property make_size_shape() {
     std::vector<Property> sizing{
         reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_solutions))),
               value_if(searched, [](const Source& s) { return Json(s.d.a); })),
-        nests(array("solutions",
-                    "a megoldások a lista sorrendjében (--sort; alapértelmezés szerint ahogy a "
-                    "megoldástábla tárolja)",
+        nests(array("solutions", std::string(tx_utf8(Text::cli_schema_solutions)),
                     solution_properties()),
               where(searched),
               [](const Source& s, const auto& each) {

@@ -68,6 +68,8 @@ for args in (["--lang", "xx", "check"], ["check", "--lang"], ["--lang=", "check"
 
 # ---- English outputs, no Hungarian in them ---------------------------------
 
+STREAM = "P1=3 n1=24\nz2=44\nP1=x\n\ni_nom=30\n"
+
 SVG = "{http://www.w3.org/2000/svg}"
 
 
@@ -127,8 +129,6 @@ def document_texts(tmp):
 
 
 with tempfile.TemporaryDirectory() as tmp:
-    # The sizing's newest options and columns (requirements, sorting) and
-    # the optional inputs' schema notes have no English yet.
     english = {
         "check": run(["--lang", "en", "check"]).stdout,
         "size --choose": run(["--lang", "en", "size", "--choose", "3"]).stdout,
@@ -139,6 +139,22 @@ with tempfile.TemporaryDirectory() as tmp:
         "no solution": run(["--lang", "en", "size", "P1=500", "i_nom=7", "a_min=500"]).stdout,
         "ratio stop": run(["--lang", "en", "check", "z2=44"]).stdout,
         "gear data refused": run(["--lang", "en", "check", "q=2"]).stderr,
+        "size --help": run(["--lang", "en", "size", "--help"]).stdout,
+        "size --why": run(["--lang", "en", "size", "--why", "--require", "self_locking_static",
+                           "--min", "S_f=1.2"]).stdout,
+        "size with bearing spans": run(["--lang", "en", "size", "--choose", "1", "l1=300",
+                                        "l2=400"]).stdout,
+        "fields": run(["--lang", "en", "fields"]).stdout,
+        "fields --schema size": run(["--lang", "en", "fields", "--schema", "size"]).stdout,
+        "drives of standard input": run(["--lang", "en", "check", "-"], stdin=STREAM).stdout,
+        "refused sizing options": "".join(
+            run(["--lang", "en", "size"] + args).stderr
+            for args in (["--require", "x"], ["--min", "S_f"], ["--min", "X=2"],
+                         ["--min", "S_f=0.5"], ["--sort", "eta:up"], ["--sort", "x"])),
+        "refused files": "".join(
+            run(["--lang", "en", "check"] + args, stdin="").stderr
+            for args in (["@/dev/null"], ["-", "--svg", os.path.join(tmp, "d.svg")],
+                         ["P1=2kg"], ["l1=1"])),
     }
     english.update(document_texts(tmp))
     for what, text in english.items():
@@ -149,6 +165,8 @@ with tempfile.TemporaryDirectory() as tmp:
     for what, words in (("check", ["Centre distance", "Efficiency", "safety factor"]),
                         ("check --help", ["centre distance"]),
                         ("check --svg", ["Centre distance", "Lead angle", "Worm material"]),
+                        ("drives of standard input", ["=== line 1:", "=== line 2:"]),
+                        ("size with bearing spans", ["BEARING LOADS", "Locating bearing"]),
                         ("check --html", ["Centre distance", "Safety factors",
                                           "Efficiency of the drive", "Bearing loads"])):
         for w in words:
@@ -176,7 +194,6 @@ def documents(out):
         return [json.loads(l) for l in out.splitlines() if l.strip()]
 
 
-STREAM = "P1=3 n1=24\nz2=44\nP1=x\n\ni_nom=30\n"
 for args, stdin in ((["check", "--json"], None), (["check", "z2=44", "--json"], None),
                     (["size", "--json"], None), (["size", "--choose", "3", "--json"], None),
                     (["size", "--choose", "all", "--json"], None),
