@@ -91,19 +91,21 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 # The JSON Schemas of the machine-readable output, made from the program's
-# field lists (the suite checks that doc/ holds these).
+# field lists (the suite checks that doc/ holds these), in the program's own
+# language whatever the caller's locale says.
 schema: build
-	./$(BUILD)/teklor fields --schema check > doc/teklor-check.schema.json
-	./$(BUILD)/teklor fields --schema size > doc/teklor-size.schema.json
+	./$(BUILD)/teklor --lang hu fields --schema check > doc/teklor-check.schema.json
+	./$(BUILD)/teklor --lang hu fields --schema size > doc/teklor-size.schema.json
 
 # The pictures of doc/ the README shows: the default drive's drawing (dated
 # as the suite checks it) and the first page of its calculation record, with
-# rsvg-convert and Chromium.
+# rsvg-convert and Chromium; in the program's own language, as the suite
+# checks them.
 PICTURE_DATE = 1798156800
 pictures: build
-	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor check --svg doc/drawing.svg
+	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor --lang hu check --svg doc/drawing.svg
 	rsvg-convert -d 100 -p 100 -b white doc/drawing.svg -o doc/drawing.png
-	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor check --html $(BUILD)/record.html \
+	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor --lang hu check --html $(BUILD)/record.html \
 	    --title "Szállítószalag hajtóműve" --number "TK-2026-001"
 	python3 tools/record_picture.py $(BUILD)/record.html doc/record.png
 
