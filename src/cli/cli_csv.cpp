@@ -5,6 +5,7 @@
 #include "cli/cli_writers.h"
 #include "cli/csv.h"
 #include "cli/record.h"
+#include "cli/record_parts.h"
 
 namespace teklor::cli {
 
@@ -32,8 +33,9 @@ class Table {
 
     void head(std::ostream& out) const { write_csv_row(out, header_); }
 
-    void rows(std::ostream& out, const Json& record) const {
-        for (const std::vector<std::string>& own : table_.rows(record)) {
+    // The rows of the record of s, read straight from it.
+    void rows(std::ostream& out, const Source& s) const {
+        for (const std::vector<std::string>& own : table_.rows_from(s)) {
             // The error column is empty for a drive.
             std::vector<std::string> r{own[line_], own[code_], std::string()};
             r.reserve(header_.size());
@@ -76,13 +78,13 @@ void write_csv_head(std::ostream& out, const RunStart& start) {
 
 void write_check_csv(std::ostream& out, const CheckOutcome& o) {
     if (o.line == 0) check_table().head(out);
-    check_table().rows(out, check_record(o));
+    check_table().rows(out, check_source(o));
 }
 
 void write_size_csv(std::ostream& out, const SizeOutcome& o) {
     const Table& t = size_table(o.every);
     if (o.line == 0) t.head(out);
-    t.rows(out, size_record(o));
+    t.rows(out, size_source(o));
 }
 
 void write_bad_line_csv(std::ostream& out, const RunStart& start, const BadLine& b) {

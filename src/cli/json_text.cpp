@@ -119,18 +119,21 @@ char* put_json_number(char* p, float v) {
         std::memcpy(p, "null", 4);
         return p + 4;
     }
+    // to_chars' scientific form: [-]d[.ddd]e(+|-)dd[d]
     char sci[32];
-    const auto r = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
-    const char* const end = r.ptr;
-    const char* e = sci;
-    while (*e != 'e') ++e;
+    const char* const end =
+        std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
+    const char* c = sci + (sci[0] == '-' ? 1 : 0);
     char digits[16];
     int k = 0;
-    for (const char* c = sci; c < e; ++c) {
-        if (*c >= '0' && *c <= '9') digits[k++] = *c;
+    digits[k++] = *c++;
+    if (*c == '.') {
+        for (++c; *c != 'e'; ++c) digits[k++] = *c;
     }
+    const bool below_one = c[1] == '-';
     int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    for (c += 2; c < end; ++c) exponent = 10 * exponent + (*c - '0');
+    if (below_one) exponent = -exponent;
     // value = 0.digits times 10^n
     const int n = exponent + 1;
     constexpr int kMinExp = -4;

@@ -121,6 +121,7 @@ Json schema_of(const Property& root, const std::vector<Property>& bad_line,
 // giving one row each.
 class CsvTable {
   public:
+    // The table of root's output (root outlives it).
     CsvTable(const Property& root, const std::string& rows_of = "");
 
     const std::vector<std::string>& header() const { return header_; }
@@ -130,15 +131,23 @@ class CsvTable {
     // absent or null property is an empty field.  One row, or one per item
     // of rows_of (and one with those columns empty when it has none).
     std::vector<std::vector<std::string>> rows(const Json& output) const;
+    // The same rows of the output of s, each cell read straight as the
+    // output's tree would give it, without the tree (where nothing on the
+    // way to the rows' items is read whole).
+    std::vector<std::vector<std::string>> rows_from(const Source& s) const;
 
   private:
     struct Column {
         std::vector<std::string> keys;  // the path
         bool in_item;                   // below rows_of: read from the item
+        // The properties along the path (from the item's for in_item).
+        std::vector<const Property*> chain;
     };
+    const Property* root_;
     std::vector<std::string> header_;
     std::vector<Column> columns_;
     std::vector<std::string> rows_of_;
+    std::vector<const Property*> rows_chain_;  // the properties down to rows_of
 };
 
 // Name, unit and meaning of every property, nested ones indented under

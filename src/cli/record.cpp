@@ -560,8 +560,6 @@ const Property& check_shape() {
     return p;
 }
 
-namespace {
-
 Source check_source(const CheckOutcome& o) {
     Rating rating = Rating::Rated;
     if (o.stop != CheckStop::None && o.stop != CheckStop::Ratio) {
@@ -571,8 +569,6 @@ Source check_source(const CheckOutcome& o) {
     }
     return Source{.d = o.design, .check = &o, .root = &check_shape(), .rating = rating};
 }
-
-}  // namespace
 
 Json check_record(const CheckOutcome& o) {
     return object_of(check_shape().properties, check_source(o));

@@ -32,6 +32,10 @@ struct Source {
     const VerdictCounts* counts = nullptr;  // an object of rejection counts
 };
 
+// The sources of the root objects of a check's and a sizing's record.
+Source check_source(const CheckOutcome& o);
+Source size_source(const SizeOutcome& o);
+
 // A count of teeth or threads: written as an integer when it is whole.
 Json whole(float v);
 

@@ -196,15 +196,11 @@ const Property& size_shape() {
     return p;
 }
 
-namespace {
-
 Source size_source(const SizeOutcome& o) {
     const Rating rating =
         o.stop == CheckStop::None && !o.every && o.chosen > 0 ? Rating::Rated : Rating::None;
     return Source{.d = o.design, .size = &o, .root = &size_shape(), .rating = rating};
 }
-
-}  // namespace
 
 Json size_record(const SizeOutcome& o) {
     return object_of(size_shape().properties, size_source(o));

@@ -190,5 +190,28 @@ TEST(OutputShapeTest, WrittenStraightAsTheTreeOfTheSameReadingsIsWritten) {
               R"("built":{"a":1,"b":[1.5,"x\"y",null,true]},"pick":[{"item":1}],"kind":"odd"})");
 }
 
+// The CSV rows read straight as the tree of the same readings gives them:
+// one row, a row per item of an array, a row per item of an either's
+// array (and one for its number).
+TEST(OutputShapeTest, CsvRowsReadStraightAsTheTreeGivesThem) {
+    Property root;
+    root.properties = readings();
+    const Design d;
+    for (const char* rows_of : {"", "items", "pick"}) {
+        const CsvTable table(root, rows_of);
+        for (int item = 0; item <= 6; ++item) {
+            const Source s{.d = d, .item = item};
+            EXPECT_EQ(table.rows_from(s), table.rows(object_of(root.properties, s)))
+                << "rows of '" << rows_of << "', item " << item;
+        }
+    }
+    const CsvTable picks(root, "pick");
+    EXPECT_EQ(picks.header(), (Strings{"item", "same.half", "maybe.item", "pick.item", "kind"}));
+    EXPECT_EQ(picks.rows_from(Source{.d = d, .item = 3}),
+              (std::vector<Strings>{{"3", "1.5", "", "1", "odd"},
+                                    {"3", "1.5", "", "2", "odd"},
+                                    {"3", "1.5", "", "3", "odd"}}));
+}
+
 }  // namespace
 }  // namespace teklor::cli

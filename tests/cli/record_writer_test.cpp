@@ -3,7 +3,8 @@
 // write_size_record, write_bad_line_record), against the library's tree of
 // the same record dumped in its layout (write_json), byte for byte, on one
 // line and indented; the tree written by the straight text writer
-// (append_json) too.  Over the checks of 20,000 drives drawn as the
+// (append_json) too; and the CSV rows read straight against those taken
+// from the tree.  Over the checks of 20,000 drives drawn as the
 // engine's equivalence test draws them (every stop and every end of the
 // heat balance among them), the sizings of random searches as a list, with
 // a solution chosen and with every solution rated, and lines that hold no
@@ -20,7 +21,9 @@
 #include "cli/cli_json.h"
 #include "cli/cli_outcome.h"
 #include "cli/json_text.h"
+#include "cli/output_shape.h"
 #include "cli/record.h"
+#include "cli/record_parts.h"
 #include "rating/rating.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
@@ -46,14 +49,30 @@ void expect_same_text(const Json& record, const Write& write, const std::string&
     }
 }
 
+// The CSV rows read straight from the record's source against those taken
+// from its tree.
+void expect_same_rows(const CsvTable& table, const Json& record, const Source& s,
+                      const std::string& what) {
+    ASSERT_EQ(table.rows_from(s), table.rows(record)) << what << ", CSV";
+}
+
 void expect_same_check(const CheckOutcome& o, const std::string& what) {
+    const Json record = check_record(o);
     expect_same_text(
-        check_record(o), [&](JsonText& w) { write_check_record(w, o); }, what);
+        record, [&](JsonText& w) { write_check_record(w, o); }, what);
+    static const CsvTable table(check_shape());
+    expect_same_rows(table, record, check_source(o), what);
 }
 
 void expect_same_size(const SizeOutcome& o, const std::string& what) {
+    const Json record = size_record(o);
     expect_same_text(
-        size_record(o), [&](JsonText& w) { write_size_record(w, o); }, what);
+        record, [&](JsonText& w) { write_size_record(w, o); }, what);
+    // A row per solution listed, and per solution chosen.
+    static const CsvTable solutions(size_shape(), "solutions");
+    static const CsvTable chosen(size_shape(), "chosen");
+    expect_same_rows(solutions, record, size_source(o), what + ", solutions");
+    expect_same_rows(chosen, record, size_source(o), what + ", chosen");
 }
 
 // A drive checked as the check command checks it.
