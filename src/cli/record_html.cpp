@@ -22,13 +22,26 @@ std::string t(Text id) {
     return std::string(tx_utf8(id));
 }
 
+// A row's symbol: letters and figures the same in every language, or one
+// whose subscript is a word (oil, permitted, bearing), from the catalogue.
+class Symbol {
+  public:
+    Symbol(const char* same) : same_(same) {}
+    Symbol(Text worded) : worded_(worded) {}
+    std::string text() const { return same_ ? same_ : t(worded_); }
+
+  private:
+    const char* same_ = nullptr;
+    Text worded_{};
+};
+
 // A result or input as a row: its record field's name, the symbol (an
 // underscore starts its subscript), its name in the catalogue, the unit
 // shown when it differs from the field's own, the factor to it and the
 // decimals it is shown to.
 struct Row {
     const char* key;
-    const char* symbol;
+    Symbol symbol;
     Text name;
     const char* unit = nullptr;
     double factor = 1;
@@ -81,15 +94,15 @@ const std::vector<Group>& groups() {
         {Text::cli_record_group_thermal,
          {{"P1", "P_1", Text::cli_record_row_P1},
           {"P2", "P_2", Text::cli_record_row_P2},
-          {"P_tooth", "P_vz", Text::cli_record_row_P_tooth},
-          {"P_bearing", "P_vcs", Text::cli_record_row_P_bearing},
-          {"P_idle", "P_v0", Text::cli_record_row_P_idle},
+          {"P_tooth", Text::cli_record_symbol_P_tooth, Text::cli_record_row_P_tooth},
+          {"P_bearing", Text::cli_record_symbol_P_bearing, Text::cli_record_row_P_bearing},
+          {"P_idle", Text::cli_record_symbol_P_idle, Text::cli_record_row_P_idle},
           {"eta", "η", Text::cli_record_row_eta, "%", kPercent},
           {"eta_z", "η_z", Text::cli_record_row_eta_z, "%", kPercent},
           {"v_s", "v_s", Text::cli_record_row_v_s},
           {"mu", "μ", Text::cli_record_row_mu},
           {"theta_amb", "ϑ_0", Text::cli_record_row_theta_amb},
-          {"theta_oil", "ϑ_olaj", Text::cli_record_row_theta_oil},
+          {"theta_oil", Text::cli_record_symbol_theta_oil, Text::cli_record_row_theta_oil},
           {"theta_max", "ϑ_max", Text::cli_record_row_theta_max}}},
         {Text::cli_record_group_self_locking,
          {{"rho_0", "ρ_0", Text::cli_record_row_rho_0, "°", kDegrees},
@@ -107,14 +120,14 @@ const std::vector<Group>& groups() {
           {"forced_lube", "", Text::cli_record_row_forced_lube}}},
         {Text::cli_record_group_capacity,
          {{"p_eq", "p", Text::cli_record_row_p_eq},
-          {"p_perm", "p_meg", Text::cli_record_row_p_perm},
+          {"p_perm", Text::cli_record_symbol_p_perm, Text::cli_record_row_p_perm},
           {"sigma_b", "σ_b", Text::cli_record_row_sigma_b},
-          {"sigma_b_perm", "σ_b,meg", Text::cli_record_row_sigma_b_perm},
+          {"sigma_b_perm", Text::cli_record_symbol_sigma_b_perm, Text::cli_record_row_sigma_b_perm},
           {"l_span", "l_min", Text::cli_record_row_l_span},
           {"l_max", "l_max", Text::cli_record_row_l_max},
           {"f_d", "f_min", Text::cli_record_row_f_d},
           {"f_max", "f_max", Text::cli_record_row_f_max},
-          {"f_perm", "f_meg", Text::cli_record_row_f_perm},
+          {"f_perm", Text::cli_record_symbol_f_perm, Text::cli_record_row_f_perm},
           {"S_d_max", "S_max", Text::cli_record_row_S_d_max}}},
         {Text::cli_record_group_forces,
          {{"F_t1", "F_t1", Text::cli_record_row_F_t1},
@@ -350,9 +363,9 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
             if (record.contains("results") && record["results"].contains(key + "_name"))
                 value = xml_escaped(record["results"][key + "_name"].get<std::string>());
             const std::string unit = r.unit ? r.unit : field_unit(key, source.task);
-            rows += "<tr data-key=\"" + key + "\"><td>" + symbol_html(r.symbol) + "</td><td>" +
-                    xml_escaped(t(r.name)) + "</td><td class=\"num\">" + value + "</td><td>" +
-                    unit_html(unit) + "</td></tr>\n";
+            rows += "<tr data-key=\"" + key + "\"><td>" + symbol_html(r.symbol.text()) +
+                    "</td><td>" + xml_escaped(t(r.name)) + "</td><td class=\"num\">" + value +
+                    "</td><td>" + unit_html(unit) + "</td></tr>\n";
         }
         if (rows.empty()) continue;
         out += std::string("<section class=\"results") + (first ? " first-result" : "") +

@@ -118,7 +118,11 @@ def document_texts(tmp):
         out[name + " --svg"] = svg_text(files["svg"])
         out[name + " --html"] = html_text(files["html"])
         with open(files["html"], encoding="utf-8") as f:
-            expect('<html lang="en">' in f.read(), "%s --html is not marked English" % name)
+            html = f.read()
+        expect('<html lang="en">' in html, "%s --html is not marked English" % name)
+        # Symbols whose subscripts are Hungarian words (oil, permitted, bearing).
+        worded = re.findall(r"<sub>(?:olaj|meg|b,meg|vz|vcs)</sub>", html)
+        expect(not worded, "%s --html has Hungarian subscripts: %s" % (name, worded))
         with open(files["dxf"], "rb") as f:
             en_dxf = f.read()
         run(args + ["--dxf", files["dxf"]])
