@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <sstream>
 #include <streambuf>
@@ -111,19 +113,22 @@ class Sink : public std::streambuf {
     size_t counted_ = 0;
 };
 
+// One `teklor check - FORMAT` over the sweep; the bytes it wrote.
+size_t stream_once(const std::string& input, const char* format) {
+    const std::vector<std::string> args{"check", "-", format};
+    std::istringstream in(input);
+    Sink sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    teklor::cli::Streams io{out, err, false, &in};
+    benchmark::DoNotOptimize(teklor::cli::run_command_line(args, io));
+    return sink.bytes();
+}
+
 void run_stream(benchmark::State& state, const char* format) {
     const std::string input = sweep();
-    const std::vector<std::string> args{"check", "-", format};
     size_t bytes = 0;
-    for (auto _ : state) {
-        std::istringstream in(input);
-        Sink sink;
-        std::ostream out(&sink);
-        std::ostringstream err;
-        teklor::cli::Streams io{out, err, false, &in};
-        benchmark::DoNotOptimize(teklor::cli::run_command_line(args, io));
-        bytes = sink.bytes();
-    }
+    for (auto _ : state) bytes = stream_once(input, format);
     per_drive(state);
     state.counters["out_bytes"] = static_cast<double>(bytes);
 }
@@ -140,15 +145,17 @@ teklor::CheckStop rate_as_checked(teklor::Design& d) {
     return stop;
 }
 
+void rate_alone(const std::vector<teklor::Design>& drives) {
+    for (const teklor::Design& start : drives) {
+        teklor::Design d = start;
+        rate_as_checked(d);
+        benchmark::DoNotOptimize(d.S_d);
+    }
+}
+
 void BM_CheckRatingAlone(benchmark::State& state) {
     const std::vector<teklor::Design> drives = sweep_records();
-    for (auto _ : state) {
-        for (const teklor::Design& start : drives) {
-            teklor::Design d = start;
-            rate_as_checked(d);
-            benchmark::DoNotOptimize(d.S_d);
-        }
-    }
+    for (auto _ : state) rate_alone(drives);
     per_drive(state);
 }
 BENCHMARK(BM_CheckRatingAlone)->Unit(benchmark::kMillisecond);
@@ -216,5 +223,44 @@ void BM_CheckStreamCsv(benchmark::State& state) {
     run_stream(state, "--csv");
 }
 BENCHMARK(BM_CheckStreamCsv)->Unit(benchmark::kMillisecond);
+
+// ---- alternately, with ratios ---------------------------------------------
+
+template <class F>
+double seconds_of(const F& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The rating alone, the JSON Lines stream and the CSV stream one after the
+// other, round after round, so that all three meet the same load: the
+// medians per drive and the medians of each round's ratio to the rating.
+void BM_CheckStreamsAlternately(benchmark::State& state) {
+    constexpr int kStreamRounds = 15;
+    const std::string input = sweep();
+    const std::vector<teklor::Design> drives = sweep_records();
+    for (auto _ : state) {
+        std::vector<double> alone, json, csv, json_ratio, csv_ratio;
+        for (int k = 0; k < kStreamRounds; ++k) {
+            alone.push_back(seconds_of([&] { rate_alone(drives); }));
+            json.push_back(seconds_of([&] { stream_once(input, "--json"); }));
+            csv.push_back(seconds_of([&] { stream_once(input, "--csv"); }));
+            json_ratio.push_back(json.back() / alone.back());
+            csv_ratio.push_back(csv.back() / alone.back());
+        }
+        state.counters["alone_us"] = 1e6 * median(alone) / kDrives;
+        state.counters["json_us"] = 1e6 * median(json) / kDrives;
+        state.counters["csv_us"] = 1e6 * median(csv) / kDrives;
+        state.counters["json_ratio"] = median(json_ratio);
+        state.counters["csv_ratio"] = median(csv_ratio);
+    }
+}
+BENCHMARK(BM_CheckStreamsAlternately)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
