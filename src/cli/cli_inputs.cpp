@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -59,40 +61,66 @@ std::optional<std::string> typed_characters(const std::string& v, bool real) {
     return out;
 }
 
+// A field's reading of a number's text, taken again where the same text
+// was read before by a field of the same width and leniency (one slot per
+// hash of them): a stream of drives repeats most of its numbers, and the
+// reading is a function of these alone.
+field_text::NumberReading read_number_again(const std::string& text, int16_t width, bool esc) {
+    struct Slot {
+        std::string text;
+        int16_t width = 0;  // 0: empty
+        bool esc = false;
+        field_text::NumberReading reading;
+    };
+    thread_local Slot slots[256];
+    const std::size_t hash = std::hash<std::string>{}(text) ^
+                             (static_cast<std::size_t>(width) << 1) ^ static_cast<std::size_t>(esc);
+    Slot& slot = slots[hash % std::size(slots)];
+    if (slot.width != width || slot.esc != esc || slot.text != text) {
+        slot.reading = field_text::read_number(text, width, esc);
+        slot.text = text;
+        slot.width = width;
+        slot.esc = esc;
+    }
+    return slot.reading;
+}
+
 // The value the form's field makes of the typed characters, or its
 // refusal.  Esc's leniency (unchecked) skips the exponent limit.
 std::optional<Fault> read_value(const InputField& input, const std::string& given, bool unchecked,
                                 float& value) {
-    const std::string prefix = input.name + std::string("=") + given + ": ";
+    const auto prefix = [&] { return input.name + std::string("=") + given + ": "; };
     const std::optional<std::string> typed = typed_characters(given, input.real);
     if (!typed) {
         if (input.real) {
             return Fault{Code::NotANumber,
-                         prefix + std::string(tx_utf8(Text::cli_input_not_a_number))};
+                         prefix() + std::string(tx_utf8(Text::cli_input_not_a_number))};
         }
         return Fault{Code::NotAWholeNumber,
-                     prefix + std::string(tx_utf8(Text::cli_input_not_whole))};
+                     prefix() + std::string(tx_utf8(Text::cli_input_not_whole))};
     }
     std::string text;
     for (char c : *typed) {
         if (field_text::type_char(text, input.real, c, input.width) == field_text::Typed::Full) {
-            return Fault{Code::TooManyDigits, prefix + fill(tx_utf8(Text::cli_input_too_wide),
-                                                            {std::to_string(input.width - 1)})};
+            return Fault{Code::TooManyDigits, prefix() + fill(tx_utf8(Text::cli_input_too_wide),
+                                                              {std::to_string(input.width - 1)})};
         }
     }
-    const Fault too_large{Code::TooLarge, prefix + std::string(tx_utf8(Text::cli_input_too_large))};
+    const auto too_large = [&] {
+        return Fault{Code::TooLarge, prefix() + std::string(tx_utf8(Text::cli_input_too_large))};
+    };
     if (!input.real) {
         int16_t n = 0;
-        if (!field_text::read_count(text, n)) return too_large;
+        if (!field_text::read_count(text, n)) return too_large();
         value = n;
         return std::nullopt;
     }
-    const field_text::NumberReading r = field_text::read_number(text, input.width, unchecked);
+    const field_text::NumberReading r = read_number_again(text, input.width, unchecked);
     switch (r.refusal) {
         case field_text::NumberRefusal::Exponent:
-            return Fault{Code::TooLarge, prefix + std::string(tx_utf8(Text::cli_input_exponent))};
+            return Fault{Code::TooLarge, prefix() + std::string(tx_utf8(Text::cli_input_exponent))};
         case field_text::NumberRefusal::Overflow:
-            return too_large;
+            return too_large();
         case field_text::NumberRefusal::None:
             break;
     }

@@ -1,6 +1,7 @@
 #include "cli/json_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -234,10 +235,40 @@ void JsonText::close(char bracket) {
     out_ += bracket;
 }
 
+namespace {
+
+// The texts of singles written before, by their bits (one slot per hash of
+// them): the records of a stream repeat most of their inputs, whose texts
+// are then copied instead of converted again.
+struct NumberTexts {
+    static constexpr int kBits = 10;
+    struct Slot {
+        std::uint32_t bits = 0;
+        std::uint8_t size = 0;  // 0: empty
+        char text[23];
+    };
+    Slot slots[1 << kBits];
+};
+
+}  // namespace
+
 void JsonText::number(float v) {
     element();
-    char buf[32];
-    out_.append(buf, put_json_number(buf, v));
+    thread_local NumberTexts texts;
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    NumberTexts::Slot& slot = texts.slots[(bits * 2654435761u) >> (32 - NumberTexts::kBits)];
+    if (slot.size == 0 || slot.bits != bits) {
+        char buf[32];
+        const auto size = static_cast<std::size_t>(put_json_number(buf, v) - buf);
+        if (size > sizeof slot.text) {
+            out_.append(buf, size);
+            return;
+        }
+        std::memcpy(slot.text, buf, size);
+        slot.size = static_cast<std::uint8_t>(size);
+        slot.bits = bits;
+    }
+    out_.append(slot.text, slot.size);
 }
 
 void JsonText::integer(std::int64_t v) {

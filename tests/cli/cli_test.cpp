@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <span>
@@ -462,6 +463,34 @@ TEST(CommandLineValues, ReadAsTheFieldReadsTheSameTypedText) {
         const Outcome r = run(std::string("check --json --unchecked ") + c.assignment);
         ASSERT_NE(r.status, 2) << r.err;
         EXPECT_EQ(parse(r.out)["inputs"][c.name].get<float>(), c.value);
+    }
+}
+
+// A line of standard input reads its numbers as the field reads them,
+// whatever was read from the same text before in the same process: the
+// same lines again, and with --unchecked between, which lifts the exponent
+// limit that refuses 1E37 otherwise.
+TEST(CommandLineValues, EachLineOfAStreamReadsItsNumbersAfresh) {
+    const std::string input = "P1=1E37\nP1=123.467\n";
+    const struct {
+        const char* options;
+        std::optional<float> first;  // P1 of the first line, nothing: refused
+    } runs[] = {{"", std::nullopt}, {"--unchecked ", 1e37f}, {"", std::nullopt}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.options);
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        cli::run_command_line(words(std::string("check --json ") + r.options + "-"),
+                              {out, err, false, &in});
+        const std::vector<std::string> records = lines_of(out.str());
+        ASSERT_EQ(records.size(), 2u) << out.str();
+        const cli::Json first = parse(records[0]);
+        if (r.first) {
+            EXPECT_EQ(first["inputs"]["P1"].get<float>(), *r.first) << records[0];
+        } else {
+            EXPECT_EQ(first.value("code", ""), "too_large") << records[0];
+        }
+        EXPECT_EQ(parse(records[1])["inputs"]["P1"].get<float>(), 123.5f) << records[1];
     }
 }
 
