@@ -2,7 +2,8 @@
 // `teklor check -`, written as JSON Lines and as CSV, and the same drives
 // rated alone, as the check rates them, without reading or writing; and
 // their records alone, as JSON Lines written straight and through the
-// library's tree.  The time is per drive.
+// library's tree; each over two sweeps of drives (below).  The time is per
+// drive.
 
 #include <benchmark/benchmark.h>
 
@@ -27,39 +28,62 @@ namespace {
 
 constexpr int kDrives = 10000;
 
-// A sweep over ratio, power and speed: every drive of its own, the tooth
-// count following the ratio, so that most drives pass the ratio test.
-struct SweepDrive {
-    int i_nom, z2, P1, n1;
+// Two sweeps of a study.  The mixed one runs over ratio, power and speed,
+// the tooth count following the ratio: of its 10,000 lines 1,250 are
+// refused as input (z2 below its range), 6,000 stop at the gear data and
+// 2,750 are rated, so that most of its records are short.  The rated one
+// keeps the default gear pair and runs over power, speed, ambient
+// temperature and life: every drive is rated and its record is whole
+// (about 4 KB of JSON).
+// An input of a line: its name, the record's field and the whole number
+// given.
+struct SweepValue {
+    const char* name;
+    float teklor::Design::*field;
+    int value;
 };
+using SweepLine = std::vector<SweepValue>;
 
-SweepDrive sweep_drive(int k) {
+SweepLine mixed_drive(int k) {
+    using teklor::Design;
     const int i_nom = 10 + k % 40;
-    return {i_nom, 2 * i_nom, 1 + k % 7, 8 + k % 17};
+    return {{"i_nom", &Design::i_nom, i_nom},
+            {"z2", &Design::z2, 2 * i_nom},
+            {"P1", &Design::P1, 1 + k % 7},
+            {"n1", &Design::n1, 8 + k % 17}};
 }
 
+SweepLine rated_drive(int k) {
+    using teklor::Design;
+    return {{"P1", &Design::P1, 1 + k % 5},
+            {"n1", &Design::n1, 8 + k % 17},
+            {"theta_amb", &Design::theta_amb, 10 + k % 21},
+            {"life_h", &Design::life_h, 5000 + 1000 * (k % 26)}};
+}
+
+using Sweep = SweepLine (*)(int k);
+
 // The sweep as lines of a drive file.
-std::string sweep() {
+std::string sweep(Sweep drive) {
     std::string lines;
     for (int k = 0; k < kDrives; ++k) {
-        const SweepDrive s = sweep_drive(k);
-        lines += "i_nom=" + std::to_string(s.i_nom) + " z2=" + std::to_string(s.z2) +
-                 " P1=" + std::to_string(s.P1) + " n1=" + std::to_string(s.n1) + "\n";
+        const char* separator = "";
+        for (const SweepValue& v : drive(k)) {
+            lines += separator + std::string(v.name) + "=" + std::to_string(v.value);
+            separator = " ";
+        }
+        lines += "\n";
     }
     return lines;
 }
 
 // The sweep's drives as the check starts from them.
-std::vector<teklor::Design> sweep_records() {
+std::vector<teklor::Design> sweep_records(Sweep drive) {
     std::vector<teklor::Design> drives;
     for (int k = 0; k < kDrives; ++k) {
-        const SweepDrive s = sweep_drive(k);
         teklor::Design& d = drives.emplace_back();
         teklor::start_values(d, teklor::Task::Check);
-        d.i_nom = static_cast<float>(s.i_nom);
-        d.z2 = static_cast<float>(s.z2);
-        d.P1 = static_cast<float>(s.P1);
-        d.n1 = static_cast<float>(s.n1);
+        for (const SweepValue& v : drive(k)) d.*v.field = static_cast<float>(v.value);
         d.k_cool = teklor::cooling_factor(d.cooling);
     }
     return drives;
@@ -125,8 +149,8 @@ size_t stream_once(const std::string& input, const char* format) {
     return sink.bytes();
 }
 
-void run_stream(benchmark::State& state, const char* format) {
-    const std::string input = sweep();
+void run_stream(benchmark::State& state, const char* format, Sweep drive) {
+    const std::string input = sweep(drive);
     size_t bytes = 0;
     for (auto _ : state) bytes = stream_once(input, format);
     per_drive(state);
@@ -153,20 +177,21 @@ void rate_alone(const std::vector<teklor::Design>& drives) {
     }
 }
 
-void BM_CheckRatingAlone(benchmark::State& state) {
-    const std::vector<teklor::Design> drives = sweep_records();
+void BM_CheckRatingAlone(benchmark::State& state, Sweep drive) {
+    const std::vector<teklor::Design> drives = sweep_records(drive);
     for (auto _ : state) rate_alone(drives);
     per_drive(state);
 }
-BENCHMARK(BM_CheckRatingAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckRatingAlone, mixed, mixed_drive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckRatingAlone, rated, rated_drive)->Unit(benchmark::kMillisecond);
 
 // The sweep's drives checked, each as the outcome of its line.  Those the
 // stream refuses before the check (an input out of its range) are checked
 // here too: their records stand in for the lines' messages.
-std::vector<teklor::cli::CheckOutcome> sweep_outcomes() {
+std::vector<teklor::cli::CheckOutcome> sweep_outcomes(Sweep drive) {
     std::vector<teklor::cli::CheckOutcome> outcomes;
     int line = 0;
-    for (const teklor::Design& start : sweep_records()) {
+    for (const teklor::Design& start : sweep_records(drive)) {
         teklor::cli::CheckOutcome& o = outcomes.emplace_back();
         o.design = start;
         o.line = ++line;
@@ -180,8 +205,8 @@ std::vector<teklor::cli::CheckOutcome> sweep_outcomes() {
 }
 
 template <class Write>
-void write_records(benchmark::State& state, const Write& write) {
-    const std::vector<teklor::cli::CheckOutcome> outcomes = sweep_outcomes();
+void write_records(benchmark::State& state, Sweep drive, const Write& write) {
+    const std::vector<teklor::cli::CheckOutcome> outcomes = sweep_outcomes(drive);
     std::string text;
     size_t bytes = 0;
     for (auto _ : state) {
@@ -199,30 +224,34 @@ void write_records(benchmark::State& state, const Write& write) {
 
 // The records of the checked drives alone, on one line each: written
 // straight as their values are read, and built as the library's tree first.
-void BM_CheckRecordsStraight(benchmark::State& state) {
-    write_records(state, [](std::string& text, const teklor::cli::CheckOutcome& o) {
+void BM_CheckRecordsStraight(benchmark::State& state, Sweep drive) {
+    write_records(state, drive, [](std::string& text, const teklor::cli::CheckOutcome& o) {
         teklor::cli::JsonText w(text, true);
         teklor::cli::write_check_record(w, o);
     });
 }
-BENCHMARK(BM_CheckRecordsStraight)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckRecordsStraight, mixed, mixed_drive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckRecordsStraight, rated, rated_drive)->Unit(benchmark::kMillisecond);
 
-void BM_CheckRecordsTree(benchmark::State& state) {
-    write_records(state, [](std::string& text, const teklor::cli::CheckOutcome& o) {
+void BM_CheckRecordsTree(benchmark::State& state, Sweep drive) {
+    write_records(state, drive, [](std::string& text, const teklor::cli::CheckOutcome& o) {
         teklor::cli::append_json(text, teklor::cli::check_record(o), true);
     });
 }
-BENCHMARK(BM_CheckRecordsTree)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckRecordsTree, mixed, mixed_drive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckRecordsTree, rated, rated_drive)->Unit(benchmark::kMillisecond);
 
-void BM_CheckStreamJsonLines(benchmark::State& state) {
-    run_stream(state, "--json");
+void BM_CheckStreamJsonLines(benchmark::State& state, Sweep drive) {
+    run_stream(state, "--json", drive);
 }
-BENCHMARK(BM_CheckStreamJsonLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckStreamJsonLines, mixed, mixed_drive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckStreamJsonLines, rated, rated_drive)->Unit(benchmark::kMillisecond);
 
-void BM_CheckStreamCsv(benchmark::State& state) {
-    run_stream(state, "--csv");
+void BM_CheckStreamCsv(benchmark::State& state, Sweep drive) {
+    run_stream(state, "--csv", drive);
 }
-BENCHMARK(BM_CheckStreamCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckStreamCsv, mixed, mixed_drive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckStreamCsv, rated, rated_drive)->Unit(benchmark::kMillisecond);
 
 // ---- alternately, with ratios ---------------------------------------------
 
@@ -241,10 +270,10 @@ double median(std::vector<double> v) {
 // The rating alone, the JSON Lines stream and the CSV stream one after the
 // other, round after round, so that all three meet the same load: the
 // medians per drive and the medians of each round's ratio to the rating.
-void BM_CheckStreamsAlternately(benchmark::State& state) {
+void BM_CheckStreamsAlternately(benchmark::State& state, Sweep drive) {
     constexpr int kStreamRounds = 15;
-    const std::string input = sweep();
-    const std::vector<teklor::Design> drives = sweep_records();
+    const std::string input = sweep(drive);
+    const std::vector<teklor::Design> drives = sweep_records(drive);
     for (auto _ : state) {
         std::vector<double> alone, json, csv, json_ratio, csv_ratio;
         for (int k = 0; k < kStreamRounds; ++k) {
@@ -260,7 +289,18 @@ void BM_CheckStreamsAlternately(benchmark::State& state) {
         state.counters["json_ratio"] = median(json_ratio);
         state.counters["csv_ratio"] = median(csv_ratio);
     }
+    int rated = 0;
+    for (const teklor::Design& start : drives) {
+        teklor::Design d = start;
+        rated += rate_as_checked(d) == teklor::CheckStop::None;
+    }
+    state.counters["rated"] = rated;
 }
-BENCHMARK(BM_CheckStreamsAlternately)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckStreamsAlternately, mixed, mixed_drive)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckStreamsAlternately, rated, rated_drive)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
