@@ -1,11 +1,11 @@
 # The text catalogues of po/ compiled into a library: tools/po_compile.cpp,
 # built for the build machine, turns po/LINGUAS and every po/LANG.po into
-# the header of text ids (texts/text_ids.h) and the table of texts, which
+# the header of text ids (console/text_ids.h) and the table of texts, which
 # the library given is built with.  Nothing is installed: the program carries
 # its texts.
 function(teklor_texts_catalogue library source_dir)
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/texts_generated)
-  file(MAKE_DIRECTORY ${gen}/texts)
+  file(MAKE_DIRECTORY ${gen}/console)
   add_executable(po_compile ${source_dir}/tools/po_compile.cpp
                             ${source_dir}/src/console/codepage.cpp)
   target_include_directories(po_compile PRIVATE ${source_dir}/src)
@@ -19,11 +19,11 @@ function(teklor_texts_catalogue library source_dir)
   endforeach()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source_dir}/po/LINGUAS)
   add_custom_command(
-    OUTPUT ${gen}/texts/text_ids.h ${gen}/catalogue.cpp
+    OUTPUT ${gen}/console/text_ids.h ${gen}/catalogue.cpp
     COMMAND po_compile ${source_dir}/po ${gen}
     DEPENDS po_compile ${source_dir}/po/LINGUAS ${pos}
     COMMENT "Compiling the text catalogues of po/"
     VERBATIM)
-  target_sources(${library} PRIVATE ${gen}/catalogue.cpp ${gen}/texts/text_ids.h)
+  target_sources(${library} PRIVATE ${gen}/catalogue.cpp ${gen}/console/text_ids.h)
   target_include_directories(${library} PUBLIC ${gen})
 endfunction()

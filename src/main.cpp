@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "console/texts.h"
 #include "driver/flow.h"
 #include "frame/frame.h"
 #include "model/design.h"
 #include "terminal/terminal.h"
-#include "texts/texts.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

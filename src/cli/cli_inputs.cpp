@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "fields/reading.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

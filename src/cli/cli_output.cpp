@@ -12,7 +12,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

@@ -8,13 +8,13 @@
 #include "cli/cli_writers.h"
 #include "cli/messages.h"
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "model/arith.h"
 #include "rating/safety_factors.h"
 #include "screens/page_rows.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
 #include "search/search.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -14,7 +14,7 @@
 #include "cli/cli_inputs.h"
 #include "cli/cli_outcome.h"
 #include "cli/drive_lines.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
+#include "console/texts.h"
 #include "model/design.h"
 #include "rating/rating.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

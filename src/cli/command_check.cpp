@@ -4,8 +4,8 @@
 #include "cli/documents.h"
 #include "cli/drive_command.h"
 #include "cli/help.h"
+#include "console/texts.h"
 #include "rating/rating.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -6,7 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/output_shape.h"
 #include "cli/record.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

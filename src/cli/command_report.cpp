@@ -3,7 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/report_input.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

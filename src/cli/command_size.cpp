@@ -11,12 +11,12 @@
 #include "cli/drive_command.h"
 #include "cli/help.h"
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "rating/rating.h"
 #include "screens/sizing_screens.h"
 #include "search/preparation.h"
 #include "search/search.h"
 #include "search/solutions.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -15,7 +15,7 @@
 #include "cli/cli_outcome.h"
 #include "cli/cli_writers.h"
 #include "cli/messages.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace CLI {
 class App;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

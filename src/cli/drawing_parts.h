@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "cli/drawing_sheet.h"
+#include "console/texts.h"
 #include "model/design.h"
-#include "texts/texts.h"
 
 namespace teklor::cli::drawing {
 

@@ -8,10 +8,10 @@
 #include "cli/documents.h"
 #include "cli/input_files.h"
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "forms/forms.h"
 #include "model/reference.h"
 #include "rating/rating.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/drive_command.h"
 #include "cli/drive_lines.h"
 #include "cli/exit_status.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/field_meanings.h"
 
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

@@ -5,9 +5,9 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "console/texts.h"
 #include "rating/rating.h"
 #include "screens/check_screens.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -5,7 +5,7 @@
 
 #include "cli/cli_output.h"
 #include "cli/commands.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

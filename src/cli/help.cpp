@@ -10,13 +10,13 @@
 #include "cli/cli_inputs.h"
 #include "cli/documents.h"
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "forms/forms.h"
 #include "forms/inputs.h"
 #include "frame/names.h"
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "screens/sizing_screens.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

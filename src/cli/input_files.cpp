@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "cli/messages.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

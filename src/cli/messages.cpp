@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "cli/exit_status.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

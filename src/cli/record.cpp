@@ -13,6 +13,7 @@
 #include "cli/codes.h"
 #include "cli/field_meanings.h"
 #include "cli/record_parts.h"
+#include "console/texts.h"
 #include "frame/names.h"
 #include "model/arith.h"
 #include "model/reference.h"
@@ -20,7 +21,6 @@
 #include "rating/safety_factors.h"
 #include "screens/check_screens.h"
 #include "search/search.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -7,11 +7,11 @@
 #include "cli/cli_json.h"
 #include "cli/record.h"
 #include "cli/sheet_writers.h"
+#include "console/texts.h"
 #include "frame/names.h"
 #include "model/arith.h"
 #include "model/result_fields.h"
 #include "rating/safety_factors.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -10,11 +10,11 @@
 #include "cli/field_meanings.h"
 #include "cli/record.h"
 #include "cli/record_parts.h"
+#include "console/texts.h"
 #include "model/result_fields.h"
 #include "rating/safety_factors.h"
 #include "search/search.h"
 #include "search/solutions.h"
-#include "texts/texts.h"
 
 namespace teklor::cli {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor::cli {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "model/design.h"
 #include "model/reference.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 
+#include "console/texts.h"
 #include "forms/ranges.h"
 #include "model/design.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

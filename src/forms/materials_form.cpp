@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/codepage.h"
+#include "console/texts.h"
 #include "fields/fields.h"
 #include "forms/forms.h"
 #include "forms/input_editing.h"
@@ -10,7 +11,6 @@
 #include "forms/ranges.h"
 #include "frame/frame.h"
 #include "frame/names.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

@@ -6,8 +6,8 @@
 #include "console/codepage.h"
 #include "console/colour_roles.h"
 #include "console/text.h"
+#include "console/texts.h"
 #include "frame/title_box.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor {
 

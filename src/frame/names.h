@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text_ids.h"
 #include "model/verdicts.h"
-#include "texts/text_ids.h"
 
 namespace teklor {
 

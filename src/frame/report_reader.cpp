@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "console/codepage.h"
+#include "console/texts.h"
 #include "frame/report_format.h"
-#include "texts/texts.h"
 
 namespace teklor::report_format {
 

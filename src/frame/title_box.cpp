@@ -4,7 +4,7 @@
 
 #include "console/codepage.h"
 #include "console/text.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor {
 

@@ -6,10 +6,10 @@
 #include "console/codepage.h"
 #include "console/colour_roles.h"
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "frame/names.h"
 #include "frame/work_line.h"
 #include "rating/rating.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "console/codepage.h"
+#include "console/texts.h"
 #include "frame/frame.h"
 #include "frame/names.h"
 #include "frame/work_line.h"
 #include "rating/rating.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

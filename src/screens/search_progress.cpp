@@ -2,10 +2,10 @@
 
 #include "console/codepage.h"
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "frame/frame.h"
 #include "frame/work_line.h"
 #include "screens/sizing_screens.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

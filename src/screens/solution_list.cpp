@@ -6,6 +6,7 @@
 
 #include "console/codepage.h"
 #include "console/number_form.h"
+#include "console/texts.h"
 #include "fields/fields.h"
 #include "frame/frame.h"
 #include "frame/names.h"
@@ -13,7 +14,6 @@
 #include "model/arith.h"
 #include "rating/safety_factors.h"
 #include "screens/sizing_screens.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

@@ -1,9 +1,9 @@
 #include <string_view>
 
+#include "console/texts.h"
 #include "frame/work_line.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/texts.h"
 #include "frame/work_line.h"
 #include "model/reference.h"
 #include "screens/result_lines.h"
 #include "screens/screens.h"
-#include "texts/texts.h"
 
 namespace teklor {
 

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "console/texts.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminal_style.h"
 #include "terminal/terminal_type.h"
-#include "texts/texts.h"
 
 // The wide-character interface, without the macros that would shadow member
 // names such as clear() and erase().

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/texts.h"
 #include "terminal/terminal.h"
-#include "texts/texts.h"
 
 #define NCURSES_NOMACROS 1
 #include <curses.h>

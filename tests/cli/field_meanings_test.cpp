@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/texts.h"
 #include "forms/inputs.h"
 #include "model/result_fields.h"
 #include "search/solutions.h"
-#include "texts/texts.h"
 
 // The meanings of the record's fields stand in the text catalogue under the
 // fields' names: every field the JSON writes has one in every language, and

@@ -18,11 +18,11 @@
 #include <map>
 
 #include "console/codepage.h"
+#include "console/texts.h"
 #include "frame/report_format.h"
 #include "frame/title_box.h"
 #include "support/case_name.h"
 #include "support/scripted_console.h"
-#include "texts/texts.h"
 
 namespace teklor {
 namespace {

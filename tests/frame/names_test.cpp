@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor {
 namespace {

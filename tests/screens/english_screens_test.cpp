@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
 #include "screen_support.h"
 #include "screens/check_screens.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
 #include "support/case_name.h"
 #include "support/scripted_console.h"
-#include "texts/texts.h"
 
 namespace teklor {
 namespace {

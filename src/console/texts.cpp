@@ -1,8 +1,8 @@
-#include "texts/texts.h"
+#include "console/texts.h"
 
 #include <vector>
 
-#include "texts/catalogue_entry.h"
+#include "console/catalogue_entry.h"
 
 namespace teklor {
 

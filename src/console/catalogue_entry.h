@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "texts/text_ids.h"
+#include "console/text_ids.h"
 
 namespace teklor::catalogue {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "texts/text_ids.h"
+#include "console/text_ids.h"
 
 namespace teklor {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/codepage.h"
-#include "texts/texts.h"
+#include "console/texts.h"
 
 namespace teklor {
 namespace {
