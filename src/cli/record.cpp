@@ -99,9 +99,11 @@ Json field_json(const Design& d, const ResultField& f) {
 void add_result_properties(std::vector<Property>& results, const ResultField& f) {
     const std::string name(f.name), meaning = field_meaning(f.name),
                                     unit(in_degrees(f) ? "rad" : f.unit);
-    // A field of an optional input only when that is given.
-    const Reading read = [&f](const Property&, const Source& s) -> std::optional<Json> {
-        if (stage_of(f) > reached(s)) return std::nullopt;
+    // A field of an optional input only when that is given.  Its stage is
+    // found once, when the shape is made, not for every record.
+    const Reading read = [&f, stage = stage_of(f)](const Property&,
+                                                   const Source& s) -> std::optional<Json> {
+        if (stage > reached(s)) return std::nullopt;
         if (f.given != nullptr && !(s.d.*f.given)) return std::nullopt;
         return field_json(s.d, f);
     };
