@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/cli_output.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace teklor::cli {
+#include "record/line_number.h"
 
-// The number of a line of standard input (-), from 1; 0 for the command
-// line.  64 bits, so that a stream of any length counts right.
-using LineNumber = std::int64_t;
+namespace teklor::cli {
 
 struct Streams {
     std::ostream& out;           // results: text for people or JSON

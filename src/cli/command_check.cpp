@@ -1,7 +1,7 @@
 // teklor check: one drive checked as the check task rates it.
 #include <CLI/CLI.hpp>
 
-#include "cli/documents.h"
+#include "cli/document_options.h"
 #include "cli/drive_command.h"
 #include "cli/help.h"
 #include "console/texts.h"

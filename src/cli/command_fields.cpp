@@ -4,9 +4,9 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/output_shape.h"
-#include "cli/record.h"
 #include "console/texts.h"
+#include "record/output_shape.h"
+#include "record/record.h"
 
 namespace teklor::cli {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/documents.h"
+#include "cli/document_options.h"
 #include "cli/drive_command.h"
 #include "cli/help.h"
 #include "console/number_form.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/cli_outcome.h"
-#include "cli/cli_writers.h"
 #include "cli/messages.h"
+#include "cli/writers.h"
 #include "console/texts.h"
+#include "record/outcome.h"
 
 namespace CLI {
 class App;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "cli/cli_inputs.h"
-#include "cli/documents.h"
+#include "cli/document_options.h"
 #include "cli/input_files.h"
+#include "cli/named_inputs.h"
 #include "console/number_form.h"
 #include "console/texts.h"
 #include "forms/forms.h"

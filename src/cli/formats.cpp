@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
-#include "cli/cli_output.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "console/texts.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "cli/cli_inputs.h"
-#include "cli/documents.h"
+#include "cli/document_options.h"
+#include "cli/named_inputs.h"
 #include "console/number_form.h"
 #include "console/texts.h"
 #include "forms/forms.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/codes.h"
+#include "record/codes.h"
 
 namespace teklor::cli {
 

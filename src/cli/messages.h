@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "cli/cli.h"
-#include "cli/codes.h"
+#include "record/codes.h"
 
 namespace teklor::cli {
 

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/cli_json.h"
-#include "cli/json_text.h"
-#include "cli/record.h"
 #include "forms/inputs.h"
 #include "forms/ranges.h"
 #include "model/design.h"
 #include "rating/rating.h"
+#include "record/json.h"
+#include "record/json_text.h"
+#include "record/record.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_json.h"
-#include "cli/cli_writers.h"
-#include "cli/codes.h"
+#include "cli/writers.h"
 #include "forms/forms.h"
 #include "frame/frame.h"
 #include "frame/report_format.h"
 #include "frame/title_box.h"
 #include "model/reference.h"
 #include "rating/rating.h"
+#include "record/codes.h"
+#include "record/json.h"
 #include "screens/check_screens.h"
 #include "screens/screens.h"
 #include "search/preparation.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv.h"
+#include "record/csv.h"
 
 // The pieces of a run over many drives: the lines read from standard
 // input, the exit status over all drives, and the quoting of CSV fields.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/cli_json.h"
+#include "record/json.h"
 #include "support/case_name.h"
 
 // The JSON of a check against the screens' own rows: every number and every

@@ -1,0 +1,201 @@
+#include "cli/checked_output.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "console/texts.h"
+
+namespace teklor::cli {
+
+int write_all(int fd, const char* data, std::size_t n) {
+    for (std::size_t done = 0; done < n;) {
+        const ssize_t w = ::write(fd, data + done, n - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(w);
+    }
+    return 0;
+}
+
+namespace {
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// What stands at a name that is not a regular file, as a refusal says it.
+std::string not_regular(mode_t mode) {
+    const Text kind = S_ISDIR(mode)    ? Text::cli_file_kind_directory
+                      : S_ISCHR(mode)  ? Text::cli_file_kind_character_device
+                      : S_ISBLK(mode)  ? Text::cli_file_kind_block_device
+                      : S_ISFIFO(mode) ? Text::cli_file_kind_fifo
+                      : S_ISSOCK(mode) ? Text::cli_file_kind_socket
+                                       : Text::cli_file_kind_special;
+    return fill(tx_utf8(Text::cli_file_kind_not_regular), {tx_utf8(kind)});
+}
+
+// A descriptor closed when the object goes.
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { reset(-1); }
+    void reset(int f) {
+        if (fd >= 0) ::close(fd);
+        fd = f;
+    }
+};
+
+}  // namespace
+
+FileTarget file_target(const std::string& path) {
+    if (path == "-") return {true, {}};
+    if (path.empty()) return {false, std::strerror(ENOENT)};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        // Nothing there (or a link that leads nowhere): a new file.
+        return {false, errno == ENOENT ? std::string() : std::string(std::strerror(errno))};
+    }
+    struct stat out {};
+    if (fstat(STDOUT_FILENO, &out) == 0 && same_file(st, out)) return {true, {}};
+    if (!S_ISREG(st.st_mode)) return {false, not_regular(st.st_mode)};
+    return {};
+}
+
+std::string temporary_name(std::string_view name) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a, the same in every build
+    for (const unsigned char c : name) h = (h ^ c) * 0x100000001b3ULL;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, ".teklor-%016llx.tmp", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+std::string write_file_replacing(const std::string& path, std::string_view text) {
+    const FileTarget target = file_target(path);
+    if (target.standard_output) return not_regular(S_IFIFO);  // the caller's to write
+    if (!target.refusal.empty()) return target.refusal;
+    // The folder is opened once: the temporary file and the replaced name
+    // are both taken from it, whatever happens to the path meanwhile.
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return not_regular(S_IFDIR);
+    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) return std::strerror(errno);
+
+    struct stat old {};
+    mode_t mode = 0;
+    if (fstatat(dir.fd, name.c_str(), &old, 0) == 0) {
+        if (!S_ISREG(old.st_mode)) return not_regular(old.st_mode);
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    // The temporary file: created, or a left-over one taken over.  The lock
+    // keeps a second writer of the same file away until the first has
+    // renamed it; the second then finds the name gone or new, and opens
+    // again.
+    const std::string temp = temporary_name(name);
+    Descriptor file;
+    for (;;) {
+        // Non-blocking: a FIFO put there is refused, not waited on.
+        file.reset(::openat(dir.fd, temp.c_str(),
+                            O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                            0600));
+        if (file.fd < 0) return std::strerror(errno);
+        struct stat held {};
+        if (fstat(file.fd, &held) != 0) return std::strerror(errno);
+        if (!S_ISREG(held.st_mode)) return fill(tx_utf8(Text::cli_temp_taken), {temp});
+        while (flock(file.fd, LOCK_EX) != 0) {
+            if (errno != EINTR) return std::strerror(errno);
+        }
+        // The file opened may meanwhile have become another writer's
+        // finished file: the name must still lead to it.
+        struct stat now {};
+        if (fstatat(dir.fd, temp.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !same_file(now, held)) {
+            continue;
+        }
+        // Only a file of this user's own, of one name, is taken over.
+        if (fstat(file.fd, &held) != 0) return std::strerror(errno);
+        if (held.st_uid != geteuid() || held.st_nlink != 1) {
+            return fill(tx_utf8(Text::cli_temp_taken), {temp});
+        }
+        break;
+    }
+    int fault = ftruncate(file.fd, 0) == 0 && fchmod(file.fd, mode) == 0 ? 0 : errno;
+    if (fault == 0) fault = write_all(file.fd, text.data(), text.size());
+    if (fault == 0 && renameat(dir.fd, temp.c_str(), dir.fd, name.c_str()) != 0) fault = errno;
+    if (fault != 0) unlinkat(dir.fd, temp.c_str(), 0);
+    // Closed only now: the lock stands until the name is free again.
+    const int closed = ::close(file.fd);
+    file.fd = -1;
+    if (fault == 0 && closed != 0) fault = errno;
+    return fault == 0 ? std::string() : std::string(std::strerror(fault));
+}
+
+CheckedInput::int_type CheckedInput::underflow() {
+    for (;;) {
+        const ssize_t n = ::read(fd_, buf_, sizeof buf_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw std::system_error(errno, std::generic_category());
+        if (n == 0) return traits_type::eof();
+        setg(buf_, buf_, buf_ + n);
+        return traits_type::to_int_type(buf_[0]);
+    }
+}
+
+void hold_standard_descriptors() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is this one: those below are open.
+        const int held =
+            ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (held >= 0 && held != fd) ::close(held);
+    }
+}
+
+bool CheckedOutput::drain() {
+    if (error_ == 0) error_ = write_all(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(buf_, buf_ + sizeof buf_);
+    return error_ == 0;
+}
+
+CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
+    if (!drain() || closed_) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int CheckedOutput::sync() {
+    return drain() ? 0 : -1;
+}
+
+int CheckedOutput::close() {
+    if (closed_) return error_;
+    drain();
+    closed_ = true;
+    if (::close(fd_) != 0 && error_ == 0) error_ = errno;
+    return error_;
+}
+
+}  // namespace teklor::cli

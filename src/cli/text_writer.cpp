@@ -1,0 +1,271 @@
+// The text writer: the screens' rows as P copies them to the report file,
+// and the lines of the solution list and of its empty page.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/messages.h"
+#include "cli/writers.h"
+#include "console/number_form.h"
+#include "console/texts.h"
+#include "model/arith.h"
+#include "rating/safety_factors.h"
+#include "screens/page_rows.h"
+#include "screens/screens.h"
+#include "screens/sizing_screens.h"
+#include "search/search.h"
+
+namespace teklor::cli {
+
+namespace {
+
+// A line for people: the blanks that fill a screen row to its width are
+// dropped (the report file keeps them).
+void put_line(std::ostream& out, const std::string& line) {
+    out.write(line.data(), static_cast<std::streamsize>(line.find_last_not_of(' ') + 1));
+    out << '\n';
+}
+
+void print_rows(std::ostream& out, const Rows& rows) {
+    for (const std::string& r : rows) put_line(out, r);
+}
+
+// Screens one after the other, an empty line between two.
+void print_pages(std::ostream& out, const std::vector<Rows>& pages) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) out << '\n';
+        print_rows(out, pages[i]);
+    }
+}
+
+// Text right-aligned in width characters (UTF-8 counted by characters).
+std::string right(const std::string& s, size_t width) {
+    size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    return chars < width ? std::string(width - chars, ' ') + s : s;
+}
+
+// What rejected the candidates, per centre distance searched and in total.
+void print_why(std::ostream& out, const SearchTally& t, const Requirements& req) {
+    struct Column {
+        const char* head;
+        Verdict verdict;
+        size_t width;
+    };
+    std::vector<Column> columns = {
+        {tx_utf8(Text::cli_why_shift).data(), Verdict::Shift, 9},
+        {tx_utf8(Text::cli_why_undefined).data(), Verdict::Undefined, 11},
+        {tx_utf8(Text::cli_why_unsettled).data(), Verdict::Unsettled, 8},
+        {tx_utf8(Text::cli_why_no_power).data(), Verdict::NoOutputPower, 6},
+    };
+    for (const SafetyFactor& f : kSafetyFactors) columns.push_back({f.symbol, f.verdict, 7});
+    // A requirement asked for: the factor's symbol with "min", or lock
+    // at rest and in motion.
+    static const std::string minimum[] = {std::string(kSafetyFactors[0].symbol) + "min",
+                                          std::string(kSafetyFactors[1].symbol) + "min",
+                                          std::string(kSafetyFactors[2].symbol) + "min",
+                                          std::string(kSafetyFactors[3].symbol) + "min"};
+    for (size_t k = 0; k < kSafetyFactorCount; ++k) {
+        if (req.min_factor[k] > 0) columns.push_back({minimum[k].c_str(), minimum_verdict(k), 8});
+    }
+    if (req.self_locking_static)
+        columns.push_back(
+            {tx_utf8(Text::cli_why_lock_static).data(), Verdict::SelfLockingStatic, 10});
+    if (req.self_locking_dynamic)
+        columns.push_back(
+            {tx_utf8(Text::cli_why_lock_dynamic).data(), Verdict::SelfLockingDynamic, 11});
+    columns.push_back({tx_utf8(Text::cli_why_passed).data(), Verdict::Passed, 10});
+    const auto row = [&](const std::string& a, const VerdictCounts& c) {
+        std::string line = right(a, 6);
+        for (const Column& col : columns) line += right(std::to_string(c[col.verdict]), col.width);
+        out << line << '\n';
+    };
+    out << '\n' << tx_utf8(Text::cli_why_title) << '\n';
+    std::string head = right("a", 6);
+    for (const Column& col : columns) head += right(col.head, col.width);
+    out << head << '\n';
+    for (int16_t k = 0; k < t.searched; ++k) {
+        const SearchTally::CentreDistance& at = t.by_a[static_cast<size_t>(k)];
+        row(plain_number(at.a), at.counts);
+    }
+    row(std::string(tx_utf8(Text::cli_why_total)), t.total);
+}
+
+// The rating that kept the drive from being smaller, as one line.
+void print_governing(std::ostream& out, const Design& d) {
+    const std::optional<Verdict> v = governing_rating(d);
+    if (!v) return;
+    const SearchTally::CentreDistance& below =
+        d.search.tally.by_a[static_cast<size_t>(d.search.tally.searched - 2)];
+    std::string name = verdict_symbol(*v);
+    name += name.empty() ? verdict_rating(*v) : std::string(" (") + verdict_rating(*v) + ")";
+    out << '\n'
+        << fill(tx_utf8(Text::cli_governing),
+                {name, plain_number(below.a), std::to_string(below.counts[*v])})
+        << '\n';
+}
+
+// The solution list in the order listed, numbered in that order: the rows
+// of the screen's list, each with the deflection safety and whether the
+// drive locks itself at rest and in motion after its last column, and a
+// line that says what those columns are.
+Rows solution_list_rows(const Design& d, const std::vector<int>& order) {
+    Rows rows = solution_head_rows(d);
+    if (rows.size() >= 2) {
+        rows[rows.size() - 2] += tx_utf8(Text::cli_solutions_lock_head);
+        rows[rows.size() - 1] += "╪═══════╪══════╪══════";
+    }
+    const auto yes_no = [](bool v) {
+        return std::string(tx_utf8(v ? Text::cli_solutions_yes : Text::cli_solutions_no));
+    };
+    int shown = 0;
+    for (int k : order) {
+        const auto i = static_cast<size_t>(k);
+        std::string row = solution_row_utf8(d, k, ++shown);
+        row += "│ " + format_number(d.sol_S_d[i], "##.##") + " │ " + yes_no(d.sol_lock_static[i]) +
+               " │ " + yes_no(d.sol_lock_dynamic[i]);
+        rows.push_back(std::move(row));
+    }
+    rows.push_back("");
+    rows.push_back(std::string(tx_utf8(Text::cli_solutions_legend)));
+    return rows;
+}
+
+// Text padded with blanks to the width of a screen's row.
+std::string row_of(std::string s) {
+    size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    if (chars < 78) s.append(78 - chars, ' ');
+    return s;
+}
+
+std::string figure_row(const char* label, double value) {
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%7.3f", value);
+    return row_of(std::string(" ") + label + "=" + figure);
+}
+
+// Whether the wheel can drive the worm: after the energetics rows, in their
+// layout.
+Rows self_locking_rows(const Design& d) {
+    const auto yes_no = [](bool v) { return tx_utf8(v ? Text::cli_yes : Text::cli_no); };
+    return {
+        row_of(""),
+        row_of(" " + std::string(tx_utf8(Text::cli_self_locking_heading))),
+        row_of(""),
+        figure_row(tx_utf8(Text::cli_self_locking_rho_0).data(),
+                   d.rho_0 / rating_arith::kRadPerDegree),
+        figure_row(tx_utf8(Text::cli_self_locking_rho_z).data(),
+                   d.rho_z / rating_arith::kRadPerDegree),
+        figure_row(tx_utf8(Text::cli_self_locking_eta_back).data(), 100.0 * d.eta_z_back),
+        row_of(""),
+        row_of(" " + fill(tx_utf8(Text::cli_self_locking_static), {yes_no(d.self_locking_static)})),
+        row_of(" " +
+               fill(tx_utf8(Text::cli_self_locking_dynamic), {yes_no(d.self_locking_dynamic)})),
+    };
+}
+
+std::string load_row(Text label, double value, const char* format = "%7.1f") {
+    char figure[32];
+    std::snprintf(figure, sizeof figure, format, value);
+    return row_of(" " + std::string(tx_utf8(label)) + "= " + figure);
+}
+
+// The bearing loads of each shaft whose span is given, and the worm's
+// deflection there: after the loads rows, in their layout.
+Rows bearing_rows(const Design& d) {
+    Rows rows;
+    if (!d.l1_given && !d.l2_given) return rows;
+    rows = {row_of(""), row_of(""), row_of(std::string(tx_utf8(Text::cli_bearings_heading))),
+            row_of("")};
+    const auto shaft = [&](Text head, float span, float axial, float a, float b) {
+        rows.push_back(row_of(""));
+        rows.push_back(load_row(head, span));
+        rows.push_back(load_row(Text::cli_bearings_a, a));
+        rows.push_back(load_row(Text::cli_bearings_b, b));
+        rows.push_back(load_row(Text::cli_bearings_axial, axial));
+    };
+    if (d.l1_given) {
+        shaft(Text::cli_bearings_worm, d.l1, d.F_ax1, d.F_A1, d.F_B1);
+        rows.push_back(load_row(Text::cli_bearings_deflection, d.f_d_l1, "%7.4f"));
+        rows.push_back(load_row(Text::cli_bearings_safety, d.S_d_l1, "%7.2f"));
+    }
+    if (d.l2_given) {
+        shaft(Text::cli_bearings_wheel, d.l2, d.F_ax2, d.F_A2, d.F_B2);
+    }
+    return rows;
+}
+
+// The result screens, the self-locking block after the energetics rows and
+// the bearing loads after the loads rows.
+std::vector<Rows> result_pages_with_self_locking(const Design& d) {
+    std::vector<Rows> pages = result_pages(d);
+    for (size_t k = 0; k < pages.size(); ++k) {
+        if (kResultScreens[k].show == show_loads) {
+            for (std::string& r : bearing_rows(d)) pages[k].push_back(std::move(r));
+        }
+        if (kResultScreens[k].show != show_energetics) continue;
+        for (std::string& r : self_locking_rows(d)) pages[k].push_back(std::move(r));
+    }
+    return pages;
+}
+
+}  // namespace
+
+void write_check_text(std::ostream& out, const CheckOutcome& o) {
+    const Design& d = o.design;
+    switch (o.rated) {
+        case Rated::Nothing:
+            print_rows(out, check_stop_rows(d, o.stop));
+            return;
+        case Rated::Thermal:
+            print_rows(out, check_summary_rows(d));
+            return;
+        case Rated::All: {
+            std::vector<Rows> pages{check_summary_rows(d)};
+            for (Rows& p : result_pages_with_self_locking(d)) pages.push_back(std::move(p));
+            print_pages(out, pages);
+            return;
+        }
+    }
+}
+
+void write_size_text(std::ostream& out, const SizeOutcome& o) {
+    const Design& d = o.design;
+    if (o.solutions == 0) {
+        put_line(out, no_solution_text());
+        for (const std::string& line : no_solution_lines(d.search.tally)) put_line(out, line);
+    } else if (o.every) {
+        // Every solution's result screens, each under a line naming it.
+        for (size_t k = 0; k < o.rated.size(); ++k) {
+            if (k > 0) out << '\n';
+            put_line(out, fill(tx_utf8(Text::cli_solution_heading), {std::to_string(k + 1)}));
+            print_pages(out, result_pages_with_self_locking(o.rated[k]));
+        }
+    } else if (o.chosen == 0) {
+        print_rows(out, solution_list_rows(d, o.order));
+        print_governing(out, d);
+    } else {
+        print_pages(out, result_pages_with_self_locking(d));
+    }
+    if (o.why) print_why(out, d.search.tally, d.require);
+}
+
+void write_report_text(std::ostream& out, const ReportOutcome& o) {
+    // Nothing more is read once the output has failed.
+    for (std::string line; out && o.reader->next(line);) put_line(out, line);
+}
+
+void write_drive_head_text(std::ostream& out, const DriveLine& line, bool first) {
+    // Each drive under a line that names it.
+    // The user's bytes escaped as in a message: no control reaches the
+    // output as it was given.
+    out << (first ? "" : "\n")
+        << fill(tx_utf8(Text::cli_drive_head), {std::to_string(line.number)});
+    for (const std::string& word : line.words) out << ' ' << escaped(word);
+    if (line.too_long) out << ' ' << escaped(line.start) << "…";
+    out << '\n';
+}
+
+}  // namespace teklor::cli
