@@ -1,7 +1,9 @@
 #include "search/search.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 #include "model/arith.h"
 #include "model/reference.h"
@@ -176,6 +178,13 @@ class CentreDistanceWalk {
     void run(bool near_only) {
         const ReferenceData& ref = reference_data();
         const float two_a = store(2 * ext(d_.a));
+        // 2a / m of every module, the same for every thread count and
+        // quotient: one division per module and centre distance.
+        std::array<long double, std::tuple_size_v<decltype(ref.std_m)>> two_a_by_m{};
+        for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
+            two_a_by_m[static_cast<size_t>(km)] =
+                teeth_quotient(two_a, ref.std_m[static_cast<size_t>(km)]);
+        }
         const float z1_start = z1_start_for(d_);
         // Thread counts below 1 have no wheel window (and no rating).
         const float z1_last = d_.z1_min < 1 ? 1 : d_.z1_min;
@@ -191,7 +200,7 @@ class CentreDistanceWalk {
                 const float q = ref.std_q[static_cast<size_t>(kq)];
                 for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
                     const float m = ref.std_m[static_cast<size_t>(km)];
-                    const float t = shift_free_teeth(two_a, m, q);
+                    const float t = shift_free_teeth_of(two_a_by_m[static_cast<size_t>(km)], q);
                     const bool more = whole && std::fabs(t) < kExact
                                           ? teeth_near(z1, q, m, t, z2_lo, z2_hi)
                                           : teeth(z1, q, m, t, z2_lo, z2_hi);
@@ -275,6 +284,13 @@ void search_series(Design& d, SearchListener& to, Rating& rating, bool near_only
     }
 }
 
+// The listener of a search nobody watches: a run of shift rejections costs
+// it one empty call, not two per tooth count.
+class QuietListener final : public SearchListener {
+  public:
+    void shift_rejected(const Design&, int) override {}
+};
+
 }  // namespace
 
 float z1_start_for(const Design& d) {
@@ -300,8 +316,16 @@ ToothWindow tooth_window(float n) {
     return w;
 }
 
+long double teeth_quotient(float two_a, float m) {
+    return ext(two_a) / ext(m);
+}
+
+float shift_free_teeth_of(long double two_a_by_m, float q) {
+    return store(two_a_by_m - ext(q));
+}
+
 float shift_free_teeth(float two_a, float m, float q) {
-    return store(ext(two_a) / ext(m) - ext(q));
+    return shift_free_teeth_of(teeth_quotient(two_a, m), q);
 }
 
 bool shift_admissible(float t, float z2) {
@@ -337,7 +361,7 @@ std::optional<Verdict> governing_rating(const Design& d) {
 }
 
 void search_standard_series(Design& d, SearchListener* listener, SearchMethod method) {
-    SearchListener quiet;
+    QuietListener quiet;
     SearchListener& to = listener != nullptr ? *listener : quiet;
     if (method == SearchMethod::Plain) {
         PlainRating plain;

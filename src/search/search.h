@@ -78,6 +78,10 @@ ToothWindow tooth_window(float n);
 // t = 2a / m - q of one module: the wheel tooth count that needs no profile
 // shift.
 float shift_free_teeth(float two_a, float m, float q);
+// The same in two steps, so that the walk divides once per module: 2a / m
+// unrounded, then t from it and q.
+long double teeth_quotient(float two_a, float m);
+float shift_free_teeth_of(long double two_a_by_m, float q);
 
 // The profile shift test of a wheel tooth count: |t - z2| < 1.01, i.e. a
 // shift coefficient below 0.505 in magnitude.
