@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,16 +120,44 @@ bool is_help(const std::string& arg) {
     return arg == "-h" || arg == "--help";
 }
 
+using Declared = std::vector<std::pair<const Command*, CLI::App*>>;
+
+// The command's help, its footer made now.
+std::string command_help_text(const CLI::App& app, const Command& c, CLI::App& sub) {
+    if (c.footer != nullptr) sub.footer(c.footer());
+    return sub.help(app.get_name());
+}
+
+// The commands declared on the line: the one its first word names, or
+// every one where it names none (the program's help lists them all, and an
+// unknown or misplaced command is told as before).
+Declared declare_commands(CLI::App& app, Options& o, const std::vector<std::string>& args) {
+    const std::span<const Command* const> all = commands();
+    std::span<const Command* const> wanted = all;
+    if (!args.empty()) {
+        const auto named = std::find_if(all.begin(), all.end(),
+                                        [&](const Command* c) { return args[0] == c->name; });
+        if (named != all.end()) wanted = {named, 1};
+    }
+    Declared subs;
+    for (const Command* c : wanted) {
+        CLI::App* sub = app.add_subcommand(c->name, std::string(tx_utf8(c->help)));
+        c->declare(*sub, o);
+        command_help(*sub);
+        subs.emplace_back(c, sub);
+    }
+    return subs;
+}
+
 // The help asked for alone or right after a command name: the text CLI11
 // prints for it (a command's help under the program's name), or nothing for
 // any other line.
-std::optional<std::string> plain_help(const CLI::App& app,
-                                      const std::vector<std::pair<const Command*, CLI::App*>>& subs,
+std::optional<std::string> plain_help(const CLI::App& app, const Declared& subs,
                                       const std::vector<std::string>& args) {
     if (args.size() == 1 && is_help(args[0])) return app.help();
     if (args.size() != 2 || !is_help(args[1])) return std::nullopt;
     for (const auto& [c, sub] : subs) {
-        if (args[0] == c->name) return sub->help(app.get_name());
+        if (args[0] == c->name) return command_help_text(app, *c, *sub);
     }
     return std::nullopt;
 }
@@ -154,13 +183,7 @@ int parse_and_run(std::vector<std::string> args, const Streams& io) {
     CLI::App app(program_description(), "teklor");
     Options o;
     declare_program(app, o);
-    std::vector<std::pair<const Command*, CLI::App*>> subs;
-    for (const Command* c : commands()) {
-        CLI::App* sub = app.add_subcommand(c->name, std::string(tx_utf8(c->help)));
-        c->declare(*sub, o);
-        command_help(*sub);
-        subs.emplace_back(c, sub);
-    }
+    const Declared subs = declare_commands(app, o, args);
     if (const std::optional<std::string> help = plain_help(app, subs, args)) {
         io.out << *help;
         return kPass;
@@ -182,7 +205,9 @@ int parse_and_run(std::vector<std::string> args, const Streams& io) {
         std::vector<std::string> reversed(options.rbegin(), options.rend());
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        io.out << app.help();
+        // The help of the command given, if any, else the program's.
+        const auto [c, sub] = given();
+        io.out << (c != nullptr ? command_help_text(app, *c, *sub) : app.help());
         return kPass;
     } catch (const CLI::CallForVersion&) {
         io.out << version_text();

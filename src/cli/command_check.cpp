@@ -38,8 +38,10 @@ Outcome check(const Options& o, const Streams& io) {
 void declare(CLI::App& sub, Options& o) {
     declare_drive(
         sub, o, [](const Writer& w) { return w.check != nullptr; }, &Writer::help);
-    sub.footer(input_table(Task::Check) +
-               fill(tx_utf8(Text::cli_check_footer), {factor_count_words()}));
+}
+
+std::string footer() {
+    return input_table(Task::Check) + fill(tx_utf8(Text::cli_check_footer), {factor_count_words()});
 }
 
 int run(Options& o, const Streams& io) {
@@ -48,6 +50,7 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kCheckCommand{kName, Text::cli_command_check, declare, take_inputs, run};
+extern const Command kCheckCommand{kName, Text::cli_command_check, declare, footer, take_inputs,
+                                   run};
 
 }  // namespace teklor::cli

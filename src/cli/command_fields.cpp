@@ -46,6 +46,7 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kFieldsCommand{"fields", Text::cli_command_fields, declare, nullptr, run};
+extern const Command kFieldsCommand{"fields", Text::cli_command_fields, declare, nullptr, nullptr,
+                                    run};
 
 }  // namespace teklor::cli

@@ -17,7 +17,10 @@ void declare(CLI::App& sub, Options& o) {
     sub.add_option(std::string(tx_utf8(Text::cli_report_file_name)), o.file,
                    std::string(tx_utf8(Text::cli_report_file)))
         ->type_name(std::string(tx_utf8(Text::cli_file_value)));
-    sub.footer(std::string(tx_utf8(Text::cli_report_footer)));
+}
+
+std::string footer() {
+    return std::string(tx_utf8(Text::cli_report_footer));
 }
 
 // The file named after "--", unless one was named before it.
@@ -39,6 +42,7 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kReportCommand{kName, Text::cli_command_report, declare, operands, run};
+extern const Command kReportCommand{kName, Text::cli_command_report, declare, footer, operands,
+                                    run};
 
 }  // namespace teklor::cli

@@ -320,7 +320,10 @@ void declare(CLI::App& sub, Options& o) {
         columns += std::string(columns.empty() ? "" : " ") + std::string(f.name);
     sub.add_option("--sort", o.sort, fill(tx_utf8(Text::cli_size_sort_help), {columns}))
         ->type_name(std::string(tx_utf8(Text::cli_size_key_value)) + "[:asc|:desc]");
-    sub.footer(input_table(Task::Size) + std::string(tx_utf8(Text::cli_size_footer)));
+}
+
+std::string footer() {
+    return input_table(Task::Size) + std::string(tx_utf8(Text::cli_size_footer));
 }
 
 std::optional<Refusal> operands(CLI::App& sub, Options& o, const std::vector<std::string>& words) {
@@ -334,6 +337,6 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kSizeCommand{kName, Text::cli_command_size, declare, operands, run};
+extern const Command kSizeCommand{kName, Text::cli_command_size, declare, footer, operands, run};
 
 }  // namespace teklor::cli

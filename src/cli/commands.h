@@ -1,6 +1,6 @@
 // The commands of the command line, one entry each in commands(): its
-// name and line in the program's help, how it declares its options (and
-// its help's footer) on its CLI11 subcommand, what it does with the words
+// name and line in the program's help, how it declares its options on its
+// CLI11 subcommand, its help's footer, what it does with the words
 // after "--", and how it runs.  The dispatcher, the help and the pointers
 // of a refusal to a command's help all take the commands from there.
 #pragma once
@@ -65,8 +65,11 @@ using Outcome = std::variant<Refusal, CheckOutcome, SizeOutcome, ReportOutcome>;
 struct Command {
     const char* name;
     Text help;  // its line in the program's help
-    // Adds the command's arguments, options and help footer.
+    // Adds the command's arguments and options.
     void (*declare)(CLI::App& sub, Options& o);
+    // Its help's footer, made only when that help is shown (its tables of
+    // inputs take longer to make than a check); null for the program's.
+    std::string (*footer)();
     // Takes the words after "--" (perhaps none), and whatever else the
     // command reads before the output format is chosen; null for a command
     // that takes no such words.
