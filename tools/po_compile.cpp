@@ -12,6 +12,7 @@
 // and is marked untranslated (the catalogue test names it).  A screen text
 // (every id not under "cli." or "terminal.") with a character that the screen's code page
 // cannot show stops the build.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -269,10 +270,19 @@ int main(int argc, char** argv) {
     for (std::size_t l = 0; l < langs.size(); ++l) c << (l ? ", " : "") << literal(langs[l]);
     c << "};\n\nconst TextInfo kInfo[kTextCount] = {\n";
     for (const Entry& e : source) {
-        c << "    {" << literal(e.ctxt) << ", " << e.room << ", "
+        c << "    {" << literal(e.ctxt) << ", " << e.ctxt.size() << ", " << e.room << ", "
           << (screen_text(e.ctxt) ? "true" : "false") << "},\n";
     }
-    c << "};\n\nconst Entry kEntries[kLanguageCount][kTextCount] = {\n";
+    // The texts in the byte order of their ids, for a lookup by id.
+    std::vector<std::size_t> by_id(source.size());
+    for (std::size_t i = 0; i < by_id.size(); ++i) by_id[i] = i;
+    std::sort(by_id.begin(), by_id.end(),
+              [&](std::size_t x, std::size_t y) { return source[x].ctxt < source[y].ctxt; });
+    c << "};\n\nconst Text kById[kTextCount] = {";
+    for (std::size_t i = 0; i < by_id.size(); ++i) {
+        c << (i % 12 == 0 ? "\n   " : "") << " static_cast<Text>(" << by_id[i] << "),";
+    }
+    c << "\n};\n\nconst Entry kEntries[kLanguageCount][kTextCount] = {\n";
     for (std::size_t l = 0; l < langs.size(); ++l) {
         c << "    {\n";
         for (const Text& t : table[l]) {

@@ -24,12 +24,15 @@ struct Entry {
 // and whether the screen shows it.
 struct TextInfo {
     const char* id;
+    std::uint32_t id_size;
     int room;
     bool screen;
 };
 
 extern const char* const kLanguageCodes[kLanguageCount];
 extern const TextInfo kInfo[kTextCount];
+// Every text once, in the byte order of the ids.
+extern const Text kById[kTextCount];
 extern const Entry kEntries[kLanguageCount][kTextCount];
 
 }  // namespace teklor::catalogue

@@ -1,5 +1,6 @@
 #include "console/texts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "console/catalogue_entry.h"
@@ -53,7 +54,8 @@ std::string_view tx_utf8(Lang lang, Text id) {
 }
 
 std::string_view text_id(Text id) {
-    return catalogue::kInfo[at(id)].id;
+    const catalogue::TextInfo& info = catalogue::kInfo[at(id)];
+    return {info.id, info.id_size};
 }
 
 int text_room(Text id) {
@@ -69,9 +71,10 @@ bool is_translated(Lang lang, Text id) {
 }
 
 std::optional<Text> text_named(std::string_view id) {
-    for (std::size_t i = 0; i < kTextCount; ++i) {
-        if (id == catalogue::kInfo[i].id) return static_cast<Text>(i);
-    }
+    const Text* end = catalogue::kById + kTextCount;
+    const Text* at = std::lower_bound(catalogue::kById, end, id,
+                                      [](Text t, std::string_view v) { return text_id(t) < v; });
+    if (at != end && text_id(*at) == id) return *at;
     return std::nullopt;
 }
 

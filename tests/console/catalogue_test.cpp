@@ -69,6 +69,17 @@ TEST(Catalogue, IdsAreUniqueAndTheLanguagesNameThemselves) {
     EXPECT_EQ(language_list(), "hu, en");
 }
 
+// Every text is found by its id; an id the catalogue lacks, even one that
+// begins or ends like one it has, finds none.
+TEST(Catalogue, TextsAreFoundByTheirIds) {
+    for (Text id : texts()) EXPECT_EQ(text_named(text_id(id)), id) << text_id(id);
+    const std::string some(text_id(texts().front()));
+    for (const std::string& missing :
+         {std::string(), std::string("zzz"), some + "x", some.substr(0, some.size() - 1)}) {
+        EXPECT_EQ(text_named(missing), std::nullopt) << missing;
+    }
+}
+
 TEST(Catalogue, LanguageFromTheMessageLocale) {
     using Env = std::map<std::string, std::string>;
     const struct {
