@@ -56,6 +56,15 @@ struct Options {
     std::string schema;  // fields: the JSON Schema of this command's output
     std::string title;   // check, size: the documents' title and drawing number
     std::string number;
+    // check, size: the drawing's part and sheet, and what the engineer
+    // decided for it (--tolerance NAME=TEXT, --grade, --material-worm,
+    // --material-wheel).
+    std::string part;
+    std::string sheet;
+    std::vector<std::string> tolerances;
+    std::string grade;
+    std::string material_worm;
+    std::string material_wheel;
     LineNumber line = 0;  // of standard input (-) whose inputs these are
 };
 

@@ -1,5 +1,7 @@
 #include "cli/document_options.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,80 @@ std::string day_of(std::time_t t) {
     return buf;
 }
 
+// The names of a table of names joined by ", ".
+template <typename T>
+std::string names_of(const T& table) {
+    std::string out;
+    for (const auto& entry : table) out += std::string(out.empty() ? "" : ", ") + entry.name;
+    return out;
+}
+
+std::string toleranced_names() {
+    std::string out;
+    for (const char* name : kToleranced) out += std::string(out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+// The drawing's part, sheet and tolerances from the options.
+std::optional<Refusal> read_drawing_options(const Options& o, SheetInfo& sheet) {
+    if (!o.part.empty()) {
+        const auto* p = std::find_if(std::begin(kPartNames), std::end(kPartNames),
+                                     [&](const PartName& n) { return o.part == n.name; });
+        if (p == std::end(kPartNames))
+            return Refusal{Code::UnknownPart, fill(tx_utf8(Text::cli_part_refused), {o.part})};
+        sheet.part = p->part;
+    }
+    if (!o.sheet.empty()) {
+        const auto* s = std::find_if(std::begin(kSheetSizeNames), std::end(kSheetSizeNames),
+                                     [&](const SheetSizeName& n) { return o.sheet == n.name; });
+        if (s == std::end(kSheetSizeNames))
+            return Refusal{Code::UnknownSheet, fill(tx_utf8(Text::cli_sheet_refused), {o.sheet})};
+        sheet.size = s->size;
+    }
+    sheet.tolerances.clear();
+    for (const std::string& given : o.tolerances) {
+        const size_t eq = given.find('=');
+        const std::string name = given.substr(0, std::min(eq, given.size()));
+        const bool known = std::any_of(std::begin(kToleranced), std::end(kToleranced),
+                                       [&](const char* n) { return name == n; });
+        if (eq == std::string::npos || eq + 1 == given.size() || !known) {
+            return Refusal{Code::BadTolerance,
+                           fill(tx_utf8(Text::cli_tolerance_refused), {given, toleranced_names()})};
+        }
+        const bool twice = std::any_of(sheet.tolerances.begin(), sheet.tolerances.end(),
+                                       [&](const Tolerance& t) { return t.name == name; });
+        if (twice)
+            return Refusal{Code::BadTolerance, fill(tx_utf8(Text::cli_tolerance_twice), {given})};
+        sheet.tolerances.push_back({name, given.substr(eq + 1)});
+    }
+    sheet.grade = o.grade;
+    sheet.worm_material = o.material_worm;
+    sheet.wheel_material = o.material_wheel;
+    return std::nullopt;
+}
+
 }  // namespace
+
+void add_drawing_options(CLI::App& sub, Options& o) {
+    const std::string text_value(tx_utf8(Text::cli_text_value));
+    sub.add_option("--part", o.part, fill(tx_utf8(Text::cli_part_help), {names_of(kPartNames)}))
+        ->type_name("PART");
+    sub.add_option("--sheet", o.sheet,
+                   fill(tx_utf8(Text::cli_sheet_help), {names_of(kSheetSizeNames)}))
+        ->type_name("A4|A3");
+    sub.add_option("--tolerance", o.tolerances,
+                   fill(tx_utf8(Text::cli_tolerance_help), {toleranced_names()}))
+        ->type_name(std::string(tx_utf8(Text::cli_tolerance_value)))
+        ->allow_extra_args(false);
+    sub.add_option("--grade", o.grade, std::string(tx_utf8(Text::cli_grade_help)))
+        ->type_name(text_value);
+    sub.add_option("--material-worm", o.material_worm,
+                   std::string(tx_utf8(Text::cli_material_worm_help)))
+        ->type_name(text_value);
+    sub.add_option("--material-wheel", o.material_wheel,
+                   std::string(tx_utf8(Text::cli_material_wheel_help)))
+        ->type_name(text_value);
+}
 
 const DocumentInput& hand_input() {
     return kHandInput;
@@ -49,6 +124,7 @@ std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) 
             return Refusal{Code::UnknownHand, word + std::string(tx_utf8(Text::cli_hand_refused))};
         }
     }
+    if (auto refusal = read_drawing_options(o, info.sheet)) return refusal;
     if (o.documents.empty()) return std::nullopt;
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     if (epoch == nullptr) {

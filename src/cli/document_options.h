@@ -26,10 +26,15 @@ struct DocumentInput {
 };
 const DocumentInput& hand_input();
 
+// Declares the drawing's options: --part, --sheet, --tolerance (repeatable),
+// --grade, --material-worm and --material-wheel.
+void add_drawing_options(CLI::App& sub, Options& o);
+
 // The documents' texts from the options and inputs of o; the date is today's
 // (UTC) or the day of SOURCE_DATE_EPOCH, read only when a document is asked
-// for.  A refusal for a hand that is neither right nor left, or an epoch
-// that is not a count of seconds.
+// for.  A refusal for a hand that is neither right nor left, a part or a
+// sheet the drawing has not, a tolerance of a dimension no sheet states or
+// given twice, or an epoch that is not a count of seconds.
 std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info);
 
 }  // namespace teklor::cli

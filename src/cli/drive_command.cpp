@@ -29,6 +29,7 @@ void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
         ->type_name(text_value);
     sub.add_option("--number", o.number, std::string(tx_utf8(Text::cli_number_help)))
         ->type_name(text_value);
+    add_drawing_options(sub, o);
 }
 
 std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,

@@ -379,10 +379,14 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     out += "<section class=\"basis\">\n<h2>" + t(Text::cli_record_basis) + "</h2>\n<p>" +
            xml_escaped(t(Text::cli_record_basis_text)) + "</p>\n</section>\n";
 
-    // The drawing, where the geometry was computed.
+    // The drawing of the drive, where the geometry was computed: the pair
+    // on an A4 sheet, whichever part and sheet the drawing of --svg takes.
     if (o.rated != Rated::Nothing || d.d1 > 0) {
         out += "<section class=\"drawing\">\n<h2>" + t(Text::cli_record_drawing) + "</h2>\n";
-        out += sheet_svg_inline(drive_sheet(d, info));
+        SheetInfo pair = info;
+        pair.part = Part::Pair;
+        pair.size = SheetSize::A4;
+        out += sheet_svg_inline(drive_sheet(d, pair));
         out += "</section>\n";
     }
     out += "</body>\n</html>\n";

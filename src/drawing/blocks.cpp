@@ -1,6 +1,7 @@
 // The sheet's blocks: the gear data table, the projection symbol and the
 // title block.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,73 +87,184 @@ void sheet_rect(std::vector<Element>& es, double x0, double y0, double x1, doubl
     es.push_back(std::move(e));
 }
 
-void gear_table(std::vector<Element>& es, const Design& d, const SheetInfo& info) {
-    const std::string gamma = num(static_cast<double>(d.gamma) / rating_arith::kRadPerDegree);
-    const std::string hand = hand_name(info.hand);
-    // Label, worm, wheel; a row with the wheel's column empty and both
-    // (both) spans the two columns.
-    const struct {
-        std::string label, worm, wheel;
-        bool both;
-    } rows[kTableRows] = {
-        {text(Text::cli_drawing_table_heading), text(Text::cli_drawing_worm),
-         text(Text::cli_drawing_wheel), false},
-        {text(Text::cli_drawing_teeth), figure(d.z1), figure(d.z2), false},
-        {text(Text::cli_drawing_module), figure(d.m), "", true},
-        {text(Text::cli_drawing_quotient), figure(d.q), "", false},
-        {text(Text::cli_drawing_lead_angle), gamma, gamma, false},
-        {text(Text::cli_drawing_hand), hand, hand, false},
-        {text(Text::cli_drawing_flank_form), name_of(d.flank_form, 2), "", true},
-        {text(Text::cli_drawing_pressure_angle), figure(d.alpha_0), "", true},
-        {text(Text::cli_drawing_shift), "0", figure(d.x), false},
-        {text(Text::cli_drawing_reference_diameter), figure(d.d1), figure(d.d2), false},
-        {text(Text::cli_drawing_centre_distance), num(d.a), "", true},
-        {text(Text::cli_drawing_ratio), figure(d.i_act), "", true},
-    };
-    const double x0 = kTableBox.x0, xw = x0 + kTableLabel;
-    const double col = (kTableW - kTableLabel) / 2;
-    sheet_rect(es, kTableBox.x0, kTableBox.y0, kTableBox.x1, kTableBox.y1);
-    for (int r = 0; r < kTableRows; ++r) {
-        const double top = kFrameT + r * kTableRow;
-        if (r > 0) sheet_line(es, {x0, top}, {kFrameR, top});
-        sheet_line(es, {xw, top}, {xw, top + kTableRow});
-        if (!rows[r].both) sheet_line(es, {xw + col, top}, {xw + col, top + kTableRow});
-        cell_text(es, x0, top, kTableLabel, kTableRow, rows[r].label, kLabel, r == 0);
-        cell_text(es, xw, top, rows[r].both ? 2 * col : col, kTableRow, rows[r].worm, kLabel,
-                  r == 0);
-        cell_text(es, xw + col, top, col, kTableRow, rows[r].wheel, kLabel, r == 0);
-    }
+std::string toleranced(const SheetInfo& info, std::string_view name, std::string fig) {
+    for (const Tolerance& t : info.tolerances)
+        if (t.name == name) return fig + t.text;
+    return fig;
 }
 
-void title_block(std::vector<Element>& es, const Design& d, const SheetInfo& info,
-                 const Scale& scale) {
-    const double x0 = kTitleBox.x0, x1 = kTitleBox.x1;
-    const double half = (kTitleW - kSymbolW) / 2;
-    sheet_rect(es, x0, kTitleBox.y0, x1, kTitleBox.y1);
-    cell_text(es, x0, kTitleBox.y0, kTitleW, kTitleHead,
-              info.title.empty() ? text(Text::cli_drawing_title) : info.title, kFigure, true);
-    const std::string version = std::string("teklor ") + TEKLOR_VERSION;
-    const struct {
-        std::string left, right;
-        bool symbol;  // the projection symbol's column on the right
-    } rows[kTitleRows] = {
+namespace {
+
+std::string degrees(float radians) {
+    return num(static_cast<double>(radians) / rating_arith::kRadPerDegree);
+}
+
+// The profile angle in the normal section: the reference profile's for the
+// flank forms generated in the normal section (ZN, ZI), the axial angle's
+// projection for ZA, whose flanks are straight in the axial section.
+float normal_profile_angle(const Design& d) {
+    if (d.flank_form > 1) return 0.34906584f;
+    return static_cast<float>(std::atan(std::tan(static_cast<long double>(d.alpha_n)) *
+                                        std::cos(static_cast<long double>(d.gamma))));
+}
+
+// The gear data table's rows: the pair's both parts side by side, or a
+// part's own data with the mating part's that the workshop needs.
+std::vector<TableRow> table_rows(const Design& d, const SheetInfo& info) {
+    const std::string gamma = degrees(d.gamma);
+    const std::string hand = hand_name(info.hand);
+    const std::string a = toleranced(info, "a", num(d.a));
+    const auto row = [](Text label, std::string value) {
+        return TableRow{text(label), std::move(value), "", true};
+    };
+    std::vector<TableRow> rows;
+    switch (info.part) {
+        case Part::Pair:
+            rows = {
+                {text(Text::cli_drawing_table_heading), text(Text::cli_drawing_worm),
+                 text(Text::cli_drawing_wheel), false},
+                {text(Text::cli_drawing_teeth), figure(d.z1), figure(d.z2), false},
+                row(Text::cli_drawing_module, figure(d.m)),
+                {text(Text::cli_drawing_quotient), figure(d.q), "", false},
+                {text(Text::cli_drawing_lead_angle), gamma, gamma, false},
+                {text(Text::cli_drawing_hand), hand, hand, false},
+                row(Text::cli_drawing_flank_form, name_of(d.flank_form, 2)),
+                row(Text::cli_drawing_pressure_angle, figure(d.alpha_0)),
+                {text(Text::cli_drawing_shift), "0", figure(d.x), false},
+                {text(Text::cli_drawing_reference_diameter), figure(d.d1), figure(d.d2), false},
+                row(Text::cli_drawing_centre_distance, a),
+                row(Text::cli_drawing_ratio, figure(d.i_act)),
+            };
+            break;
+        case Part::Worm:
+            rows = {
+                row(Text::cli_drawing_table_heading, text(Text::cli_drawing_worm)),
+                row(Text::cli_drawing_threads, figure(d.z1)),
+                row(Text::cli_drawing_axial_module, figure(d.m)),
+                row(Text::cli_drawing_flank_form, name_of(d.flank_form, 2)),
+                row(Text::cli_drawing_normal_angle, degrees(normal_profile_angle(d))),
+                row(Text::cli_drawing_axial_angle, degrees(d.alpha_n)),
+                row(Text::cli_drawing_lead_angle, gamma),
+                row(Text::cli_drawing_hand, hand),
+                row(Text::cli_drawing_axial_pitch, toleranced(info, "px1", figure(d.px1))),
+                row(Text::cli_drawing_lead, toleranced(info, "pz1", figure(d.pz1))),
+                row(Text::cli_drawing_worm_reference, toleranced(info, "d1", figure(d.d1))),
+                row(Text::cli_drawing_chord_thickness,
+                    toleranced(info, "s_chord", figure(d.s_chord))),
+                row(Text::cli_drawing_chord_height, figure(d.h_chord)),
+                row(Text::cli_drawing_mate_teeth, figure(d.z2)),
+                row(Text::cli_drawing_centre_distance, a),
+            };
+            break;
+        case Part::Wheel:
+            rows = {
+                row(Text::cli_drawing_table_heading, text(Text::cli_drawing_wheel)),
+                row(Text::cli_drawing_wheel_teeth, figure(d.z2)),
+                row(Text::cli_drawing_module, figure(d.m)),
+                row(Text::cli_drawing_shift, figure(d.x)),
+                row(Text::cli_drawing_wheel_reference, toleranced(info, "d2", figure(d.d2))),
+                row(Text::cli_drawing_tip_diameter, toleranced(info, "da2", figure(d.da2))),
+                row(Text::cli_drawing_throat_radius, toleranced(info, "rk2", figure(d.rk2))),
+                row(Text::cli_drawing_hand, hand),
+                row(Text::cli_drawing_mate_threads, figure(d.z1)),
+                row(Text::cli_drawing_mate_quotient, figure(d.q)),
+                row(Text::cli_drawing_centre_distance, a),
+            };
+            break;
+    }
+    if (!info.grade.empty()) rows.push_back(row(Text::cli_drawing_grade, info.grade));
+    return rows;
+}
+
+// The title block's rows below its heading.
+std::vector<TitleRow> title_rows(const Design& d, const SheetInfo& info, const Scale& scale) {
+    const std::string worm_mat =
+        info.worm_material.empty() ? name_of(d.worm_mat, 0) : info.worm_material;
+    const std::string wheel_mat =
+        info.wheel_material.empty() ? name_of(d.wheel_mat, 1) : info.wheel_material;
+    const char* size = info.size == SheetSize::A3 ? "A3" : "A4";
+    std::vector<TitleRow> rows = {
         {text(Text::cli_drawing_number, {info.number}), text(Text::cli_drawing_date, {info.date}),
          true},
         {text(Text::cli_drawing_scale, {scale_text(scale)}),
-         text(Text::cli_drawing_sheet_size, {"A4"}), true},
-        {text(Text::cli_drawing_worm_mat, {name_of(d.worm_mat, 0)}), "", false},
-        {text(Text::cli_drawing_wheel_mat, {name_of(d.wheel_mat, 1)}), "", false},
-        {version, text(Text::cli_drawing_units), false},
+         text(Text::cli_drawing_sheet_size, {size}), true},
     };
-    for (int r = 0; r < kTitleRows; ++r) {
-        const double top = kTitleBox.y0 + kTitleHead + r * kTitleRow;
+    switch (info.part) {
+        case Part::Pair:
+            rows.push_back({text(Text::cli_drawing_worm_mat, {worm_mat}), "", false});
+            rows.push_back({text(Text::cli_drawing_wheel_mat, {wheel_mat}), "", false});
+            break;
+        case Part::Worm:
+            rows.push_back({text(Text::cli_drawing_material, {worm_mat}), "", false});
+            break;
+        case Part::Wheel:
+            rows.push_back({text(Text::cli_drawing_material, {wheel_mat}), "", false});
+            break;
+    }
+    // The pair's sheet has a revision's row where one is given; a part's
+    // always has one, to be filled in.
+    if (info.part != Part::Pair || !info.revision.empty())
+        rows.push_back({text(Text::cli_drawing_revision, {info.revision}), "", false});
+    rows.push_back({std::string("teklor ") + TEKLOR_VERSION, text(Text::cli_drawing_units), false});
+    return rows;
+}
+
+}  // namespace
+
+Layout sheet_layout(const Design& d, const SheetInfo& info) {
+    Layout l;
+    l.width = info.size == SheetSize::A3 ? 420 : 297;
+    l.height = info.size == SheetSize::A3 ? 297 : 210;
+    l.frame = {kFrameL, kFrameT, l.width - kFrameOther, l.height - kFrameOther};
+    l.rows = table_rows(d, info);
+    l.table = {l.frame.x1 - kTableW, l.frame.y0, l.frame.x1,
+               l.frame.y0 + kTableRow * static_cast<double>(l.rows.size())};
+    const size_t title_count = title_rows(d, info, {1, 1}).size();
+    l.title = {l.frame.x1 - kTitleW,
+               l.frame.y1 - kTitleHead - kTitleRow * static_cast<double>(title_count), l.frame.x1,
+               l.frame.y1};
+    if (!info.title.empty()) {
+        l.heading = info.title;
+    } else {
+        l.heading = text(info.part == Part::Worm    ? Text::cli_drawing_title_worm
+                         : info.part == Part::Wheel ? Text::cli_drawing_title_wheel
+                                                    : Text::cli_drawing_title);
+    }
+    return l;
+}
+
+void gear_table(std::vector<Element>& es, const Layout& l) {
+    const double x0 = l.table.x0, x1 = l.table.x1, xw = x0 + kTableLabel;
+    const double col = (kTableW - kTableLabel) / 2;
+    sheet_rect(es, l.table.x0, l.table.y0, l.table.x1, l.table.y1);
+    for (size_t r = 0; r < l.rows.size(); ++r) {
+        const TableRow& row = l.rows[r];
+        const double top = l.table.y0 + static_cast<double>(r) * kTableRow;
+        if (r > 0) sheet_line(es, {x0, top}, {x1, top});
+        sheet_line(es, {xw, top}, {xw, top + kTableRow});
+        if (!row.both) sheet_line(es, {xw + col, top}, {xw + col, top + kTableRow});
+        cell_text(es, x0, top, kTableLabel, kTableRow, row.label, kLabel, r == 0);
+        cell_text(es, xw, top, row.both ? 2 * col : col, kTableRow, row.worm, kLabel, r == 0);
+        cell_text(es, xw + col, top, col, kTableRow, row.wheel, kLabel, r == 0);
+    }
+}
+
+void title_block(std::vector<Element>& es, const Layout& l, const Design& d, const SheetInfo& info,
+                 const Scale& scale) {
+    const double x0 = l.title.x0, x1 = l.title.x1;
+    const double half = (kTitleW - kSymbolW) / 2;
+    sheet_rect(es, x0, l.title.y0, x1, l.title.y1);
+    cell_text(es, x0, l.title.y0, kTitleW, kTitleHead, l.heading, kFigure, true);
+    const std::vector<TitleRow> rows = title_rows(d, info, scale);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const double top = l.title.y0 + kTitleHead + static_cast<double>(r) * kTitleRow;
         sheet_line(es, {x0, top}, {rows[r].symbol ? x1 - kSymbolW : x1, top});
         const bool split = !rows[r].right.empty();
         if (split) sheet_line(es, {x0 + half, top}, {x0 + half, top + kTitleRow});
         cell_text(es, x0, top, split ? half : kTitleW, kTitleRow, rows[r].left, kLabel);
         cell_text(es, x0 + half, top, half, kTitleRow, rows[r].right, kLabel);
     }
-    const double sy0 = kTitleBox.y0 + kTitleHead, sy1 = sy0 + 2 * kTitleRow;
+    const double sy0 = l.title.y0 + kTitleHead, sy1 = sy0 + 2 * kTitleRow;
     sheet_line(es, {x1 - kSymbolW, sy0}, {x1 - kSymbolW, sy1});
     sheet_line(es, {x1 - kSymbolW, sy1}, {x1, sy1});
     projection_symbol(es, {x1 - kSymbolW, sy0, x1, sy1});

@@ -8,24 +8,29 @@ namespace teklor::cli {
 
 namespace {
 
-// The DXF's own names: the layers of the model and their line types.  They
-// are identifiers, not texts: a CAD user's scripts and layer filters select
-// the outlines or the dimensions by them, so they stay the same in every
-// language, as the JSON keys do (the texts on the layers follow the run's
-// language).
+// The DXF's own names: the layers of the model and their line types, as
+// CAD practice names them.  They are identifiers, not texts: a CAD user's
+// scripts and layer filters select the outlines or the dimensions by them,
+// so they stay the same in every language, as the JSON keys do (the texts
+// on the layers follow the run's language).
 struct DxfTexts {
     const char* outlines;
     const char* hidden;
     const char* centre;
     const char* dimensions;
     const char* text;
+    const char* frame;
 };
-constexpr DxfTexts kLayerName = {"KONTUR", "TAKART", "KOZEPVONAL", "MERETEZES", "SZOVEG"};
+constexpr DxfTexts kLayerName = {"OUTLINE", "HIDDEN", "CENTER", "DIMENSION", "TEXT", "FRAME"};
 
-// Line types as ISO 128 draws them at 0.25 mm on paper; $LTSCALE carries
-// them to the drawing's scale.
-constexpr const char* kChainType = "KOZEP";
-constexpr const char* kHiddenType = "SZAGGATOTT";
+// The ISO 128 line types under the names CAD programs know them by, defined
+// as their libraries define them, for a line 1 mm wide: 02 dashed (dash 12,
+// gap 3) and 04 long-dash dot (dash 24, gap 3, dot 0.5, gap 3).  The narrow
+// lines are 0.25 mm wide: $LTSCALE takes a quarter of the patterns, at the
+// drawing's scale.
+constexpr const char* kChainType = "ACAD_ISO04W100";
+constexpr const char* kHiddenType = "ACAD_ISO02W100";
+constexpr double kPatternScale = 0.25;
 
 // Coordinates and lengths at full size, to six decimals.
 std::string num(double v) {
@@ -84,25 +89,32 @@ class Dxf {
     double length(double paper) const { return paper / k_; }
 
     // An element as an entity; as_lines: a path as its segments (a
-    // dimension's block holds no polylines).
+    // dimension's block holds no polylines).  A chain or dashed line on a
+    // layer of continuous lines (the projection symbol's axes) names its
+    // line type.
     void entity(const Element& e, const char* layer, bool as_lines = false) {
+        const char* type = e.stroke == Stroke::Chain && layer != kLayerName.centre    ? kChainType
+                           : e.stroke == Stroke::Hidden && layer != kLayerName.hidden ? kHiddenType
+                                                                                      : nullptr;
+        const auto head = [&](const char* kind) {
+            pair(0, kind);
+            pair(8, layer);
+            if (type != nullptr) pair(6, type);
+        };
         switch (e.kind) {
             case Element::Path:
                 if (as_lines) {
                     for (size_t i = 1; i < e.pts.size(); ++i) {
-                        pair(0, "LINE");
-                        pair(8, layer);
+                        head("LINE");
                         point(10, e.pts[i - 1]);
                         point(11, e.pts[i]);
                     }
                 } else if (e.pts.size() == 2 && !e.closed) {
-                    pair(0, "LINE");
-                    pair(8, layer);
+                    head("LINE");
                     point(10, e.pts[0]);
                     point(11, e.pts[1]);
                 } else {
-                    pair(0, "POLYLINE");
-                    pair(8, layer);
+                    head("POLYLINE");
                     pair(66, 1);
                     point(10, {origin_.x, origin_.y});
                     pair(70, e.closed ? 1 : 0);
@@ -124,14 +136,12 @@ class Dxf {
                 point(13, e.pts[2]);
                 break;
             case Element::Circle:
-                pair(0, "CIRCLE");
-                pair(8, layer);
+                head("CIRCLE");
                 point(10, e.c);
                 pair(40, length(e.r));
                 break;
             case Element::Arc:
-                pair(0, "ARC");
-                pair(8, layer);
+                head("ARC");
                 point(10, e.c);
                 pair(40, length(e.r));
                 pair(50, std::fmod(e.a0, 360.0));
@@ -159,6 +169,9 @@ class Dxf {
 
 const char* layer_of(const Element& e) {
     if (e.dimension >= 0) return kLayerName.dimensions;
+    // The sheet's own parts: the frame, the blocks' lines and the
+    // projection symbol on the frame's layer, their texts with the others.
+    if (e.layer == Layer::Sheet && e.kind != Element::Text) return kLayerName.frame;
     switch (e.layer) {
         case Layer::Outline:
             return kLayerName.outlines;
@@ -208,10 +221,9 @@ void layer(Dxf& f, const char* name, int colour, const char* type) {
 std::string sheet_dxf(const Sheet& sheet) {
     Dxf f(sheet);
     const double k = sheet.scale.factor();
-    // The views' extent at full size.
+    // The extent at full size: the sheet's.
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const Element& e : sheet.elements) {
-        if (e.layer == Layer::Sheet) continue;
         std::vector<Pt> pts =
             e.kind == Element::Circle || e.kind == Element::Arc ? arc_points(e, 16) : e.pts;
         for (const Pt& p : pts) {
@@ -232,7 +244,7 @@ std::string sheet_dxf(const Sheet& sheet) {
     f.pair(9, "$LUNITS");
     f.pair(70, 2);
     f.pair(9, "$LTSCALE");
-    f.pair(40, 1 / k);
+    f.pair(40, kPatternScale / k);
     f.pair(9, "$DIMSCALE");
     f.pair(40, 1 / k);
     f.pair(9, "$EXTMIN");
@@ -245,16 +257,17 @@ std::string sheet_dxf(const Sheet& sheet) {
     f.pair(2, "TABLES");
     table_head(f, "LTYPE", 3);
     line_type(f, "CONTINUOUS", "Solid line", {});
-    line_type(f, kChainType, "ISO 128 04.1 ____ . ____ .", {6, -1, 0, -1});
-    line_type(f, kHiddenType, "ISO 128 02.1 __ __ __", {3, -1});
+    line_type(f, kChainType, "ISO long-dash dot ____ . ____ . __", {24, -3, 0.5, -3});
+    line_type(f, kHiddenType, "ISO dash __ __ __ __ __ __ __ __", {12, -3});
     f.pair(0, "ENDTAB");
-    table_head(f, "LAYER", 6);
+    table_head(f, "LAYER", 7);
     layer(f, "0", 7, "CONTINUOUS");
     layer(f, kLayerName.outlines, 7, "CONTINUOUS");
     layer(f, kLayerName.hidden, 8, kHiddenType);
     layer(f, kLayerName.centre, 1, kChainType);
     layer(f, kLayerName.dimensions, 3, "CONTINUOUS");
     layer(f, kLayerName.text, 7, "CONTINUOUS");
+    layer(f, kLayerName.frame, 7, "CONTINUOUS");
     f.pair(0, "ENDTAB");
     table_head(f, "STYLE", 1);
     f.pair(0, "STYLE");
@@ -294,7 +307,7 @@ std::string sheet_dxf(const Sheet& sheet) {
     f.pair(0, "SECTION");
     f.pair(2, "ENTITIES");
     for (const Element& e : sheet.elements)
-        if (e.layer != Layer::Sheet && e.dimension < 0) f.entity(e, layer_of(e));
+        if (e.dimension < 0) f.entity(e, layer_of(e));
     for (size_t i = 0; i < sheet.dimensions.size(); ++i) {
         const Dimension& d = sheet.dimensions[i];
         Pt text = d.to;

@@ -22,17 +22,13 @@
 namespace teklor::cli::drawing {
 
 // ---- the sheet ------------------------------------------------------------------
-// A4 landscape; the frame leaves 20 mm for filing on the left, 10 mm
+// A4 or A3 landscape; the frame leaves 20 mm for filing on the left, 10 mm
 // elsewhere; the gear data table stands in the frame's upper right corner,
-// the title block in its lower right one.
-constexpr double kSheetW = 297, kSheetH = 210;
-constexpr double kFrameL = 20, kFrameT = 10, kFrameR = kSheetW - 10, kFrameB = kSheetH - 10;
+// the title block in its lower right one, each as many rows high as the
+// sheet's part gives it.
+constexpr double kFrameL = 20, kFrameT = 10, kFrameOther = 10;
 constexpr double kTableW = 100, kTableRow = 4.5, kTableLabel = 52;
-constexpr int kTableRows = 12;
 constexpr double kTitleW = 130, kTitleRow = 6, kTitleHead = 8, kSymbolW = 22;
-constexpr int kTitleRows = 5;  // below the heading
-constexpr double kTitleH = kTitleHead + kTitleRow * kTitleRows;
-constexpr double kTitleX = kFrameR - kTitleW, kTitleY = kFrameB - kTitleH;
 constexpr double kMargin = 4;    // between the views and the frame or a block
 constexpr double kViewGap = 12;  // between the two views
 constexpr double kDimStep = 8;   // from an outline to its first dimension line and between lines
@@ -86,6 +82,10 @@ class View {
   public:
     std::vector<Element> elements;
     std::vector<Dimension> dimensions;
+    // A figure found no clear place: the view does not fit at its scale.
+    bool crowded = false;
+    // The point of the view that is the sheet's origin at full size.
+    Pt origin{0, 0};
 
     Element& add(Element e) {
         elements.push_back(std::move(e));
@@ -226,9 +226,8 @@ class View {
     // the arc at the angle given, out by reach beyond it to a shoulder on
     // the side of side (+1 right), the figure above the shoulder.  The
     // options are tried in order.
-    void radius(const std::string& key, float value, Pt c, double r,
+    void radius(const std::string& key, float value, const std::string& fig, Pt c, double r,
                 const std::vector<double>& angles, const std::vector<double>& reaches) {
-        const std::string fig = "R" + figure(value);
         const double w = text_width(fig, kFigure);
         std::vector<Placement> options;
         int dim = -1;
@@ -263,12 +262,16 @@ class View {
         std::vector<int> choice(pending.size(), 0);
         for (size_t i = 0; i < pending.size(); ++i) {
             const std::vector<Placement>& options = pending[i];
-            size_t pick = 0;
+            size_t pick = options.size();
             for (size_t j = 0; j < options.size(); ++j) {
                 if (clear(options[j], placed)) {
                     pick = j;
                     break;
                 }
+            }
+            if (pick == options.size()) {
+                crowded = true;
+                pick = 0;
             }
             choice[i] = static_cast<int>(pick);
             const Placement& p = options[pick];
@@ -309,7 +312,7 @@ class View {
 
 // The drive's dimensions as the drawing uses them [mm], from the record.
 struct Drive {
-    double a, da1, d1, df1, b1, px1, alpha, da2, d2, dw2, df2, dae2, b2, rk2;
+    double a, da1, d1, df1, b1, px1, pz1, alpha, da2, d2, dw2, df2, dae2, b2, rk2;
     explicit Drive(const Design& d)
         : a(d.a),
           da1(d.da1),
@@ -317,6 +320,7 @@ struct Drive {
           df1(d.df1),
           b1(d.b1),
           px1(d.px1),
+          pz1(d.pz1),
           alpha(d.alpha_n),
           da2(d.da2),
           d2(d.d2),
@@ -350,20 +354,47 @@ struct Drive {
 };
 
 // The view along the wheel axis: the wheel centre at the origin, the worm
-// axis at y = s a k (views.cpp).
-View front_view(const Design& d, const Drive& g, double k, int s);
+// axis at y = s a k (views.cpp); the worm or the wheel alone on its part's
+// sheet.
+View front_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info);
 // The view along the worm axis (views.cpp).
-View side_view(const Design& d, const Drive& g, double k, int s);
+View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info);
 
 // ---- the sheet's blocks (blocks.cpp) ------------------------------------------
 
-inline constexpr Box kTableBox{kFrameR - kTableW, kFrameT, kFrameR,
-                               kFrameT + kTableRow* kTableRows};
-inline constexpr Box kTitleBox{kTitleX, kTitleY, kFrameR, kFrameB};
+// A row of the gear data table: its label, the worm's and the wheel's
+// values; both: the worm's value spans the two columns (a part's sheet has
+// one column of values: every row spans).
+struct TableRow {
+    std::string label, worm, wheel;
+    bool both;
+};
+// A row of the title block: its left and right cells (an empty right cell:
+// the left spans the row); symbol: the projection symbol's column on the
+// right.
+struct TitleRow {
+    std::string left, right;
+    bool symbol;
+};
+
+// The sheet of a part: its size, the frame's line, the boxes of the table
+// and the title block, and their rows (the title block's scale is filled in
+// when the views are placed).
+struct Layout {
+    double width, height;
+    Box frame, table, title;
+    std::vector<TableRow> rows;
+    std::string heading;
+};
+Layout sheet_layout(const Design& d, const SheetInfo& info);
+
+// The figure of the dimension or the table's value of the record field
+// name, with the tolerance given for it written after it.
+std::string toleranced(const SheetInfo& info, std::string_view name, std::string fig);
 
 void sheet_rect(std::vector<Element>& es, double x0, double y0, double x1, double y1);
-void gear_table(std::vector<Element>& es, const Design& d, const SheetInfo& info);
-void title_block(std::vector<Element>& es, const Design& d, const SheetInfo& info,
+void gear_table(std::vector<Element>& es, const Layout& l);
+void title_block(std::vector<Element>& es, const Layout& l, const Design& d, const SheetInfo& info,
                  const Scale& scale);
 
 }  // namespace teklor::cli::drawing

@@ -200,31 +200,48 @@ namespace {
 struct Views {
     Scale scale{1, 1};
     View front, side;
-    Pt wheel{0, 0};  // the wheel's centre on the sheet
+    Pt origin{0, 0};  // the sheet's origin at full size, as placed
     bool fits = false;
 };
 
 // Both views at scale k placed on the sheet clear of the frame and the two
 // blocks: centred when they fit there, else against the frame's left
-// side at the top, middle or bottom.  False when no place is clear.
-bool place(Views& v) {
+// side at the top, middle or bottom; a part's sheet tries them besides in
+// the room left of the blocks and between them.  False when no place is
+// clear.
+bool place(Views& v, const Layout& l, bool part) {
     constexpr double kSlack = 1e-9;
-    const Box fb = bounds(v.front.elements), sb = bounds(v.side.elements);
+    // A part drawn in one view has no side view: nothing beside the front.
+    const bool alone = v.side.elements.empty();
+    const Box fb = bounds(v.front.elements);
+    const Box sb = alone ? Box{fb.x0, fb.y0, fb.x0 - kViewGap, fb.y0} : bounds(v.side.elements);
     const double width = fb.x1 - fb.x0 + kViewGap + sb.x1 - sb.x0;
     const double top = std::min(fb.y0, sb.y0), bottom = std::max(fb.y1, sb.y1);
-    const double left_room = kFrameL + kMargin, right_room = kFrameR - kMargin;
-    const double top_room = kFrameT + kMargin, bottom_room = kFrameB - kMargin;
+    const double left_room = l.frame.x0 + kMargin, right_room = l.frame.x1 - kMargin;
+    const double top_room = l.frame.y0 + kMargin, bottom_room = l.frame.y1 - kMargin;
     const double xs[] = {left_room + (right_room - left_room - width) / 2, left_room};
     const double ys[] = {top_room + (bottom_room - top_room - (bottom - top)) / 2 - top,
                          top_room - top, bottom_room - bottom};
-    const Box table = grown(kTableBox, kMargin), title = grown(kTitleBox, kMargin);
-    for (double y : ys) {
-        for (double x : xs) {
+    const Box table = grown(l.table, kMargin), title = grown(l.title, kMargin);
+    std::vector<Pt> places;
+    for (double y : ys)
+        for (double x : xs) places.push_back({x, y});
+    if (part) {
+        const double left_of = std::min(table.x0, title.x0);
+        const double x_left = left_room + (left_of - left_room - width) / 2;
+        const double y_between = table.y1 + (title.y0 - table.y1 - (bottom - top)) / 2 - top;
+        for (double y : {ys[0], y_between})
+            for (double x : {x_left, xs[0]}) places.push_back({x, y});
+    }
+    for (const Pt& at : places) {
+        {
+            const double x = at.x, y = at.y;
             const double fx = x - fb.x0;
             const double sx = x + fb.x1 - fb.x0 + kViewGap - sb.x0;
             bool ok = true;
-            for (Box b : {Box{fb.x0 + fx, fb.y0 + y, fb.x1 + fx, fb.y1 + y},
-                          Box{sb.x0 + sx, sb.y0 + y, sb.x1 + sx, sb.y1 + y}}) {
+            std::vector<Box> boxes{{fb.x0 + fx, fb.y0 + y, fb.x1 + fx, fb.y1 + y}};
+            if (!alone) boxes.push_back({sb.x0 + sx, sb.y0 + y, sb.x1 + sx, sb.y1 + y});
+            for (const Box& b : boxes) {
                 ok = ok && b.x0 >= left_room - kSlack && b.x1 <= right_room + kSlack &&
                      b.y0 >= top_room - kSlack && b.y1 <= bottom_room + kSlack && !b.meets(table) &&
                      !b.meets(title);
@@ -239,22 +256,24 @@ bool place(Views& v) {
                     dim.to = {dim.to.x + dx, dim.to.y + y};
                 }
             }
-            v.wheel = {fx, y};
+            v.origin = {v.front.origin.x + fx, v.front.origin.y + y};
             return true;
         }
     }
     return false;
 }
 
-Views views_of(const Design& d) {
+Views views_of(const Design& d, const SheetInfo& info, const Layout& l) {
     const Drive g(d);
-    const int s = d.layout == 2 ? -1 : 1;  // worm below the wheel (layout 1) is drawn below it
+    // Worm below the wheel (layout 1) is drawn below it; a part alone is
+    // drawn as the worm below the wheel would be.
+    const int s = d.layout == 2 && info.part == Part::Pair ? -1 : 1;
     Views v;
     for (const Scale& sc : kScales) {
         v.scale = sc;
-        v.front = front_view(d, g, sc.factor(), s);
-        v.side = side_view(d, g, sc.factor(), s);
-        if (place(v)) {
+        v.front = front_view(d, g, sc.factor(), s, info);
+        v.side = side_view(d, g, sc.factor(), s, info);
+        if (!v.front.crowded && !v.side.crowded && place(v, l, info.part != Part::Pair)) {
             v.fits = true;
             return v;
         }
@@ -262,10 +281,10 @@ Views views_of(const Design& d) {
     // The smallest scale, from the frame's upper left corner, whatever it
     // leaves.
     const Box fb = bounds(v.front.elements);
-    translate(v.front.elements, kFrameL + kMargin - fb.x0, kFrameT + kMargin - fb.y0);
-    translate(v.side.elements, kFrameL + kMargin + fb.x1 - fb.x0 + kViewGap,
-              kFrameT + kMargin - fb.y0);
-    v.wheel = {kFrameL + kMargin - fb.x0, kFrameT + kMargin - fb.y0};
+    const Pt at{l.frame.x0 + kMargin - fb.x0, l.frame.y0 + kMargin - fb.y0};
+    translate(v.front.elements, at.x, at.y);
+    translate(v.side.elements, at.x + fb.x1 + kViewGap, at.y);
+    v.origin = {v.front.origin.x + at.x, v.front.origin.y + at.y};
     return v;
 }
 
@@ -329,13 +348,30 @@ bool element_meets(const Element& e, const Box& b) {
 }
 
 Sheet drive_sheet(const Design& d, const SheetInfo& info) {
-    Views v = views_of(d);
+    const Layout l = sheet_layout(d, info);
+    Views v = views_of(d, info, l);
     Sheet sheet;
     sheet.scale = v.scale;
-    sheet.origin = v.wheel;
-    sheet.caption = text(Text::cli_drawing_caption,
-                         {num(d.a), figure(d.z1), figure(d.z2), scale_text(v.scale)});
-    sheet_rect(sheet.elements, kFrameL, kFrameT, kFrameR, kFrameB);
+    sheet.width = l.width;
+    sheet.height = l.height;
+    sheet.frame = l.frame;
+    sheet.blocks = {l.table, l.title};
+    sheet.origin = v.origin;
+    switch (info.part) {
+        case Part::Pair:
+            sheet.caption = text(Text::cli_drawing_caption,
+                                 {num(d.a), figure(d.z1), figure(d.z2), scale_text(v.scale)});
+            break;
+        case Part::Worm:
+            sheet.caption = text(Text::cli_drawing_caption_worm,
+                                 {figure(d.z1), figure(d.m), scale_text(v.scale)});
+            break;
+        case Part::Wheel:
+            sheet.caption = text(Text::cli_drawing_caption_wheel,
+                                 {figure(d.z2), figure(d.m), scale_text(v.scale)});
+            break;
+    }
+    sheet_rect(sheet.elements, l.frame.x0, l.frame.y0, l.frame.x1, l.frame.y1);
     for (View* view : {&v.front, &v.side}) {
         const int base = static_cast<int>(sheet.dimensions.size());
         for (Element& e : view->elements) {
@@ -344,8 +380,8 @@ Sheet drive_sheet(const Design& d, const SheetInfo& info) {
         }
         for (Dimension& dim : view->dimensions) sheet.dimensions.push_back(std::move(dim));
     }
-    gear_table(sheet.elements, d, info);
-    title_block(sheet.elements, d, info, v.scale);
+    gear_table(sheet.elements, l);
+    title_block(sheet.elements, l, d, info, v.scale);
     return sheet;
 }
 

@@ -23,14 +23,51 @@ struct Scale {
 };
 
 // What the drawing shows besides the record: the user's title and drawing
-// number, the date and the worm's hand of thread.
+// number, the date and the worm's hand of thread; which part it draws on
+// which sheet; what the engineer decided beyond the rating: the tolerances
+// of dimensions, the accuracy grade and the materials' designations, each
+// printed as given.
 enum class Hand : int8_t { Right, Left };
+// The drive as both parts in mesh, or one part alone as the workshop makes it.
+enum class Part : int8_t { Pair, Worm, Wheel };
+enum class SheetSize : int8_t { A4, A3 };
+// A dimension's (or the centre distance's) tolerance: the record field the
+// dimension states and the text written after its figure.
+struct Tolerance {
+    std::string name;
+    std::string text;
+};
 struct SheetInfo {
     std::string title;   // empty: the drawing's own heading
     std::string number;  // drawing number, may be empty
     std::string date;    // YYYY-MM-DD
     Hand hand = Hand::Right;
+    Part part = Part::Pair;
+    SheetSize size = SheetSize::A4;
+    std::string revision{};  // empty: none given
+    std::vector<Tolerance> tolerances{};
+    std::string grade{};           // empty: none given
+    std::string worm_material{};   // empty: the program's name of the material
+    std::string wheel_material{};  // empty: the program's name of the material
 };
+
+// The names of the drawing's parts and sheet sizes as the command line takes
+// them, and the record fields a tolerance may be given for: the dimensions
+// of the three sheets, the centre distance and the chordal thickness of the
+// worm's table.
+struct PartName {
+    const char* name;
+    Part part;
+};
+inline constexpr PartName kPartNames[] = {
+    {"pair", Part::Pair}, {"worm", Part::Worm}, {"wheel", Part::Wheel}};
+struct SheetSizeName {
+    const char* name;
+    SheetSize size;
+};
+inline constexpr SheetSizeName kSheetSizeNames[] = {{"A4", SheetSize::A4}, {"A3", SheetSize::A3}};
+inline constexpr const char* kToleranced[] = {"a",   "da1", "d1",  "df1",  "b1", "px1", "pz1",
+                                              "da2", "d2",  "df2", "dae2", "b2", "rk2", "s_chord"};
 
 struct Pt {
     double x, y;
@@ -96,8 +133,13 @@ struct Dimension {
 struct Sheet {
     Scale scale{1, 1};
     double width = 297, height = 210;
-    // The point of the sheet that is the wheel's axis and the drive's
-    // origin at full size, for a writer that draws the views full size.
+    // The inside of the frame, and the blocks in it (gear data table, title
+    // block) that the views keep off.
+    Box frame{0, 0, 0, 0};
+    std::vector<Box> blocks;
+    // The point of the sheet that is the drive's origin at full size (the
+    // wheel's axis; the worm's axis in the middle of its thread on the
+    // worm's sheet), for a writer that draws the views full size.
     Pt origin{0, 0};
     std::vector<Element> elements;
     std::vector<Dimension> dimensions;
@@ -120,9 +162,10 @@ std::vector<Pt> arc_points(const Element& arc, int steps = 48);
 // box, or a text's box meets it.
 bool element_meets(const Element& e, const Box& b);
 
-// The drawing of the drive whose geometry d holds (after calc_geometry), at
-// the largest standard scale at which both views, their dimensions, the
-// gear data table and the title block fit the sheet.
+// The drawing of the drive whose geometry d holds (after calc_geometry), or
+// of the part info names, at the largest standard scale at which its two
+// views, their dimensions clear of each other, the gear data table and the
+// title block fit the sheet.
 Sheet drive_sheet(const Design& d, const SheetInfo& info);
 
 // The hand of thread as the drawing and the record name it.

@@ -1,5 +1,5 @@
 // The drawing model written out: as an SVG document on the sheet, and as a
-// DXF file of its two views at full size for CAD.
+// DXF file of the sheet with its views at full size for CAD.
 #pragma once
 
 #include <string>
@@ -18,10 +18,12 @@ std::string sheet_svg(const Sheet& sheet);
 // The same SVG without the XML declaration, to stand inside an HTML page.
 std::string sheet_svg_inline(const Sheet& sheet);
 
-// The two views as an ASCII DXF file (AutoCAD R12 entities with the units
-// of later releases in the header): full size in millimetres, y up, on the
-// layers of the model; each dimension a DIMENSION entity whose block draws
-// it and whose text is its figure.
+// The sheet as an ASCII DXF file (AutoCAD R12 entities with the units of
+// later releases in the header): the views full size in millimetres, y up,
+// the frame, the gear data table and the title block around them at the
+// drawing's scale, on the layers of CAD practice (OUTLINE, HIDDEN, CENTER,
+// DIMENSION, TEXT, FRAME); each dimension a DIMENSION entity whose block
+// draws it and whose text is its figure.
 std::string sheet_dxf(const Sheet& sheet);
 
 }  // namespace teklor::cli

@@ -110,11 +110,36 @@ std::pair<double, double> arc_angles(double r, int dir, double half) {
 
 }  // namespace
 
+namespace {
+
+// The wheel's diameters in the view along its axis on the side away from
+// the worm, the smallest nearest.
+void wheel_diameters(View& v, const Design& d, const Drive& g, double k, int s,
+                     const SheetInfo& info) {
+    const struct {
+        const char* key;
+        float value;
+    } diameters[] = {{"df2", d.df2}, {"d2", d.d2}, {"da2", d.da2}, {"dae2", d.dae2}};
+    for (int i = 0; i < 4; ++i) {
+        const double r = diameters[i].value / 2.0 * k;
+        const double y = -s * (g.dae2 / 2 * k + kDimStep * (i + 1));
+        v.linear(diameters[i].key, diameters[i].value,
+                 toleranced(info, diameters[i].key, "\u2300" + figure(diameters[i].value)), {-r, y},
+                 {r, y}, {-r, 0}, {r, 0});
+    }
+}
+
+}  // namespace
+
 // ---- the view along the wheel axis ------------------------------------------------------
 // The wheel centre at the origin, the worm axis at y = s a k.
 
-View front_view(const Design& d, const Drive& g, double k, int s) {
+View front_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info) {
     View v;
+    const bool worm_shown = info.part != Part::Wheel, wheel_shown = info.part != Part::Worm;
+    const auto fig = [&](std::string_view key, std::string f) {
+        return toleranced(info, key, std::move(f));
+    };
     const Pt w{0, 0};
     const double ya = s * g.a * k;
     const double half = g.b1 / 2 * k;
@@ -135,8 +160,11 @@ View front_view(const Design& d, const Drive& g, double k, int s) {
                    {g.dw2, Layer::Centre, Stroke::Chain},
                    {g.df2, Layer::Outline, Stroke::Narrow}};
     for (const auto& ci : circles) {
+        if (!wheel_shown) break;
         const double r = ci.diameter / 2 * k;
-        for (auto [t0, t1] : outside_box(w, r, worm)) {
+        const auto arcs =
+            worm_shown ? outside_box(w, r, worm) : std::vector<std::pair<double, double>>{{0, 360}};
+        for (auto [t0, t1] : arcs) {
             if (t1 - t0 >= 360) {
                 v.circle(w, r, ci.layer, ci.stroke);
             } else {
@@ -145,10 +173,21 @@ View front_view(const Design& d, const Drive& g, double k, int s) {
         }
     }
     const double wheel_end = g.dae2 / 2 * k + kCentreOver;
-    v.line({-wheel_end, 0}, {wheel_end, 0}, Layer::Centre, Stroke::Chain);
-    // The wheel's vertical centre line, its middle plane, runs on through
-    // the worm to just beyond it.
-    v.line({0, -s * wheel_end}, {0, ya + s * (tip + kCentreOver)}, Layer::Centre, Stroke::Chain);
+    if (wheel_shown) {
+        v.line({-wheel_end, 0}, {wheel_end, 0}, Layer::Centre, Stroke::Chain);
+        // The wheel's vertical centre line, its middle plane, runs on
+        // through the worm to just beyond it.
+        v.line({0, -s * wheel_end}, {0, worm_shown ? ya + s * (tip + kCentreOver) : s * wheel_end},
+               Layer::Centre, Stroke::Chain);
+    }
+    if (!worm_shown) {
+        wheel_diameters(v, d, g, k, s, info);
+        v.place_figures();
+        return v;
+    }
+    // The worm's sheet has its origin on the worm's axis, in the middle of
+    // the thread.
+    if (!wheel_shown) v.origin = {0, ya};
 
     // The worm in front of the wheel: its tip line on the wheel's side and
     // ends, the thread's outline in the axial section on the side away
@@ -183,35 +222,52 @@ View front_view(const Design& d, const Drive& g, double k, int s) {
     v.line({x0 - 2 * kCentreOver, ya}, {x1 + 2 * kCentreOver, ya}, Layer::Centre, Stroke::Chain);
 
     // Centre distance, left of both, from the two axes carried on.
-    const double xa = -std::max(g.dae2, g.b1) / 2 * k - kDimStep;
-    v.linear("a", d.a, num(d.a), {xa, 0}, {xa, ya}, {-wheel_end, 0}, {x0 - 2 * kCentreOver, ya},
-             false);
+    if (wheel_shown) {
+        const double xa = -std::max(g.dae2, g.b1) / 2 * k - kDimStep;
+        v.linear("a", d.a, fig("a", num(d.a)), {xa, 0}, {xa, ya}, {-wheel_end, 0},
+                 {x0 - 2 * kCentreOver, ya}, false);
+    }
 
     // Axial pitch between the leading flanks of two threads on the
     // reference line, clear of the wheel's centre line: the last whole
-    // pitch within the worm's right half.
+    // pitch within the worm's right half.  On the worm's sheet the lead
+    // below it, from the same thread's flank one turn before, where the
+    // thread is long enough for a turn and the worm has more than one
+    // thread (one thread's lead is its pitch).
+    int rows = 2;
     if (g.px1 > 0) {
         const double y_ref = ya + s * g.d1 / 2 * k;
         double uL = g.px1 * std::floor((g.b1 / 2 + g.px1 / 4) / g.px1) - g.px1 * 1.25;
         if (uL < -g.px1 / 4) uL = -g.px1 / 4;
         const double y_px = ya + s * (tip + kDimStep);
-        v.linear("px1", d.px1, figure(d.px1), {uL * k, y_px}, {(uL + g.px1) * k, y_px},
+        v.linear("px1", d.px1, fig("px1", figure(d.px1)), {uL * k, y_px}, {(uL + g.px1) * k, y_px},
                  {uL * k, y_ref}, {(uL + g.px1) * k, y_ref}, false);
+        const double uR = uL + g.px1, uZ = uR - g.pz1;
+        if (!wheel_shown && d.z1 > 1 && uZ >= -g.b1 / 2) {
+            const double y_pz = ya + s * (tip + 2 * kDimStep);
+            v.linear("pz1", d.pz1, fig("pz1", figure(d.pz1)), {uZ * k, y_pz}, {uR * k, y_pz},
+                     {uZ * k, y_ref}, {uR * k, y_ref}, false);
+            rows = 3;
+        }
     }
-    v.linear("b1", d.b1, figure(d.b1), {x0, ya + s * (tip + 2 * kDimStep)},
-             {x1, ya + s * (tip + 2 * kDimStep)}, thread.front(), thread.back());
-
-    // The wheel's diameters on the side away from the worm, the smallest
-    // nearest.
-    const struct {
-        const char* key;
-        float value;
-    } diameters[] = {{"df2", d.df2}, {"d2", d.d2}, {"da2", d.da2}, {"dae2", d.dae2}};
-    for (int i = 0; i < 4; ++i) {
-        const double r = diameters[i].value / 2.0 * k;
-        const double y = -s * (g.dae2 / 2 * k + kDimStep * (i + 1));
-        v.linear(diameters[i].key, diameters[i].value, "\u2300" + figure(diameters[i].value),
-                 {-r, y}, {r, y}, {-r, 0}, {r, 0});
+    v.linear("b1", d.b1, fig("b1", figure(d.b1)), {x0, ya + s * (tip + rows * kDimStep)},
+             {x1, ya + s * (tip + rows * kDimStep)}, thread.front(), thread.back());
+    if (wheel_shown) {
+        wheel_diameters(v, d, g, k, s, info);
+    } else {
+        // The worm drawn alone in this one view: its diameters left of its
+        // end, the smallest nearest.
+        const struct {
+            const char* key;
+            float value;
+        } diameters[] = {{"df1", d.df1}, {"d1", d.d1}, {"da1", d.da1}};
+        for (int i = 0; i < 3; ++i) {
+            const double r = diameters[i].value / 2.0 * k;
+            const double x = x0 - 2 * kCentreOver - kDimStep * (i + 1);
+            v.linear(diameters[i].key, diameters[i].value,
+                     fig(diameters[i].key, "\u2300" + figure(diameters[i].value)), {x, ya + r},
+                     {x, ya - r}, {x0, ya + r}, {x0, ya - r});
+        }
     }
     v.place_figures();
     return v;
@@ -220,8 +276,10 @@ View front_view(const Design& d, const Drive& g, double k, int s) {
 // ---- the view along the worm axis ---------------------------------------------------------
 // The worm's vertical centre line at x = 0, the wheel axis at y = 0.
 
-View side_view(const Design& d, const Drive& g, double k, int s) {
+View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info) {
     View v;
+    if (info.part == Part::Worm) return v;  // the worm alone has one view
+    const bool worm_shown = info.part == Part::Pair;
     const Pt c{0, s * g.a * k};       // worm axis
     const Pt c_far{0, -s * g.a * k};  // the throat's centre on the far side
     const double rim = g.b2 / 2 * k;
@@ -240,33 +298,43 @@ View side_view(const Design& d, const Drive& g, double k, int s) {
     rim_outline.push_back({z0, -s * outer});
     for (const Pt& p : arc_across(c_far, g.rk2 * k, s, z0, true)) rim_outline.push_back(p);
     rim_outline.push_back({-z0, -s * outer});
-    split_by_circle(v, rim_outline, c, tip);
+    if (worm_shown) {
+        split_by_circle(v, rim_outline, c, tip);
+    } else {
+        v.path(rim_outline, Layer::Outline, Stroke::Wide, true);
+    }
     // The wheel's reference and root lines in this section on the far
     // side, arcs about the throat's centre across the face width (on the
-    // worm's side the worm covers them).
-    {
-        const double rr = (g.a - g.d2 / 2) * k, rf = (g.a - g.df2 / 2) * k;
+    // worm's side the worm covers them; the wheel alone has them on both).
+    const double rr = (g.a - g.d2 / 2) * k, rf = (g.a - g.df2 / 2) * k;
+    for (int side : {s, -s}) {
+        if (side != s && worm_shown) break;
+        const Pt centre{0, -side * g.a * k};
         if (rr > 0) {
-            auto [t0, t1] = arc_angles(rr, s, rim);
-            v.arc(c_far, rr, t0, t1, Layer::Centre, Stroke::Chain);
+            auto [t0, t1] = arc_angles(rr, side, rim);
+            v.arc(centre, rr, t0, t1, Layer::Centre, Stroke::Chain);
         }
         if (rf > 0) {
-            auto [t0, t1] = arc_angles(rf, s, rim);
-            v.arc(c_far, rf, t0, t1, Layer::Outline, Stroke::Narrow);
+            auto [t0, t1] = arc_angles(rf, side, rim);
+            v.arc(centre, rf, t0, t1, Layer::Outline, Stroke::Narrow);
         }
     }
     v.line({-rim - kCentreOver, 0}, {rim + kCentreOver, 0}, Layer::Centre, Stroke::Chain);
 
-    // The worm's circles and centre lines.
-    v.circle(c, tip, Layer::Outline, Stroke::Wide);
-    v.circle(c, g.d1 / 2 * k, Layer::Centre, Stroke::Chain);
-    v.circle(c, g.df1 / 2 * k, Layer::Outline, Stroke::Narrow);
-    v.line({-tip - kCentreOver, c.y}, {tip + kCentreOver, c.y}, Layer::Centre, Stroke::Chain);
-    v.line({0, -s * (outer + kCentreOver)}, {0, c.y + s * (tip + kCentreOver)}, Layer::Centre,
-           Stroke::Chain);
+    // The worm's circles and centre lines; the middle plane of the wheel
+    // runs through both.
+    if (worm_shown) {
+        v.circle(c, tip, Layer::Outline, Stroke::Wide);
+        v.circle(c, g.d1 / 2 * k, Layer::Centre, Stroke::Chain);
+        v.circle(c, g.df1 / 2 * k, Layer::Outline, Stroke::Narrow);
+        v.line({-tip - kCentreOver, c.y}, {tip + kCentreOver, c.y}, Layer::Centre, Stroke::Chain);
+    }
+    v.line({0, -s * (outer + kCentreOver)},
+           {0, worm_shown ? c.y + s * (tip + kCentreOver) : s * (outer + kCentreOver)},
+           Layer::Centre, Stroke::Chain);
 
     // Face width on the far side.
-    v.linear("b2", d.b2, figure(d.b2), {-rim, -s * (outer + kDimStep)},
+    v.linear("b2", d.b2, toleranced(info, "b2", figure(d.b2)), {-rim, -s * (outer + kDimStep)},
              {rim, -s * (outer + kDimStep)}, {-rim, -s * outer}, {rim, -s * outer});
 
     // The worm's diameters to the right, the smallest nearest.
@@ -274,10 +342,11 @@ View side_view(const Design& d, const Drive& g, double k, int s) {
         const char* key;
         float value;
     } diameters[] = {{"df1", d.df1}, {"d1", d.d1}, {"da1", d.da1}};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && worm_shown; ++i) {
         const double r = diameters[i].value / 2.0 * k;
         const double x = std::max(tip, rim) + kDimStep * (i + 1);
-        v.linear(diameters[i].key, diameters[i].value, "\u2300" + figure(diameters[i].value),
+        v.linear(diameters[i].key, diameters[i].value,
+                 toleranced(info, diameters[i].key, "\u2300" + figure(diameters[i].value)),
                  {x, c.y + r}, {x, c.y - r}, {0, c.y + r}, {0, c.y - r});
     }
 
@@ -295,8 +364,9 @@ View side_view(const Design& d, const Drive& g, double k, int s) {
         }
         std::vector<double> reaches;
         for (double extra : {2.0, 4.0, 7.0, 11.0, 16.0, 22.0})
-            reaches.push_back(std::max(0.0, tip - throat) + extra);
-        v.radius("rk2", d.rk2, c, throat, angles, reaches);
+            reaches.push_back((worm_shown ? std::max(0.0, tip - throat) : 0.0) + extra);
+        v.radius("rk2", d.rk2, toleranced(info, "rk2", "R" + figure(d.rk2)), c, throat, angles,
+                 reaches);
     }
     v.place_figures();
     return v;

@@ -142,6 +142,71 @@ sys.exit(0 if ok else 1)
 PY
 done
 
+# The part drawings: the worm and the wheel alone, with what the engineer
+# decided printed as given (tolerances after their figures, the grade, the
+# materials), on either sheet; each dimension as long as its value at the
+# scale the title block states; the gear data table with the part's rows.
+for entry in "worm|A4|da1=h11" "wheel|A3|da2=h8" "worm|A3|b1=-0.2" "wheel|A4|rk2=±0.1"; do
+    IFS='|' read -r part size tolerance <<<"$entry"
+    "$teklor" check --part "$part" --sheet "$size" --svg "$work/p.svg" --json \
+        --tolerance "a=±0.035" --tolerance "$tolerance" --grade "8-B DIN 3974" \
+        --material-worm "16MnCr5, 58 HRC" --material-wheel "CuSn12Ni2-C-GZ" >"$work/p.json" ||
+        { echo "FAIL: --part $part --sheet $size: status $?"; fail=1; continue; }
+    python3 - "$part" "$size" "$tolerance" "$work/p.svg" "$work/p.json" <<'PY' || fail=1
+import json, math, re, sys
+import xml.etree.ElementTree as ET
+
+part, size, tolerance, svg_path, json_path = sys.argv[1:]
+name = f"--part {part} --sheet {size}"
+ok = True
+def check(what, cond):
+    global ok
+    if not cond:
+        print(f"FAIL: {name}: {what}")
+        ok = False
+
+ns = "{http://www.w3.org/2000/svg}"
+root = ET.parse(svg_path).getroot()
+answer = json.load(open(json_path))
+values = {**answer["inputs"], **answer["results"]}
+w, h = {"A4": (297, 210), "A3": (420, 297)}[size]
+check("the sheet's size", (root.get("width"), root.get("height")) == (f"{w}mm", f"{h}mm"))
+texts = [t.text or "" for t in root.iter(ns + "text")]
+m = re.search(r"Méretarány: (\d+):(\d+(?:\.\d+)?)", " ".join(texts))
+check("scale in the title block", m is not None)
+k = int(m.group(1)) / float(m.group(2)) if m else 1
+key, text = tolerance.split("=", 1)
+keys = set()
+for g in root.iter(ns + "g"):
+    dim = g.get("data-key")
+    keys.add(dim)
+    figure = "".join(t.text for t in g.iter(ns + "text"))
+    if dim == key:
+        check(f"{dim}: {figure!r} without its tolerance {text}", figure.endswith(text))
+    tips = [tuple(map(float, p.get("points").split()[0].split(",")))
+            for p in g.iter(ns + "polygon")]
+    if dim != "rk2" and len(tips) == 2:
+        check(f"{dim}: {math.dist(*tips):.3f} mm on paper for {values[dim]} at {k}",
+              abs(math.dist(*tips) - values[dim] * k) < 0.002)
+wanted = {"worm": {"da1", "d1", "df1", "b1", "px1"},
+          "wheel": {"da2", "d2", "df2", "dae2", "b2", "rk2"}}[part]
+check(f"dimensions {sorted(keys)}", wanted <= keys and not keys - wanted - {"pz1"})
+material = {"worm": "16MnCr5, 58 HRC", "wheel": "CuSn12Ni2-C-GZ"}[part]
+rows = {"worm": ["Csiga", "Bekezdésszám z1", "Normál profilszög αn [°]",
+                 "Axiális profilszög αx [°]", "Húr menti menetvastagság s [mm]",
+                 "Mérési magasság h [mm]", "Menetemelkedés pz [mm]", "Csigakerék fogszáma z2"],
+        "wheel": ["Csigakerék", "Fogszám z2", "Profileltolás-tényező x", "Torokkör sugara rk2 [mm]",
+                  "Csiga bekezdésszáma z1", "Csiga átmérőhányadosa q"]}[part]
+for want in rows + ["Pontossági fokozat", "8-B DIN 3974", "100±0.035", f"Anyag: {material}",
+                    f"Lapméret: {size}", "Változat: "]:
+    check(f"{want!r} on the sheet", want in texts)
+if part == "worm":
+    chord = f"{values['s_chord']:.3f}".rstrip("0").rstrip(".")
+    check(f"the chordal thickness {chord}", chord in texts)
+sys.exit(0 if ok else 1)
+PY
+done
+
 # The picture in doc/ is the default drive's drawing as the program makes it.
 "$teklor" check --svg "$work/default.svg" >/dev/null
 cmp -s "$work/default.svg" "$doc/drawing.svg" ||
@@ -153,6 +218,14 @@ grep -q '>bal</text>' "$work/left.svg" || { echo "FAIL: hand=left not on the she
 grep -q '>jobb</text>' "$work/left.svg" && { echo "FAIL: a right hand on a left-hand sheet"; fail=1; }
 "$teklor" check hand=up --svg "$work/up.svg" >/dev/null 2>"$work/err"
 [ $? -eq 2 ] && [ ! -e "$work/up.svg" ] || { echo "FAIL: hand=up not refused"; fail=1; }
+# A part, a sheet or a tolerance the drawing has not is refused, nothing written.
+for bad in "--part gear" "--sheet A5" "--tolerance q=1" "--tolerance a" "--tolerance a=" \
+    "--tolerance a=1 --tolerance a=2"; do
+    # shellcheck disable=SC2086
+    "$teklor" check $bad --svg "$work/bad.svg" >/dev/null 2>"$work/err"
+    [ $? -eq 2 ] && [ ! -e "$work/bad.svg" ] && [ -s "$work/err" ] ||
+        { echo "FAIL: $bad not refused"; fail=1; }
+done
 # A date that is not a count of seconds is refused, not guessed.
 SOURCE_DATE_EPOCH=yesterday "$teklor" check --svg "$work/bad.svg" >/dev/null 2>"$work/err"
 [ $? -eq 2 ] || { echo "FAIL: SOURCE_DATE_EPOCH=yesterday not refused"; fail=1; }

@@ -106,11 +106,13 @@ def html_text(path):
 
 def document_texts(tmp):
     """The English drawing and record of a check and of a chosen solution,
-    with the bearing spans given (the record's bearing loads); the DXF, which
-    holds figures and layer names only, the same in both languages."""
+    with the bearing spans given (the record's bearing loads), and the
+    texts of the DXF, whose layer names are the same in both languages."""
     out = {}
     for name, args in (("check", ["check", "l1=300", "l2=400"]),
-                       ("size --choose", ["size", "--choose", "2"])):
+                       ("size --choose", ["size", "--choose", "2"]),
+                       ("check worm", ["check", "--part", "worm"]),
+                       ("check wheel", ["check", "--part", "wheel", "--sheet", "A3"])):
         files = {ext: os.path.join(tmp, "%s.%s" % (name.split()[0], ext))
                  for ext in ("svg", "html", "dxf")}
         docs = sum((["--" + ext, f] for ext, f in files.items()), [])
@@ -123,12 +125,26 @@ def document_texts(tmp):
         # Symbols whose subscripts are Hungarian words (oil, permitted, bearing).
         worded = re.findall(r"<sub>(?:olaj|meg|b,meg|vz|vcs)</sub>", html)
         expect(not worded, "%s --html has Hungarian subscripts: %s" % (name, worded))
-        with open(files["dxf"], "rb") as f:
-            en_dxf = f.read()
+        en_layers, out[name + " --dxf"] = dxf_layers_and_texts(files["dxf"])
         run(args + ["--dxf", files["dxf"]])
-        with open(files["dxf"], "rb") as f:
-            expect(f.read() == en_dxf, "%s --dxf differs between the languages" % name)
+        hu_layers, hu_texts = dxf_layers_and_texts(files["dxf"])
+        expect(en_layers == hu_layers, "%s --dxf: the layers differ between the languages: %s, %s"
+               % (name, sorted(en_layers), sorted(hu_layers)))
+        expect(hu_texts != out[name + " --dxf"], "%s --dxf: the same texts in both languages"
+               % name)
     return out
+
+
+def dxf_layers_and_texts(path):
+    """The layer names a DXF's entities stand on, and its texts (group 1)
+    with their \\U+XXXX characters decoded."""
+    with open(path, encoding="ascii") as f:
+        lines = f.read().split("\n")
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    layers = {v for c, v in pairs if c.strip() == "8"}
+    texts = [re.sub(r"\\U\+([0-9A-F]{4})", lambda m: chr(int(m.group(1), 16)), v)
+             for c, v in pairs if c.strip() == "1"]
+    return layers, "\n".join(texts)
 
 
 
@@ -169,6 +185,10 @@ with tempfile.TemporaryDirectory() as tmp:
     for what, words in (("check", ["Centre distance", "Efficiency", "safety factor"]),
                         ("check --help", ["centre distance"]),
                         ("check --svg", ["Centre distance", "Lead angle", "Worm material"]),
+                        ("check --dxf", ["Centre distance", "Lead angle", "Worm material"]),
+                        ("check worm --svg", ["Axial pitch", "Normal pressure angle",
+                                              "Chordal thickness", "Material"]),
+                        ("check wheel --dxf", ["Throat radius", "Mating worm", "Revision"]),
                         ("drives of standard input", ["=== line 1:", "=== line 2:"]),
                         ("size with bearing spans", ["BEARING LOADS", "Locating bearing"]),
                         ("check --html", ["Centre distance", "Safety factors",

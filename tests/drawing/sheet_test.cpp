@@ -10,10 +10,11 @@
 #include "support/drives.h"
 
 // The drawing model over a table of drives from the smallest to the
-// largest: every figure and text stands clear of every other text and of
-// every line, arc, circle and arrowhead; the views stay inside the frame
-// and off the gear data table and the title block; every dimension states
-// its record field.
+// largest, each drawn as the pair and as the worm and the wheel alone:
+// every figure and text stands clear of every other text and of every
+// line, arc, circle and arrowhead; the views stay inside the frame and off
+// the gear data table and the title block; every dimension states its
+// record field.
 namespace teklor {
 namespace {
 
@@ -22,10 +23,6 @@ struct DriveCase {
     test::GearData gear;
     int16_t layout;
 };
-
-void PrintTo(const DriveCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const DriveCase kDrives[] = {
     {"a40_m1", {40, 1, 70, 10, 1}, 1},
@@ -43,7 +40,44 @@ const DriveCase kDrives[] = {
     {"a500_m20_above", {500, 1, 40, 10, 20}, 2},
 };
 
-class DrawingSheet : public ::testing::TestWithParam<DriveCase> {};
+struct SheetCase {
+    DriveCase drive;
+    cli::Part part;
+    cli::SheetSize size;
+};
+
+std::string case_name(const SheetCase& c);
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
+std::vector<SheetCase> sheet_cases() {
+    std::vector<SheetCase> cases;
+    for (const DriveCase& d : kDrives)
+        for (cli::Part p : {cli::Part::Pair, cli::Part::Worm, cli::Part::Wheel})
+            cases.push_back({d, p, cli::SheetSize::A4});
+    // The A3 sheet for the smallest and the largest drive.
+    for (const DriveCase& d : {kDrives[0], kDrives[11]})
+        for (cli::Part p : {cli::Part::Pair, cli::Part::Worm, cli::Part::Wheel})
+            cases.push_back({d, p, cli::SheetSize::A3});
+    return cases;
+}
+
+std::string case_name(const SheetCase& c) {
+    const char* const parts[] = {"pair", "worm", "wheel"};
+    return std::string(c.drive.name) + "_" + parts[static_cast<int>(c.part)] +
+           (c.size == cli::SheetSize::A3 ? "_A3" : "");
+}
+
+class DrawingSheet : public ::testing::TestWithParam<SheetCase> {};
+
+cli::SheetInfo info_of(const SheetCase& c) {
+    cli::SheetInfo info{"", "", "2026-01-02"};
+    info.part = c.part;
+    info.size = c.size;
+    return info;
+}
 
 cli::Sheet sheet_of(const DriveCase& c, const cli::SheetInfo& info = {"", "", "2026-01-02"}) {
     Design d = test::default_drive();
@@ -79,7 +113,7 @@ void expect_texts_clear(const cli::Sheet& sheet) {
 }
 
 TEST_P(DrawingSheet, NoTextMeetsAnotherTextOrALine) {
-    expect_texts_clear(sheet_of(GetParam()));
+    expect_texts_clear(sheet_of(GetParam().drive, info_of(GetParam())));
 }
 
 // A title and a number longer than their cells are set smaller, then cut,
@@ -95,11 +129,13 @@ TEST(DrawingSheetTitle, LongTextsStayInTheirCells) {
 }
 
 TEST_P(DrawingSheet, ViewsInsideTheFrameAndOffTheBlocks) {
-    const cli::Sheet sheet = sheet_of(GetParam());
+    const cli::Sheet sheet = sheet_of(GetParam().drive, info_of(GetParam()));
     // The frame's inside, and the two blocks: the table in the upper
-    // right corner and the title block in the lower one, found as the
-    // sheet's own texts.
-    const cli::Box frame{20, 10, 287, 200};
+    // right corner and the title block in the lower one.
+    const bool a3 = GetParam().size == cli::SheetSize::A3;
+    const cli::Box frame{20, 10, a3 ? 410.0 : 287.0, a3 ? 287.0 : 200.0};
+    EXPECT_EQ(sheet.width, a3 ? 420 : 297);
+    ASSERT_EQ(sheet.blocks.size(), 2u);
     cli::Box blocks{1e9, 1e9, -1e9, -1e9};
     for (const cli::Element& e : sheet.elements) {
         if (e.layer != cli::Layer::Sheet || e.kind != cli::Element::Text) continue;
@@ -119,21 +155,19 @@ TEST_P(DrawingSheet, ViewsInsideTheFrameAndOffTheBlocks) {
             EXPECT_TRUE(p.x >= frame.x0 && p.x <= frame.x1 && p.y >= frame.y0 && p.y <= frame.y1)
                 << describe(e);
         }
-        // The blocks: 100 mm wide at the top right above y = 64, 130 mm
-        // wide at the bottom right below y = 162.
-        for (const cli::Box& block : {cli::Box{187, 10, 287, 64}, cli::Box{157, 162, 287, 200}}) {
+        for (const cli::Box& block : sheet.blocks) {
             EXPECT_FALSE(cli::element_meets(e, block)) << describe(e) << " on a block";
         }
     }
 }
 
 TEST_P(DrawingSheet, EveryDimensionStatesItsField) {
-    const DriveCase& c = GetParam();
+    const DriveCase& c = GetParam().drive;
     Design d = test::default_drive();
     test::set_gear_data(d, c.gear);
     d.layout = c.layout;
     calc_geometry(d);
-    const cli::Sheet sheet = cli::drive_sheet(d, {"", "", "2026-01-02"});
+    const cli::Sheet sheet = cli::drive_sheet(d, info_of(GetParam()));
     const double k = sheet.scale.factor();
     std::vector<std::string> keys;
     for (const cli::Dimension& dim : sheet.dimensions) {
@@ -149,13 +183,33 @@ TEST_P(DrawingSheet, EveryDimensionStatesItsField) {
         }
         EXPECT_TRUE(found) << dim.key;
     }
-    const std::vector<std::string> wanted{"a",    "px1", "b1",  "df2", "d2",  "da2",
-                                          "dae2", "b2",  "df1", "d1",  "da1", "rk2"};
+    std::vector<std::string> wanted;
+    switch (GetParam().part) {
+        case cli::Part::Pair:
+            wanted = {"a",    "px1", "b1",  "df2", "d2",  "da2",
+                      "dae2", "b2",  "df1", "d1",  "da1", "rk2"};
+            break;
+        case cli::Part::Worm:
+            // The lead beside the pitch where the worm has more than one
+            // thread; it must be there where a pitch and a lead fit the
+            // thread's length.
+            if (keys.size() > 1 && keys[1] == "pz1") {
+                EXPECT_GT(d.z1, 1) << "a lead dimension for one thread";
+                wanted = {"px1", "pz1", "b1", "df1", "d1", "da1"};
+            } else {
+                EXPECT_FALSE(d.z1 > 1 && d.px1 + d.pz1 <= d.b1) << "no lead dimension";
+                wanted = {"px1", "b1", "df1", "d1", "da1"};
+            }
+            break;
+        case cli::Part::Wheel:
+            wanted = {"df2", "d2", "da2", "dae2", "b2", "rk2"};
+            break;
+    }
     EXPECT_EQ(keys, wanted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drives, DrawingSheet, ::testing::ValuesIn(kDrives),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drives, DrawingSheet, ::testing::ValuesIn(sheet_cases()),
+                         [](const auto& p) { return case_name(p.param); });
 
 }  // namespace
 }  // namespace teklor
