@@ -54,8 +54,12 @@ struct Options {
     std::vector<std::string> minimum;
     std::string sort;
     std::string schema;  // fields: the JSON Schema of this command's output
-    std::string title;   // check, size: the documents' title and drawing number
+    // check, size: the documents' free texts (the title, the drawing number,
+    // the revision, the people who prepared, checked and approved them, and
+    // below the grade and the materials' designations).
+    std::string title;
     std::string number;
+    std::string revision;
     // check, size: the drawing's part and sheet, and what the engineer
     // decided for it (--tolerance NAME=TEXT, --grade, --material-worm,
     // --material-wheel).
@@ -65,6 +69,9 @@ struct Options {
     std::string grade;
     std::string material_worm;
     std::string material_wheel;
+    std::string author;
+    std::string checker;
+    std::string approver;
     LineNumber line = 0;  // of standard input (-) whose inputs these are
 };
 

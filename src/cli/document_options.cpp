@@ -8,12 +8,28 @@
 #include <ctime>
 #include <string_view>
 
+#include "cli/messages.h"
+
 namespace teklor::cli {
 
 namespace {
 
 constexpr std::string_view kHand = "hand=";
 constexpr DocumentInput kHandInput = {"hand", "right", "right, left", Text::cli_hand_meaning};
+
+constexpr DocumentText kDocumentTexts[] = {
+    {"--title", &Options::title, &SheetInfo::title, Text::cli_title_help},
+    {"--number", &Options::number, &SheetInfo::number, Text::cli_number_help},
+    {"--revision", &Options::revision, &SheetInfo::revision, Text::cli_revision_help},
+    {"--author", &Options::author, &SheetInfo::author, Text::cli_author_help},
+    {"--checker", &Options::checker, &SheetInfo::checker, Text::cli_checker_help},
+    {"--approver", &Options::approver, &SheetInfo::approver, Text::cli_approver_help},
+    {"--grade", &Options::grade, &SheetInfo::grade, Text::cli_grade_help},
+    {"--material-worm", &Options::material_worm, &SheetInfo::worm_material,
+     Text::cli_material_worm_help},
+    {"--material-wheel", &Options::material_wheel, &SheetInfo::wheel_material,
+     Text::cli_material_wheel_help},
+};
 
 // The day of the seconds since 1970 as YYYY-MM-DD, UTC.
 std::string day_of(std::time_t t) {
@@ -56,6 +72,10 @@ std::optional<Refusal> read_drawing_options(const Options& o, SheetInfo& sheet) 
     }
     sheet.tolerances.clear();
     for (const std::string& given : o.tolerances) {
+        if (!is_document_text(given)) {
+            return Refusal{Code::BadDocumentText,
+                           fill(tx_utf8(Text::cli_document_text_refused), {"--tolerance", given})};
+        }
         const size_t eq = given.find('=');
         const std::string name = given.substr(0, std::min(eq, given.size()));
         const bool known = std::any_of(std::begin(kToleranced), std::end(kToleranced),
@@ -70,16 +90,12 @@ std::optional<Refusal> read_drawing_options(const Options& o, SheetInfo& sheet) 
             return Refusal{Code::BadTolerance, fill(tx_utf8(Text::cli_tolerance_twice), {given})};
         sheet.tolerances.push_back({name, given.substr(eq + 1)});
     }
-    sheet.grade = o.grade;
-    sheet.worm_material = o.material_worm;
-    sheet.wheel_material = o.material_wheel;
     return std::nullopt;
 }
 
 }  // namespace
 
 void add_drawing_options(CLI::App& sub, Options& o) {
-    const std::string text_value(tx_utf8(Text::cli_text_value));
     sub.add_option("--part", o.part, fill(tx_utf8(Text::cli_part_help), {names_of(kPartNames)}))
         ->type_name("PART");
     sub.add_option("--sheet", o.sheet,
@@ -89,18 +105,14 @@ void add_drawing_options(CLI::App& sub, Options& o) {
                    fill(tx_utf8(Text::cli_tolerance_help), {toleranced_names()}))
         ->type_name(std::string(tx_utf8(Text::cli_tolerance_value)))
         ->allow_extra_args(false);
-    sub.add_option("--grade", o.grade, std::string(tx_utf8(Text::cli_grade_help)))
-        ->type_name(text_value);
-    sub.add_option("--material-worm", o.material_worm,
-                   std::string(tx_utf8(Text::cli_material_worm_help)))
-        ->type_name(text_value);
-    sub.add_option("--material-wheel", o.material_wheel,
-                   std::string(tx_utf8(Text::cli_material_wheel_help)))
-        ->type_name(text_value);
 }
 
 const DocumentInput& hand_input() {
     return kHandInput;
+}
+
+std::span<const DocumentText> document_texts() {
+    return kDocumentTexts;
 }
 
 bool is_document_input(const std::string& word) {
@@ -108,8 +120,14 @@ bool is_document_input(const std::string& word) {
 }
 
 std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) {
-    info.sheet.title = o.title;
-    info.sheet.number = o.number;
+    for (const DocumentText& t : kDocumentTexts) {
+        const std::string& text = o.*t.given;
+        if (!is_document_text(text)) {
+            return Refusal{Code::BadDocumentText,
+                           fill(tx_utf8(Text::cli_document_text_refused), {t.option, text})};
+        }
+        info.sheet.*t.shown = text;
+    }
     info.given.clear();
     for (const std::string& word : o.assignments) {
         const size_t eq = word.find('=');

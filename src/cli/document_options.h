@@ -1,9 +1,11 @@
 // What the documents of a drive (its drawing, its DXF, its calculation
-// record) show besides the design record: the title, drawing number and
-// date, the worm's hand of thread, and which inputs the user gave.
+// record) show besides the design record: the free texts (title, drawing
+// number, revision, the names that sign), the date, the worm's hand of
+// thread, and which inputs the user gave.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,15 +28,28 @@ struct DocumentInput {
 };
 const DocumentInput& hand_input();
 
-// Declares the drawing's options: --part, --sheet, --tolerance (repeatable),
-// --grade, --material-worm and --material-wheel.
+// Declares the drawing's options: --part, --sheet and --tolerance
+// (repeatable); its free texts are document_texts().
 void add_drawing_options(CLI::App& sub, Options& o);
+
+// A free text of the documents: its option, where the options hold it,
+// where the documents show it, and its help.
+struct DocumentText {
+    const char* option;
+    std::string Options::*given;
+    std::string SheetInfo::*shown;
+    Text help;
+};
+
+// Every free text, in the order of the help.
+std::span<const DocumentText> document_texts();
 
 // The documents' texts from the options and inputs of o; the date is today's
 // (UTC) or the day of SOURCE_DATE_EPOCH, read only when a document is asked
-// for.  A refusal for a hand that is neither right nor left, a part or a
-// sheet the drawing has not, a tolerance of a dimension no sheet states or
-// given twice, or an epoch that is not a count of seconds.
+// for.  A refusal for a free text (a tolerance's included) that a document
+// cannot carry (see is_document_text), a hand that is neither right nor
+// left, a part or a sheet the drawing has not, a tolerance of a dimension no
+// sheet states or given twice, or an epoch that is not a count of seconds.
 std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info);
 
 }  // namespace teklor::cli

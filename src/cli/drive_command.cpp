@@ -25,10 +25,8 @@ void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
     sub.add_flag("--unchecked", o.unchecked, std::string(tx_utf8(Text::cli_unchecked_help)));
     add_formats(sub, o, true, writes, help_file);
     const std::string text_value(tx_utf8(Text::cli_text_value));
-    sub.add_option("--title", o.title, std::string(tx_utf8(Text::cli_title_help)))
-        ->type_name(text_value);
-    sub.add_option("--number", o.number, std::string(tx_utf8(Text::cli_number_help)))
-        ->type_name(text_value);
+    for (const DocumentText& t : document_texts())
+        sub.add_option(t.option, o.*t.given, std::string(tx_utf8(t.help)))->type_name(text_value);
     add_drawing_options(sub, o);
 }
 

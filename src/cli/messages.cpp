@@ -17,72 +17,87 @@ namespace {
 // backwards, the line and paragraph separators (U+2028, U+2029), which
 // break the one line of a message, and the byte-order mark (U+FEFF), which
 // stands unseen inside a name.
-bool is_format_control(std::string_view c) {
-    if (c == "\xD8\x9C" || c == "\xEF\xBB\xBF") return true;  // U+061C, U+FEFF
-    if (c.size() != 3 || c[0] != '\xE2') return false;
-    const auto b1 = static_cast<unsigned char>(c[1]);
-    const auto b2 = static_cast<unsigned char>(c[2]);
-    if (b1 == 0x80) return b2 == 0x8E || b2 == 0x8F || (b2 >= 0xA8 && b2 <= 0xAE);
-    return b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9;
+bool is_format_control(char32_t c) {
+    return c == 0x061C || c == 0xFEFF || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The code points Unicode keeps out of interchange: U+FDD0 to U+FDEF and
+// the last two of every plane.
+bool is_noncharacter(char32_t c) {
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+// One character of a text: its length in bytes (1 for a byte that starts
+// no valid UTF-8 sequence) and whether it is shown as itself: not a
+// control character (C0, DEL, C1), not a format control, not a
+// noncharacter, and valid UTF-8.
+struct Character {
+    size_t size;
+    bool plain;
+};
+
+Character character_at(std::string_view text, size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) return {1, b >= 0x20 && b != 0x7F};
+    // The length of a valid sequence and the range of its second byte.
+    size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+    }
+    if (len == 0 || i + len > text.size()) return {1, false};
+    char32_t c = b & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+        const auto n = static_cast<unsigned char>(text[i + k]);
+        if (k == 1 ? n < lo || n > hi : (n & 0xC0) != 0x80) return {1, false};
+        c = c << 6 | (n & 0x3F);
+    }
+    return {len, c >= 0xA0 && !is_format_control(c) && !is_noncharacter(c)};
 }
 
 }  // namespace
 
 std::string escaped(std::string_view text) {
     std::string out;
-    const auto hex = [&](unsigned char b) {
-        static const char digits[] = "0123456789abcdef";
-        out += "\\x";
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    };
     for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b == '\\') {
+        if (text[i] == '\\') {
             out += "\\\\";
             ++i;
             continue;
         }
-        if (b < 0x80) {
-            if (b < 0x20 || b == 0x7F) {
-                hex(b);
-            } else {
-                out += static_cast<char>(b);
+        const Character c = character_at(text, i);
+        if (c.plain) {
+            out.append(text.substr(i, c.size));
+        } else {
+            static const char digits[] = "0123456789abcdef";
+            for (size_t k = 0; k < c.size; ++k) {
+                const auto b = static_cast<unsigned char>(text[i + k]);
+                out += "\\x";
+                out += digits[b >> 4];
+                out += digits[b & 15];
             }
-            ++i;
-            continue;
         }
-        // The length of a valid sequence and the range of its second byte.
-        size_t len = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            len = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;  // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        }
-        bool valid = len > 0 && i + len <= text.size();
-        for (size_t k = 1; valid && k < len; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            valid = k == 1 ? c >= lo && c <= hi : (c & 0xC0) == 0x80;
-        }
-        const bool c1 = valid && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        const bool format = valid && is_format_control(text.substr(i, len));
-        if (!valid || c1 || format) {
-            const size_t shown = c1 ? 2 : format ? len : 1;
-            for (size_t k = 0; k < shown; ++k) hex(static_cast<unsigned char>(text[i + k]));
-            i += shown;
-            continue;
-        }
-        out.append(text.substr(i, len));
-        i += len;
+        i += c.size;
     }
     return out;
+}
+
+bool is_document_text(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const Character c = character_at(text, i);
+        if (!c.plain) return false;
+        i += c.size;
+    }
+    return true;
 }
 
 namespace {

@@ -31,10 +31,16 @@ inline Refusal refusal(Fault f, const char* help = nullptr) {
 
 // Text shown safely on a terminal: every control character (C0, DEL and
 // the C1 range, the bidirectional controls, the line and paragraph
-// separators and the byte-order mark) and every byte that is not part of valid UTF-8 written as
-// \xNN, a backslash doubled, so that a message stays one line of plain
-// text, read in its order, whatever the user typed or a file was named.
+// separators and the byte-order mark), every noncharacter and every byte
+// that is not part of valid UTF-8 written as \xNN, a backslash doubled, so
+// that a message stays one line of plain text, read in its order, whatever
+// the user typed or a file was named.
 std::string escaped(std::string_view text);
+
+// Whether a free text can stand in a document (an XML attribute or text, an
+// HTML cell, a DXF string) as given: valid UTF-8 with none of the
+// characters that escaped() writes as \xNN but the backslash.
+bool is_document_text(std::string_view text);
 
 // A note on standard error that is not a refusal.
 void tell(const Streams& io, const std::string& message, LineNumber line = 0);

@@ -235,6 +235,10 @@ th { background: #eee; }
 td.num { text-align: right; white-space: nowrap; font-variant-numeric: tabular-nums; }
 td.fail { font-weight: bold; }
 table.title td:first-child { width: 28%; font-weight: bold; }
+table.signatures td { height: 10mm; vertical-align: bottom; }
+table.signatures td:first-child { width: 22%; font-weight: bold; }
+table.signatures td:nth-child(3) { width: 18%; }
+table.signatures td.sign { width: 30%; }
 section { break-inside: avoid; page-break-inside: avoid; }
 section.drawing { page: drawing; break-before: page; }
 section.first-result { break-before: page; }
@@ -261,6 +265,7 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     const std::pair<Text, std::string> title_rows[] = {
         {Text::cli_record_title, xml_escaped(title)},
         {Text::cli_record_number, xml_escaped(info.number)},
+        {Text::cli_record_revision, xml_escaped(info.revision)},
         {Text::cli_record_date, xml_escaped(info.date)},
         {Text::cli_record_program, std::string("teklor ") + TEKLOR_VERSION},
         {Text::cli_record_language, t(Text::cli_record_language_name)},
@@ -378,6 +383,22 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
 
     out += "<section class=\"basis\">\n<h2>" + t(Text::cli_record_basis) + "</h2>\n<p>" +
            xml_escaped(t(Text::cli_record_basis_text)) + "</p>\n</section>\n";
+
+    // Who prepared, checked and approved the record: the names given, an
+    // empty line to write one on where none is, and a line to sign.
+    out += "<section class=\"signatures\">\n<h2>" + t(Text::cli_record_signatures) +
+           "</h2>\n<table class=\"signatures\">\n";
+    head_row(out, {Text::cli_record_role, Text::cli_record_signer, Text::cli_record_date,
+                   Text::cli_record_signature});
+    const std::pair<Text, const std::string&> signers[] = {
+        {Text::cli_record_prepared, info.author},
+        {Text::cli_record_checked, info.checker},
+        {Text::cli_record_approved, info.approver},
+    };
+    for (const auto& [role, name] : signers)
+        out += "<tr><td>" + t(role) + "</td><td>" + xml_escaped(name) +
+               "</td><td></td><td class=\"sign\"></td></tr>\n";
+    out += "</table>\n</section>\n";
 
     // The drawing of the drive, where the geometry was computed: the pair
     // on an A4 sheet, whichever part and sheet the drawing of --svg takes.

@@ -22,11 +22,12 @@ struct Scale {
     double factor() const { return paper / drive; }
 };
 
-// What the drawing shows besides the record: the user's title and drawing
-// number, the date and the worm's hand of thread; which part it draws on
-// which sheet; what the engineer decided beyond the rating: the tolerances
-// of dimensions, the accuracy grade and the materials' designations, each
-// printed as given.
+// What the drawing shows besides the record: the user's title, drawing
+// number and revision, the date and the worm's hand of thread; which part it
+// draws on which sheet; what the engineer decided beyond the rating: the
+// tolerances of dimensions, the accuracy grade and the materials'
+// designations, each printed as given; and the people who prepared, checked
+// and approved the documents.
 enum class Hand : int8_t { Right, Left };
 // The drive as both parts in mesh, or one part alone as the workshop makes it.
 enum class Part : int8_t { Pair, Worm, Wheel };
@@ -49,6 +50,8 @@ struct SheetInfo {
     std::string grade{};           // empty: none given
     std::string worm_material{};   // empty: the program's name of the material
     std::string wheel_material{};  // empty: the program's name of the material
+    // Names; an empty one leaves a line to write it on.
+    std::string author{}, checker{}, approver{};
 };
 
 // The names of the drawing's parts and sheet sizes as the command line takes

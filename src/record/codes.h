@@ -38,6 +38,7 @@ enum class Code : int {
     UnknownPart,
     UnknownSheet,
     BadTolerance,
+    BadDocumentText,
     UnknownRequirement,
     UnknownFactor,
     UnknownSortKey,

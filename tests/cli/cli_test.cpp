@@ -1233,6 +1233,59 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
     }
 }
 
+// The documents' free texts stand in XML, HTML and DXF as given: a text
+// with a byte they cannot carry is refused by its option, the bytes shown
+// as \xNN; any other text, however foreign, is taken.
+TEST(CommandLineDocuments, FreeTextsADocumentCannotCarryAreRefused) {
+    const std::string refused =
+        ": a szövegben vezérlő- vagy irányváltó karakter, UTF-8-on kívüli bájt vagy nem-karakter "
+        "áll: ";
+    const struct {
+        const char* what;
+        std::string text, shown;
+    } bad[] = {
+        {"a control byte",
+         "a\x01"
+         "b",
+         "a\\x01b"},
+        {"DEL", "a\x7f", "a\\x7f"},
+        {"a C1 control", "a\xc2\x85", "a\\xc2\\x85"},
+        {"invalid UTF-8", "x\xffy", "x\\xffy"},
+        {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"a noncharacter", "\xef\xbf\xbe", "\\xef\\xbf\\xbe"},
+        {"a noncharacter of plane 1", "\xf0\x9f\xbf\xbf", "\\xf0\\x9f\\xbf\\xbf"},
+        {"U+FDD0", "\xef\xb7\x90", "\\xef\\xb7\\x90"},
+        {"a right-to-left override", "x\u202ey", "x\\xe2\\x80\\xaey"},
+        {"a bidi isolate", "\u2067x", "\\xe2\\x81\\xa7x"},
+    };
+    for (const char* option : {"--title", "--number", "--revision", "--author", "--checker",
+                               "--approver", "--grade", "--material-worm", "--material-wheel"}) {
+        for (const auto& c : bad) {
+            std::ostringstream out, err;
+            EXPECT_EQ(cli::run_command_line({"check", option, c.text}, {out, err, false}), 2)
+                << option << ": " << c.what;
+            EXPECT_EQ(err.str(), "teklor: " + std::string(option) + refused + c.shown + "\n")
+                << c.what;
+            EXPECT_EQ(out.str(), "") << c.what;
+        }
+        for (const std::string good :
+             {"Kovács Ödön", "B.2 \\ \"rev\" <x> & y", "日本 🙂", ""}) {
+            std::ostringstream out, err;
+            EXPECT_EQ(cli::run_command_line({"check", option, good, "--json"}, {out, err, false}),
+                      0)
+                << option << " " << good << ": " << err.str();
+        }
+    }
+    // A tolerance is a free text too.
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::run_command_line({"check", "--tolerance",
+                                     "a=\xe2\x80\xae"
+                                     "0.1"},
+                                    {out, err, false}),
+              2);
+    EXPECT_EQ(err.str(), "teklor: --tolerance" + refused + "a=\\xe2\\x80\\xae0.1\n");
+}
+
 // Numbers in the JSON: the fewest digits that read back to the same
 // single (a value halfway between two singles counts where it reads back
 // to this one), in the JSON library's layout.

@@ -72,6 +72,11 @@ def shown_equals(shown, value, unit, json_unit=None):
     return False
 
 
+def tables_of(doc):
+    """Each section's table by the section's heading."""
+    return {text(s.find(NS + "h2")): s.find(NS + "table") for s in doc.iter(NS + "section")}
+
+
 def check_record(name, path, answer, results, inputs, safety, extra=None):
     doc = parse(path)
     if doc is None:
@@ -106,7 +111,7 @@ def check_record(name, path, answer, results, inputs, safety, extra=None):
                               answer["units"].get(key, c[3] if key in (extra or {}) else "-")):
             fail(f"{name}: {key}: {c[2]} {c[3]} for the JSON's {value}")
     # The inputs, the safety factors and the ratio by their tables.
-    tables = {text(s.find(NS + "h2")): s.find(NS + "table") for s in doc.iter(NS + "section")}
+    tables = tables_of(doc)
     shown_inputs = {}
     for tr in tables["Bemenő adatok"].iter(NS + "tr"):
         c = cells(tr)
@@ -172,6 +177,19 @@ with tempfile.TemporaryDirectory() as work:
                 fail(f"{name}: {key} given, shown as {given[key]!r}")
         if given.get("n1") != "alapérték":
             fail(f"{name}: n1 not shown as a default")
+
+    # The signature block: each name given escaped in its row, an empty
+    # line where none is; the revision in the title table.
+    r = run(["check", "--html", path, "--author", "Kiss <Anna>", "--approver", "B & B",
+             "--revision", "C\"1"])
+    doc = parse(path)
+    signatures = tables_of(doc).get("Aláírások")
+    rows = [cells(tr) for tr in signatures.iter(NS + "tr")] if signatures is not None else []
+    if rows[1:] != [["Készítette", "Kiss <Anna>", "", ""], ["Ellenőrizte", "", "", ""],
+                    ["Jóváhagyta", "B & B", "", ""]]:
+        fail(f"the signature block as {rows}")
+    if ["Változat", 'C"1'] not in [cells(tr) for tr in doc.iter(NS + "tr")]:
+        fail("the revision not in the title table")
 
     # The same drive twice under SOURCE_DATE_EPOCH: the same bytes.
     other = os.path.join(work, "again.html")
