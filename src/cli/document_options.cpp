@@ -40,11 +40,11 @@ std::string day_of(std::time_t t) {
     return buf;
 }
 
-// The names of a table of names joined by ", ".
+// The names of a table of names joined by the separator given.
 template <typename T>
-std::string names_of(const T& table) {
+std::string names_of(const T& table, const char* separator = ", ") {
     std::string out;
-    for (const auto& entry : table) out += std::string(out.empty() ? "" : ", ") + entry.name;
+    for (const auto& entry : table) out += std::string(out.empty() ? "" : separator) + entry.name;
     return out;
 }
 
@@ -97,10 +97,10 @@ std::optional<Refusal> read_drawing_options(const Options& o, SheetInfo& sheet) 
 
 void add_drawing_options(CLI::App& sub, Options& o) {
     sub.add_option("--part", o.part, fill(tx_utf8(Text::cli_part_help), {names_of(kPartNames)}))
-        ->type_name("PART");
+        ->type_name(names_of(kPartNames, "|"));
     sub.add_option("--sheet", o.sheet,
                    fill(tx_utf8(Text::cli_sheet_help), {names_of(kSheetSizeNames)}))
-        ->type_name("A4|A3");
+        ->type_name(names_of(kSheetSizeNames, "|"));
     sub.add_option("--tolerance", o.tolerances,
                    fill(tx_utf8(Text::cli_tolerance_help), {toleranced_names()}))
         ->type_name(std::string(tx_utf8(Text::cli_tolerance_value)))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
 #include "rating/rating.h"
 #include "support/default_drive.h"
 #include "support/drives.h"
@@ -126,6 +127,41 @@ TEST(DrawingSheetTitle, LongTextsStayInTheirCells) {
     bool cut = false;
     for (const cli::Element& e : sheet.elements) cut = cut || e.text.ends_with("…");
     EXPECT_TRUE(cut);
+}
+
+// The value the gear data table gives in the row of the label.
+std::string table_value(const cli::Sheet& sheet, Text label) {
+    const std::string want(tx_utf8(label));
+    for (size_t i = 0; i + 1 < sheet.elements.size(); ++i)
+        if (sheet.elements[i].kind == cli::Element::Text && sheet.elements[i].text == want)
+            return sheet.elements[i + 1].text;
+    return "(no row " + want + ")";
+}
+
+// The worm's profile angles for its flank form: ZA straight in the axial
+// section (20° there, the normal angle its projection), ZN and ZI 20° in
+// the normal section; what the engineer gives printed as given.
+TEST(DrawingSheetTables, WormAnglesFollowTheFlankForm) {
+    const struct {
+        int16_t flank_form;
+        const char *normal, *axial;
+    } cases[] = {{1, "19.702", "20"}, {2, "20", "20.301"}, {3, "20", "20.301"}};
+    for (const auto& c : cases) {
+        Design d = test::default_drive();
+        d.flank_form = c.flank_form;
+        calc_geometry(d);
+        calc_chord(d);
+        cli::SheetInfo info{"", "", "2026-01-02"};
+        info.part = cli::Part::Worm;
+        info.tolerances = {{"s_chord", "-0.05"}, {"a", "±0.035"}};
+        info.grade = "8-B";
+        const cli::Sheet sheet = cli::drive_sheet(d, info);
+        EXPECT_EQ(table_value(sheet, Text::cli_drawing_normal_angle), c.normal) << c.flank_form;
+        EXPECT_EQ(table_value(sheet, Text::cli_drawing_axial_angle), c.axial) << c.flank_form;
+        EXPECT_EQ(table_value(sheet, Text::cli_drawing_chord_thickness), "6.182-0.05");
+        EXPECT_EQ(table_value(sheet, Text::cli_drawing_centre_distance), "100±0.035");
+        EXPECT_EQ(table_value(sheet, Text::cli_drawing_grade), "8-B");
+    }
 }
 
 TEST_P(DrawingSheet, ViewsInsideTheFrameAndOffTheBlocks) {
