@@ -58,6 +58,36 @@ enum class Guard : int16_t {
     WheelShaft,  // the wheel shaft's bearing loads
 };
 
+// Where the calculation record shows a result, as the result screens group
+// the results; None leaves the field to the JSON.
+enum class RecordSection : int16_t {
+    None,
+    Geometry,
+    Thermal,
+    SelfLocking,
+    Lubrication,
+    Capacity,
+    Forces,
+    Bearings,
+};
+inline constexpr int kRecordSections = 8;
+
+// The decimals of a figure that no screen shows: four significant digits.
+inline constexpr int8_t kSignificant = -1;
+
+// A result's row in the calculation record: its section, its place there
+// (rows are shown in rising order), the decimals the screens give the
+// figure (kSignificant where no screen shows it), and whether a fraction is
+// shown as a per cent.  An angle (unit rad) is shown in degrees.  The row's
+// name and the engineering symbol are the text catalogue's, under the
+// field's name (cli.record.row.<name>, cli.record.symbol.<name>).
+struct RecordRow {
+    RecordSection section = RecordSection::None;
+    int16_t order = 0;
+    int8_t decimals = kSignificant;
+    bool percent = false;
+};
+
 using FieldMember = std::variant<float Design::*, double Design::*, int16_t Design::*,
                                  int32_t Design::*, bool Design::*, BalanceEnd Design::*>;
 
@@ -74,11 +104,20 @@ struct ResultField {
     Guard guard = Guard::None;
     // For JsonPlace::Given: whether the record holds the input it needs.
     bool Design::*given = nullptr;
+    RecordRow record{};
 
     // The same field under a rating's guard.
     constexpr ResultField guarded(Guard g) const {
         ResultField f = *this;
         f.guard = g;
+        return f;
+    }
+
+    // The same field in the calculation record.
+    constexpr ResultField in_record(RecordSection section, int16_t order,
+                                    int8_t decimals = kSignificant, bool percent = false) const {
+        ResultField f = *this;
+        f.record = {section, order, decimals, percent};
         return f;
     }
 
@@ -100,5 +139,13 @@ const ResultField* find_result_field(std::string_view name);
 
 // A group's name as a listing shows it ("geometry", "thermal", ...).
 std::string_view group_name(FieldGroup g);
+
+// The fields the calculation record shows in a section, in the order of
+// their rows.
+std::span<const ResultField* const> record_rows(RecordSection s);
+
+// A section's name, as the catalogue's heading of it is named
+// (cli.record.group.<name>).
+std::string_view record_section_name(RecordSection s);
 
 }  // namespace teklor

@@ -571,6 +571,12 @@ Source check_source(const CheckOutcome& o) {
     return Source{.d = o.design, .check = &o, .root = &check_shape(), .rating = rating};
 }
 
+bool holds_result(const CheckOutcome& o, const ResultField& f) {
+    const Source s = check_source(o);
+    if (s.rating == Rating::None || stage_of(f) > reached(s)) return false;
+    return f.given == nullptr || o.design.*f.given;
+}
+
 Json check_record(const CheckOutcome& o) {
     return object_of(check_shape().properties, check_source(o));
 }

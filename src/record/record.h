@@ -7,6 +7,7 @@
 
 #include "forms/inputs.h"
 #include "model/design.h"
+#include "model/result_fields.h"
 #include "rating/rating.h"
 #include "record/json.h"
 #include "record/json_text.h"
@@ -36,6 +37,10 @@ std::vector<Property> bad_line_properties(Task task);
 Json check_record(const CheckOutcome& o);
 // The same object's text written by w without the tree (write_object).
 void write_check_record(JsonText& w, const CheckOutcome& o);
+
+// Whether the object of the check o holds the result field f: its rating
+// reached, and for a field of an optional input that input given.
+bool holds_result(const CheckOutcome& o, const ResultField& f);
 
 // The object of a sizing: its inputs and either the reason it was refused
 // or the search's solution table, tally and nearest miss, and the ratings of

@@ -55,21 +55,41 @@ def cells(tr):
     return [text(td) for td in tr if td.tag in (NS + "td", NS + "th")]
 
 
+def rounds_to(shown, value):
+    """Whether a figure is the value rounded to the digits it shows."""
+    decimals = len(shown.split(".")[1]) if "." in shown else 0
+    return abs(float(shown) - value) <= 0.5 * 10 ** -decimals + 1e-9 * max(1, abs(value))
+
+
+def screen_length(shown):
+    """No longer than the screens' figures: three decimals at most, or four
+    significant digits where no screen shows the quantity."""
+    decimals = len(shown.split(".")[1]) if "." in shown else 0
+    significant = len(shown.lstrip("-").replace(".", "").lstrip("0"))
+    return decimals <= 3 or significant <= 4
+
+
 def shown_equals(shown, value, unit, json_unit=None):
-    """A figure of the record against the JSON's value: to the digits the
-    JSON has where the record shows it in the JSON's unit, else converted
-    from radians to degrees or from a fraction to per cent, to three
-    decimals."""
+    """A figure of the record against the JSON's value: the value (converted
+    from radians to degrees or from a fraction to per cent where the record
+    shows those) rounded to the digits the figure shows, and those no more
+    than the screens give."""
     if isinstance(value, bool):
         return shown == ("igen" if value else "nem")
-    number = float(shown.replace("%", "").strip())
-    if unit == json_unit or (json_unit == "-" and unit == ""):
-        return number == value
+    shown = shown.replace("%", "").strip()
     if unit == "°" and json_unit == "rad":
-        return abs(number - value * DEGREES) <= 0.0005 + 1e-9
-    if unit == "%" and json_unit == "-":
-        return abs(number - value * 100) <= 0.0005 + 1e-9
-    return False
+        value = value * DEGREES
+    elif unit == "%" and json_unit == "-":
+        value = value * 100
+    elif not (unit == json_unit or (json_unit == "-" and unit == "")):
+        return False
+    return rounds_to(shown, value) and screen_length(shown)
+
+
+def input_name(tr):
+    """The command-line name an input's row gives in small type."""
+    code = tr.find(f".//{NS}code")
+    return text(code) if code is not None else None
 
 
 def tables_of(doc):
@@ -114,13 +134,18 @@ def check_record(name, path, answer, results, inputs, safety, extra=None):
     tables = tables_of(doc)
     shown_inputs = {}
     for tr in tables["Bemenő adatok"].iter(NS + "tr"):
-        c = cells(tr)
-        if c and c[0] in inputs:
-            shown_inputs[c[0]] = c
-            if float(c[2].split(" (")[0]) != inputs[c[0]]:
-                fail(f"{name}: input {c[0]}: {c[2]} for {inputs[c[0]]}")
-            if c[0] + "_name" in inputs and f"({inputs[c[0] + '_name']})" not in c[2]:
-                fail(f"{name}: input {c[0]} without its name {inputs[c[0] + '_name']}")
+        c, key = cells(tr), input_name(tr)
+        if key not in inputs:
+            continue
+        shown_inputs[key] = c
+        if key + "_name" in inputs:
+            if c[2] != inputs[key + "_name"]:
+                fail(f"{name}: input {key}: {c[2]!r} for its name {inputs[key + '_name']!r}")
+        elif float(c[2]) != inputs[key]:
+            fail(f"{name}: input {key}: {c[2]} for {inputs[key]}")
+        symbol = c[0][:-len(key)]
+        if key + "_name" not in inputs and (not symbol or ("_" in key and symbol == key)):
+            fail(f"{name}: input {key}: the symbol {symbol!r}")
     missing = set(k for k in inputs if not k.endswith("_name")) - set(shown_inputs)
     if missing:
         fail(f"{name}: inputs not shown: {sorted(missing)}")
@@ -130,7 +155,7 @@ def check_record(name, path, answer, results, inputs, safety, extra=None):
     for c in rows:
         key = c[0].replace("S", "S_", 1)
         if key in safety:
-            if float(c[2]) != safety[key]:
+            if not shown_equals(c[2], safety[key], "", "-") or len(c[2].split(".")[1]) != 3:
                 fail(f"{name}: {key}: {c[2]} for {safety[key]}")
             verdict = "megfelel" if safety[key] >= 1 else "NEM FELEL MEG"
             if c[4] != verdict:
@@ -138,6 +163,12 @@ def check_record(name, path, answer, results, inputs, safety, extra=None):
     ratio = [cells(tr) for tr in tables["Áttétel"].iter(NS + "tr")][1]
     if not shown_equals(ratio[2], answer["ratio_dev"], "%", "-"):
         fail(f"{name}: ratio deviation {ratio[2]} for {answer['ratio_dev']}")
+    # Engineering symbols, the command-line name beside each input.
+    source = open(path, encoding="utf-8").read()
+    for want in ['P<sub>1</sub><code class="cli">P1</code>', 'L<sub>h</sub><code class="cli">life_h',
+                 'ϑ<sub>max</sub>', "<td>d<sub>a1</sub></td>", "<td>γ</td>"]:
+        if want not in source:
+            fail(f"{name}: no {want!r} in the record")
     # The drawing inline.
     svg = doc.find(f".//{{http://www.w3.org/2000/svg}}svg")
     if svg is None:
@@ -170,7 +201,7 @@ with tempfile.TemporaryDirectory() as work:
                      "bal" if "hand=left" in args else "jobb"]:
             if want not in body:
                 fail(f"{name}: {want!r} not in the record")
-        given = {c[0]: c[4] for c in (cells(tr) for tr in doc.iter(NS + "tr")) if len(c) == 5}
+        given = {input_name(tr): cells(tr)[4] for tr in doc.iter(NS + "tr") if len(cells(tr)) == 5}
         for arg in args:
             key = arg.split("=")[0]
             if key in given and given[key] != "megadott":
@@ -204,7 +235,7 @@ with tempfile.TemporaryDirectory() as work:
     solution = {**answer["solutions"][1], "a": answer["a"]}
     doc = check_record("size --choose 2", path, answer, answer["results"],
                        answer["inputs"], answer["safety_factors"], solution)
-    shown = {c[0]: c for c in (cells(tr) for tr in doc.iter(NS + "tr")) if len(c) == 5}
+    shown = {input_name(tr): cells(tr) for tr in doc.iter(NS + "tr") if len(cells(tr)) == 5}
     for key in ("a", "z1", "z2", "q", "m"):
         if key not in shown or float(shown[key][2]) != solution[key] or \
                 shown[key][4] != "méretezés eredménye":
