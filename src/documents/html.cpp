@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "console/number_form.h"
 #include "documents/record_rows.h"
+#include "drawing/parts.h"
 #include "drawing/sheet_writers.h"
 #include "frame/names.h"
 #include "rating/safety_factors.h"
@@ -21,7 +23,6 @@ constexpr const char* kStyle = R"(
 @page { size: A4; margin: 16mm 14mm 18mm 14mm;
   @bottom-right { content: counter(page) " / " counter(pages); font-size: 8pt; } }
 @page :first { margin-top: 12mm; }
-@page drawing { size: A4 landscape; margin: 8mm; }
 * { box-sizing: border-box; }
 html { font-family: "DejaVu Sans", Arial, Helvetica, sans-serif; font-size: 9pt; color: #000; background: #fff; }
 body { margin: 0 auto; padding: 0; max-width: 182mm; }
@@ -43,7 +44,7 @@ section { break-inside: avoid; page-break-inside: avoid; }
 section.drawing { page: drawing; break-before: page; }
 section.first-result { break-before: page; }
 @media screen { body { padding: 8mm 0; } }
-section.drawing svg { display: block; width: 100%; height: auto; max-height: 180mm; }
+section.drawing svg { display: block; width: 100%; height: auto; }
 p { margin: 1mm 0; text-align: justify; }
 )";
 
@@ -197,6 +198,23 @@ std::string signatures_html(const SheetInfo& info) {
     return out + "</table>\n</section>\n";
 }
 
+// The drawing's page: the sheet's own size, its margins those the sheet's
+// frame leaves, so that the frame prints where the sheet has it and the
+// drawing at the scale its title block states; the page's number stands in
+// the margin below the frame.  On screen the sheet fills the page's width.
+std::string drawing_page_style(const Sheet& sheet) {
+    using namespace drawing;
+    const auto mm = [](double v) { return sheet_number(v) + "mm"; };
+    return "@page drawing { size: " + mm(sheet.width) + " " + mm(sheet.height) +
+           "; margin: " + mm(kFrameT) + " " + mm(kFrameOther) + " " + mm(kFrameOther) + " " +
+           mm(kFrameL) + "; }\n@media print {\n  body { max-width: none; }\n" +
+           "  section.drawing { width: " + mm(sheet.width - kFrameL - kFrameOther) +
+           "; height: " + mm(sheet.height - kFrameT - kFrameOther) +
+           "; overflow: hidden; }\n  section.drawing h2 { display: none; }\n" +
+           "  section.drawing svg { width: " + mm(sheet.width) + "; height: " + mm(sheet.height) +
+           "; margin: -" + mm(kFrameT) + " 0 0 -" + mm(kFrameL) + "; }\n}\n";
+}
+
 }  // namespace
 
 std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
@@ -204,9 +222,19 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     const Design& d = o.design;
     const std::string title =
         info.title.empty() ? record_text(Text::cli_record_heading) : info.title;
+    // The drawing of the drive, where the geometry was computed: the pair
+    // on an A4 sheet, whichever part and sheet the drawing of --svg takes.
+    std::optional<Sheet> sheet;
+    if (o.rated != Rated::Nothing || d.d1 > 0) {
+        SheetInfo pair = info;
+        pair.part = Part::Pair;
+        pair.size = SheetSize::A4;
+        sheet = drive_sheet(d, pair);
+    }
     std::string out = "<!DOCTYPE html>\n<html lang=\"" + std::string(language_code(language())) +
                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + xml_escaped(title) +
-                      "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+                      "</title>\n<style>" + kStyle + (sheet ? drawing_page_style(*sheet) : "") +
+                      "</style>\n</head>\n<body>\n";
     out += title_html(info, source);
     out += inputs_html(d, inputs, info, source);
     out += ratio_html(o);
@@ -215,16 +243,9 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     out += result_sections_html(o);
     out += "<section class=\"basis\">\n<h2>" + record_text(Text::cli_record_basis) + "</h2>\n<p>" +
            xml_escaped(record_text(Text::cli_record_basis_text)) + "</p>\n</section>\n";
-    // The drawing of the drive, where the geometry was computed: the pair
-    // on an A4 sheet, whichever part and sheet the drawing of --svg takes.
-    if (o.rated != Rated::Nothing || d.d1 > 0) {
-        out +=
-            "<section class=\"drawing\">\n<h2>" + record_text(Text::cli_record_drawing) + "</h2>\n";
-        SheetInfo pair = info;
-        pair.part = Part::Pair;
-        pair.size = SheetSize::A4;
-        out += sheet_svg_inline(drive_sheet(d, pair));
-        out += "</section>\n";
+    if (sheet) {
+        out += "<section class=\"drawing\">\n<h2>" + record_text(Text::cli_record_drawing) +
+               "</h2>\n" + sheet_svg_inline(*sheet) + "</section>\n";
     }
     return out + "</body>\n</html>\n";
 }

@@ -2,14 +2,19 @@
 """The calculation record printed by headless Chromium, driven through its
 DevTools protocol on a pipe: laid out for print at the width an A4 page
 leaves inside its margins, no element's box crosses the printable area and
-no cell's text runs out of its cell; printed to PDF by the record's own page
-rules, every page is A4 (the drawing's page landscape).
+no cell's text runs out of its cell, and the drawing's sheet measures its
+own size in millimetres, so that it prints at the scale its title block
+states; printed to PDF by the record's own page rules, every page is A4,
+the drawing's page landscape and the last, and every page k of N says
+"k / N" (read back by pdftotext).
 
-Usage: record_print.py TEKLOR.  Exit 77 (skipped) without chromium."""
+Usage: record_print.py TEKLOR.  Exit 77 (skipped) without chromium or
+pdftotext."""
 import base64
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -21,6 +26,9 @@ teklor = sys.argv[1]
 chromium = find_chromium()
 if chromium is None:
     print("chromium is missing: apt-get install chromium")
+    sys.exit(77)
+if shutil.which("pdftotext") is None:
+    print("pdftotext is missing: apt-get install poppler-utils")
     sys.exit(77)
 failed = False
 
@@ -38,6 +46,7 @@ MEASURE = """
   const faults = [];
   const width = document.documentElement.clientWidth;
   for (const e of document.body.querySelectorAll('*')) {
+    if (e.closest('section.drawing')) continue;
     const r = e.getBoundingClientRect();
     if (r.width === 0 && r.height === 0) continue;
     if (r.left < -0.5 || r.right > width + 0.5)
@@ -45,7 +54,11 @@ MEASURE = """
     if ((e.tagName === 'TD' || e.tagName === 'TH') && e.scrollWidth > e.clientWidth + 1)
       faults.push(`${e.tagName} '${e.textContent}' runs out of its cell`);
   }
-  return JSON.stringify({faults, width, height: document.documentElement.scrollHeight});
+  const svg = document.querySelector('section.drawing svg');
+  const sheet = svg ? svg.getBoundingClientRect() : null;
+  const size = svg ? [svg.viewBox.baseVal.width, svg.viewBox.baseVal.height] : null;
+  return JSON.stringify({faults, width, height: document.documentElement.scrollHeight,
+                         sheet: sheet && [sheet.width, sheet.height], size});
 })()
 """
 MM = 96 / 25.4
@@ -80,6 +93,12 @@ with tempfile.TemporaryDirectory() as work:
             measured = json.loads(result)
             for f in measured["faults"][:10]:
                 fail(f"{name}: {f}")
+            # The sheet at full size: its viewBox is in millimetres.
+            if measured["sheet"] is None:
+                fail(f"{name}: no drawing")
+            elif any(abs(px - mm * MM) > 1 for px, mm in zip(measured["sheet"], measured["size"])):
+                fail(f"{name}: the sheet prints at {measured['sheet']} px, not its "
+                     f"{measured['size']} mm")
             pdf = base64.b64decode(browser.send("Page.printToPDF", session,
                                                 preferCSSPageSize=True,
                                                 printBackground=True)["data"])
@@ -93,6 +112,17 @@ with tempfile.TemporaryDirectory() as work:
                     fail(f"{name}: a page of {size[0]:.1f} x {size[1]:.1f} mm, not A4")
             if boxes and float(boxes[-1][0]) < float(boxes[-1][1]):
                 fail(f"{name}: the drawing's page is not landscape")
+            if any(float(w) > float(h) for w, h in boxes[:-1]):
+                fail(f"{name}: a landscape page before the drawing's")
+            # Every page numbered k / N.
+            pdf_path = os.path.join(work, "r.pdf")
+            with open(pdf_path, "wb") as f:
+                f.write(pdf)
+            texts = subprocess.run(["pdftotext", "-layout", pdf_path, "-"], capture_output=True,
+                                   text=True).stdout.split("\f")
+            for k, page in enumerate(texts[:pages], 1):
+                if not re.search(rf"(^|\s){k}\s*/\s*{pages}\s*$", page.rstrip()):
+                    fail(f"{name}: page {k} does not end with {k} / {pages}")
             if name == "default":
                 with open(os.path.join(work, "default.pdf"), "wb") as f:
                     f.write(pdf)
