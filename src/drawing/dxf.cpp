@@ -25,7 +25,7 @@ constexpr DxfTexts kLayerName = {"OUTLINE", "HIDDEN", "CENTER", "DIMENSION", "TE
 
 // The ISO 128 line types under the names CAD programs know them by, defined
 // as their libraries define them, for a line 1 mm wide: 02 dashed (dash 12,
-// gap 3) and 04 long-dash dot (dash 24, gap 3, dot 0.5, gap 3).  The narrow
+// gap 3) and 04 long-dash dot (dash 24, gap 3, a dot, gap 3).  The narrow
 // lines are 0.25 mm wide: $LTSCALE takes a quarter of the patterns, at the
 // drawing's scale.
 constexpr const char* kChainType = "ACAD_ISO04W100";
@@ -257,7 +257,7 @@ std::string sheet_dxf(const Sheet& sheet) {
     f.pair(2, "TABLES");
     table_head(f, "LTYPE", 3);
     line_type(f, "CONTINUOUS", "Solid line", {});
-    line_type(f, kChainType, "ISO long-dash dot ____ . ____ . __", {24, -3, 0.5, -3});
+    line_type(f, kChainType, "ISO long-dash dot ____ . ____ . __", {24, -3, 0, -3});
     line_type(f, kHiddenType, "ISO dash __ __ __ __ __ __ __ __", {12, -3});
     f.pair(0, "ENDTAB");
     table_head(f, "LAYER", 7);
