@@ -129,6 +129,24 @@ void wheel_diameters(View& v, const Design& d, const Drive& g, double k, int s,
     }
 }
 
+// The worm's diameters as vertical dimensions about its axis, extended
+// from the point on the axis at, the smallest nearest: the first line at
+// from + step, each next one step further.
+void worm_diameters(View& v, const Design& d, const SheetInfo& info, double k, Pt at, double from,
+                    double step) {
+    const struct {
+        const char* key;
+        float value;
+    } diameters[] = {{"df1", d.df1}, {"d1", d.d1}, {"da1", d.da1}};
+    for (int i = 0; i < 3; ++i) {
+        const double r = diameters[i].value / 2.0 * k;
+        const double x = from + step * (i + 1);
+        v.linear(diameters[i].key, diameters[i].value,
+                 toleranced(info, diameters[i].key, "\u2300" + figure(diameters[i].value)),
+                 {x, at.y + r}, {x, at.y - r}, {at.x, at.y + r}, {at.x, at.y - r});
+    }
+}
+
 }  // namespace
 
 // ---- the view along the wheel axis ------------------------------------------------------
@@ -256,18 +274,8 @@ View front_view(const Design& d, const Drive& g, double k, int s, const SheetInf
         wheel_diameters(v, d, g, k, s, info);
     } else {
         // The worm drawn alone in this one view: its diameters left of its
-        // end, the smallest nearest.
-        const struct {
-            const char* key;
-            float value;
-        } diameters[] = {{"df1", d.df1}, {"d1", d.d1}, {"da1", d.da1}};
-        for (int i = 0; i < 3; ++i) {
-            const double r = diameters[i].value / 2.0 * k;
-            const double x = x0 - 2 * kCentreOver - kDimStep * (i + 1);
-            v.linear(diameters[i].key, diameters[i].value,
-                     fig(diameters[i].key, "\u2300" + figure(diameters[i].value)), {x, ya + r},
-                     {x, ya - r}, {x0, ya + r}, {x0, ya - r});
-        }
+        // end.
+        worm_diameters(v, d, info, k, {x0, ya}, x0 - 2 * kCentreOver, -kDimStep);
     }
     v.place_figures();
     return v;
@@ -337,18 +345,8 @@ View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo
     v.linear("b2", d.b2, toleranced(info, "b2", figure(d.b2)), {-rim, -s * (outer + kDimStep)},
              {rim, -s * (outer + kDimStep)}, {-rim, -s * outer}, {rim, -s * outer});
 
-    // The worm's diameters to the right, the smallest nearest.
-    const struct {
-        const char* key;
-        float value;
-    } diameters[] = {{"df1", d.df1}, {"d1", d.d1}, {"da1", d.da1}};
-    for (int i = 0; i < 3 && worm_shown; ++i) {
-        const double r = diameters[i].value / 2.0 * k;
-        const double x = std::max(tip, rim) + kDimStep * (i + 1);
-        v.linear(diameters[i].key, diameters[i].value,
-                 toleranced(info, diameters[i].key, "\u2300" + figure(diameters[i].value)),
-                 {x, c.y + r}, {x, c.y - r}, {0, c.y + r}, {0, c.y - r});
-    }
+    // The worm's diameters to the right.
+    if (worm_shown) worm_diameters(v, d, info, k, {0, c.y}, std::max(tip, rim), kDimStep);
 
     // The throat radius: a short leader along a radius of the throat, out
     // through the rim beyond the worm's tip circle to a shoulder, on the
