@@ -191,19 +191,25 @@ class View {
         const auto at = [&](double t) {
             return Pt{a.x + u.x * t + n.x * kRaise, a.y + u.y * t + n.y * kRaise};
         };
+        const double room = inner ? len - 2 * kArrow : 0;
+        const bool between = room >= w + 1;
+        const double shifts = between ? std::floor((room - w) / 2) : 0;
         std::vector<Placement> options;
-        const auto along = [&](double t, std::vector<Element> lines) {
+        // The places between the arrows and the 42 beyond the ends, made
+        // where they stay: each line is moved in, never copied.
+        options.reserve(static_cast<size_t>((between ? 2 * shifts + 1 : 0) + 42));
+        const auto along = [&](double t) -> Placement& {
             // Vertical text reads from the right: its direction is up the
             // sheet, so the centre stands at t either way.
-            options.push_back({text_element(at(t), fig, kFigure, Anchor::Middle, vertical, dim),
-                               std::move(lines)});
+            options.push_back(
+                {text_element(at(t), fig, kFigure, Anchor::Middle, vertical, dim), {}});
+            return options.back();
         };
-        const double room = inner ? len - 2 * kArrow : 0;
-        if (room >= w + 1) {
-            along(len / 2, {});
+        if (between) {
+            along(len / 2);
             for (double shift = 1; shift <= (room - w) / 2; shift += 1) {
-                along(len / 2 + shift, {});
-                along(len / 2 - shift, {});
+                along(len / 2 + shift);
+                along(len / 2 - shift);
             }
         }
         const double start = inner ? 1.0 : kArrow + 3;
@@ -216,7 +222,7 @@ class View {
                 Element carried{Element::Path, Layer::Dimension, Stroke::Narrow};
                 carried.pts = {p0, p1};
                 carried.dimension = dim;
-                along(t0 + end * (start + extra + w / 2), {carried});
+                along(t0 + end * (start + extra + w / 2)).lines.push_back(std::move(carried));
             }
         }
         pending.push_back(std::move(options));
@@ -230,6 +236,7 @@ class View {
                 const std::vector<double>& angles, const std::vector<double>& reaches) {
         const double w = text_width(fig, kFigure);
         std::vector<Placement> options;
+        options.reserve(reaches.size() * angles.size());
         int dim = -1;
         for (double reach : reaches) {
             for (double t : angles) {
@@ -243,10 +250,13 @@ class View {
                 Element leader{Element::Path, Layer::Dimension, Stroke::Narrow};
                 leader.pts = {p, q, e};
                 leader.dimension = dim;
-                Element head = arrow_element(p, {-u.x, -u.y}, dim);
                 options.push_back({text_element({(q.x + e.x) / 2, q.y - kRaise}, fig, kFigure,
                                                 Anchor::Middle, false, dim),
-                                   {leader, head}});
+                                   {}});
+                std::vector<Element>& lines = options.back().lines;
+                lines.reserve(2);
+                lines.push_back(std::move(leader));
+                lines.push_back(arrow_element(p, {-u.x, -u.y}, dim));
             }
         }
         // The measured point is where the chosen leader touches the arc.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Whole processes side by side: teklor --version, --help, check and size
-# (the default drive and its sizing) against a C program that only starts
-# and exits, linked statically as teklor is and dynamically, so that what a
-# process pays beyond its calculation shows as the difference; timed
+# Whole processes side by side: teklor --version, --help, check (plain, as
+# JSON and as the drawing), and size (the default drive and its sizing)
+# against a C program that only starts and exits, linked statically as
+# teklor is and dynamically, so that what a process pays beyond its
+# calculation shows as the difference; timed
 # alternately by process_times (built beside this script's teklor); then
 # the dynamic loader's relocations at start-up of each.  Needs a C compiler
 # with the static C library.
@@ -21,6 +22,8 @@ cc -O2 -o "$work/empty" "$work/empty.c"
     "teklor --version=$teklor --version" \
     "teklor --help=$teklor --help" \
     "teklor check=$teklor check" \
+    "teklor check --json=$teklor check --json" \
+    "teklor check --svg -=$teklor check --svg -" \
     "teklor size=$teklor size"
 echo
 for cmd in "$work/empty-static" "$work/empty" "$teklor check" "$teklor size"; do
