@@ -1,6 +1,7 @@
 // The dispatcher of the command line: the commands of the table and the
 // program's own options declared on CLI11, the line parsed, the command
-// found and run.
+// found and run.  The one file that includes CLI11: the commands declare
+// their options through a Subcommand, and the help's layout is here.
 #include "cli/cli.h"
 
 #include <unistd.h>
@@ -19,11 +20,72 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"
+#include "cli/subcommand.h"
 #include "console/texts.h"
 
 namespace teklor::cli {
 
 namespace {
+
+// CLI11 pads the column of the names with setw, which counts bytes, so each
+// accented letter of a name ("--svg FÁJL") pulled its description one
+// column to the left.  This formatter lays a row out as CLI11 does (the
+// description under a name too long for the column, its further lines
+// indented to it), padding by columns.
+class Formatter : public CLI::Formatter {
+  public:
+    std::string make_option(const CLI::Option* opt, bool is_positional) const override {
+        return row(make_option_name(opt, is_positional) + make_option_opts(opt),
+                   make_option_desc(opt));
+    }
+    std::string make_subcommand(const CLI::App* sub) const override {
+        return row(sub->get_display_name(true), sub->get_description());
+    }
+
+  private:
+    std::string row(const std::string& name, const std::string& description) const {
+        const size_t width = get_column_width();
+        const std::string shown = "  " + name;
+        std::string out = padded(shown, width);
+        if (!description.empty()) {
+            if (text_columns(shown) >= width) out += "\n" + std::string(width, ' ');
+            for (const char c : description) {
+                out += c;
+                if (c == '\n') out.append(width, ' ');
+            }
+        }
+        return out + '\n';
+    }
+};
+
+// The program's help: the labels in the run's language, the group of the
+// options, --help and --version, the footer with the exit statuses and
+// where to report a fault.
+void program_help(CLI::App& app) {
+    auto fmt = std::make_shared<Formatter>();
+    const auto label = [&](const char* key, Text t) { fmt->label(key, std::string(tx_utf8(t))); };
+    label("Usage", Text::cli_help_usage);
+    label("OPTIONS", Text::cli_help_options_label);
+    label("SUBCOMMAND", Text::cli_help_subcommand);
+    label("SUBCOMMANDS", Text::cli_help_subcommands);
+    label("Subcommands", Text::cli_help_subcommands_group);
+    label("Positionals", Text::cli_help_positionals);
+    label("REQUIRED", Text::cli_help_required);
+    fmt->column_width(24);
+    app.formatter(fmt);
+    app.option_defaults()->group(std::string(tx_utf8(Text::cli_help_options_group)));
+    app.set_help_flag("-h,--help", std::string(tx_utf8(Text::cli_help_help)));
+    app.set_version_flag("--version", std::string("teklor ") + TEKLOR_VERSION,
+                         std::string(tx_utf8(Text::cli_help_version)));
+    app.footer(std::string(tx_utf8(Text::cli_help_footer)));
+}
+
+// A command's place in the program's help, and its --help in the group of
+// its options.
+void command_help(CLI::App& sub) {
+    sub.group(std::string(tx_utf8(Text::cli_help_subcommands_group)));
+    sub.get_help_ptr()->group(std::string(tx_utf8(Text::cli_help_options_group)));
+}
 
 // The options of the program as a whole, given before the command: its
 // help and its version (and any option every command takes).
@@ -142,7 +204,8 @@ Declared declare_commands(CLI::App& app, Options& o, const std::vector<std::stri
     Declared subs;
     for (const Command* c : wanted) {
         CLI::App* sub = app.add_subcommand(c->name, std::string(tx_utf8(c->help)));
-        c->declare(*sub, o);
+        Subcommand declaring(*sub);
+        c->declare(declaring, o);
         command_help(*sub);
         subs.emplace_back(c, sub);
     }
@@ -230,13 +293,45 @@ int parse_and_run(std::vector<std::string> args, const Streams& io) {
         return refuse(io, {Code::NoCommand, std::string(tx_utf8(Text::cli_no_command)), ""});
     }
     if (command->operands != nullptr) {
-        if (auto refusal = command->operands(*sub, o, operands)) return refuse(io, *refusal);
+        Subcommand given_to(*sub);
+        if (auto refusal = command->operands(given_to, o, operands)) return refuse(io, *refusal);
     }
     if (auto refusal = pick_formats(*sub, o)) return refuse(io, *refusal);
     return command->run(o, io);
 }
 
 }  // namespace
+
+const std::string& Subcommand::name() const {
+    return app_.get_name();
+}
+
+void Subcommand::allow_extras() {
+    app_.allow_extras();
+}
+
+void Subcommand::option(const std::string& name, std::string& value, const std::string& help,
+                        const std::string& value_name) {
+    app_.add_option(name, value, help)->type_name(value_name);
+}
+
+void Subcommand::option(const std::string& name, std::vector<std::string>& values,
+                        const std::string& help, const std::string& value_name, Values taken) {
+    CLI::Option* option = app_.add_option(name, values, help)->type_name(value_name);
+    if (taken == kOneValueEach) option->allow_extra_args(false);
+}
+
+void Subcommand::flag(const std::string& name, bool& given, const std::string& help) {
+    app_.add_flag(name, given, help);
+}
+
+void Subcommand::flag(const std::string& name, const std::string& help) {
+    app_.add_flag(name)->description(help);
+}
+
+std::size_t Subcommand::count(const std::string& name) const {
+    return app_.count(name);
+}
 
 int run_command_line(const std::vector<std::string>& args, const Streams& io) {
     try {

@@ -1,5 +1,4 @@
 // teklor check: one drive checked as the check task rates it.
-#include <CLI/CLI.hpp>
 
 #include "cli/document_options.h"
 #include "cli/drive_command.h"
@@ -35,7 +34,7 @@ Outcome check(const Options& o, const Streams& io) {
     return out;
 }
 
-void declare(CLI::App& sub, Options& o) {
+void declare(Subcommand& sub, Options& o) {
     declare_drive(
         sub, o, [](const Writer& w) { return w.check != nullptr; }, &Writer::help);
 }

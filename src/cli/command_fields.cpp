@@ -1,7 +1,5 @@
 // teklor fields: the fields of the machine-readable output, as a table for
 // people or as the JSON Schema of a command's output.
-#include <CLI/CLI.hpp>
-
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "console/texts.h"
@@ -12,9 +10,9 @@ namespace teklor::cli {
 
 namespace {
 
-void declare(CLI::App& sub, Options& o) {
-    sub.add_option("--schema", o.schema, std::string(tx_utf8(Text::cli_fields_schema_help)))
-        ->type_name(std::string(tx_utf8(Text::cli_fields_schema_value)));
+void declare(Subcommand& sub, Options& o) {
+    sub.option("--schema", o.schema, std::string(tx_utf8(Text::cli_fields_schema_help)),
+               std::string(tx_utf8(Text::cli_fields_schema_value)));
 }
 
 int run(Options& o, const Streams& io) {

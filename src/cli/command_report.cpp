@@ -1,5 +1,4 @@
 // teklor report: the report file read back as UTF-8 text.
-#include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
 #include "cli/report_input.h"
@@ -11,12 +10,12 @@ namespace {
 
 constexpr const char* kName = "report";
 
-void declare(CLI::App& sub, Options& o) {
+void declare(Subcommand& sub, Options& o) {
     sub.allow_extras();
     add_formats(sub, o, false, [](const Writer& w) { return w.report != nullptr; });
-    sub.add_option(std::string(tx_utf8(Text::cli_report_file_name)), o.file,
-                   std::string(tx_utf8(Text::cli_report_file)))
-        ->type_name(std::string(tx_utf8(Text::cli_file_value)));
+    sub.option(std::string(tx_utf8(Text::cli_report_file_name)), o.file,
+               std::string(tx_utf8(Text::cli_report_file)),
+               std::string(tx_utf8(Text::cli_file_value)));
 }
 
 std::string footer() {
@@ -24,7 +23,8 @@ std::string footer() {
 }
 
 // The file named after "--", unless one was named before it.
-std::optional<Refusal> operands(CLI::App& sub, Options& o, const std::vector<std::string>& words) {
+std::optional<Refusal> operands(Subcommand& sub, Options& o,
+                                const std::vector<std::string>& words) {
     if (words.empty()) return std::nullopt;
     const bool named = sub.count(std::string(tx_utf8(Text::cli_report_file_name))) > 0;
     if (named || words.size() > 1) {

@@ -1,6 +1,5 @@
 // teklor size: the search for the drives that meet the limits, its
 // solution list, or the ratings of the solution chosen.
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -297,36 +296,34 @@ Outcome size(const Options& given, const Streams& io) {
     return out;
 }
 
-void declare(CLI::App& sub, Options& o) {
+void declare(Subcommand& sub, Options& o) {
     declare_drive(
         sub, o, [](const Writer& w) { return w.size != nullptr; }, &Writer::help_size);
-    sub.add_flag("--why", o.why, std::string(tx_utf8(Text::cli_size_why_help)));
-    sub.add_option("--choose", o.choose, std::string(tx_utf8(Text::cli_size_choose_help)))
-        ->type_name("K|all");
+    sub.flag("--why", o.why, std::string(tx_utf8(Text::cli_size_why_help)));
+    sub.option("--choose", o.choose, std::string(tx_utf8(Text::cli_size_choose_help)), "K|all");
     std::string requirements;
     for (const RequirementName& n : kRequirementNames) {
         requirements += std::string(" ") + n.name + " (" + std::string(tx_utf8(n.meaning)) + ")";
     }
-    sub.add_option("--require", o.require,
-                   fill(tx_utf8(Text::cli_size_require_help), {requirements}))
-        ->type_name(std::string(tx_utf8(Text::cli_size_name_value)));
+    sub.option("--require", o.require, fill(tx_utf8(Text::cli_size_require_help), {requirements}),
+               std::string(tx_utf8(Text::cli_size_name_value)));
     std::string factors;
     for (const SafetyFactor& f : kSafetyFactors)
         factors += std::string(factors.empty() ? "" : ", ") + f.key;
-    sub.add_option("--min", o.minimum, fill(tx_utf8(Text::cli_size_min_help), {factors}))
-        ->type_name("K=V");
+    sub.option("--min", o.minimum, fill(tx_utf8(Text::cli_size_min_help), {factors}), "K=V");
     std::string columns;
     for (const SolutionField& f : solution_fields())
         columns += std::string(columns.empty() ? "" : " ") + std::string(f.name);
-    sub.add_option("--sort", o.sort, fill(tx_utf8(Text::cli_size_sort_help), {columns}))
-        ->type_name(std::string(tx_utf8(Text::cli_size_key_value)) + "[:asc|:desc]");
+    sub.option("--sort", o.sort, fill(tx_utf8(Text::cli_size_sort_help), {columns}),
+               std::string(tx_utf8(Text::cli_size_key_value)) + "[:asc|:desc]");
 }
 
 std::string footer() {
     return input_table(Task::Size) + std::string(tx_utf8(Text::cli_size_footer));
 }
 
-std::optional<Refusal> operands(CLI::App& sub, Options& o, const std::vector<std::string>& words) {
+std::optional<Refusal> operands(Subcommand& sub, Options& o,
+                                const std::vector<std::string>& words) {
     o.chose = sub.count("--choose") > 0;
     return take_inputs(sub, o, words);
 }

@@ -1,6 +1,6 @@
 // The commands of the command line, one entry each in commands(): its
 // name and line in the program's help, how it declares its options on its
-// CLI11 subcommand, its help's footer, what it does with the words
+// subcommand, its help's footer, what it does with the words
 // after "--", and how it runs.  The dispatcher, the help and the pointers
 // of a refusal to a command's help all take the commands from there.
 #pragma once
@@ -13,13 +13,10 @@
 
 #include "cli/cli.h"
 #include "cli/messages.h"
+#include "cli/subcommand.h"
 #include "cli/writers.h"
 #include "console/texts.h"
 #include "record/outcome.h"
-
-namespace CLI {
-class App;
-}
 
 namespace teklor::cli {
 
@@ -82,14 +79,14 @@ struct Command {
     const char* name;
     Text help;  // its line in the program's help
     // Adds the command's arguments and options.
-    void (*declare)(CLI::App& sub, Options& o);
+    void (*declare)(Subcommand& sub, Options& o);
     // Its help's footer, made only when that help is shown (its tables of
     // inputs take longer to make than a check); null for the program's.
     std::string (*footer)();
     // Takes the words after "--" (perhaps none), and whatever else the
     // command reads before the output format is chosen; null for a command
     // that takes no such words.
-    std::optional<Refusal> (*operands)(CLI::App& sub, Options& o,
+    std::optional<Refusal> (*operands)(Subcommand& sub, Options& o,
                                        const std::vector<std::string>& words);
     // Runs the command; returns the exit status.
     int (*run)(Options& o, const Streams& io);
@@ -102,7 +99,7 @@ std::span<const Command* const> commands();
 // tells (a Writer's function for the command's outcome): the formats of
 // standard output (to_file false) or those written to a file, each with
 // its help line (help, or the writer's help where that is null).
-void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
+void add_formats(Subcommand& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
                  std::optional<Text> Writer::*help = &Writer::help);
 
 // Prints an outcome with the writer's function for its kind; returns the

@@ -1,6 +1,5 @@
 #include "cli/document_options.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -95,16 +94,14 @@ std::optional<Refusal> read_drawing_options(const Options& o, SheetInfo& sheet) 
 
 }  // namespace
 
-void add_drawing_options(CLI::App& sub, Options& o) {
-    sub.add_option("--part", o.part, fill(tx_utf8(Text::cli_part_help), {names_of(kPartNames)}))
-        ->type_name(names_of(kPartNames, "|"));
-    sub.add_option("--sheet", o.sheet,
-                   fill(tx_utf8(Text::cli_sheet_help), {names_of(kSheetSizeNames)}))
-        ->type_name(names_of(kSheetSizeNames, "|"));
-    sub.add_option("--tolerance", o.tolerances,
-                   fill(tx_utf8(Text::cli_tolerance_help), {toleranced_names()}))
-        ->type_name(std::string(tx_utf8(Text::cli_tolerance_value)))
-        ->allow_extra_args(false);
+void add_drawing_options(Subcommand& sub, Options& o) {
+    sub.option("--part", o.part, fill(tx_utf8(Text::cli_part_help), {names_of(kPartNames)}),
+               names_of(kPartNames, "|"));
+    sub.option("--sheet", o.sheet, fill(tx_utf8(Text::cli_sheet_help), {names_of(kSheetSizeNames)}),
+               names_of(kSheetSizeNames, "|"));
+    sub.option("--tolerance", o.tolerances,
+               fill(tx_utf8(Text::cli_tolerance_help), {toleranced_names()}),
+               std::string(tx_utf8(Text::cli_tolerance_value)), Subcommand::kOneValueEach);
 }
 
 const DocumentInput& hand_input() {

@@ -30,7 +30,7 @@ const DocumentInput& hand_input();
 
 // Declares the drawing's options: --part, --sheet and --tolerance
 // (repeatable); its free texts are document_texts().
-void add_drawing_options(CLI::App& sub, Options& o);
+void add_drawing_options(Subcommand& sub, Options& o);
 
 // A free text of the documents: its option, where the options hold it,
 // where the documents show it, and its help.

@@ -1,6 +1,5 @@
 #include "cli/drive_command.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iterator>
 
@@ -15,26 +14,25 @@
 
 namespace teklor::cli {
 
-void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
+void declare_drive(Subcommand& sub, Options& o, bool (*writes)(const Writer&),
                    std::optional<Text> Writer::*help_file) {
     sub.allow_extras();
-    sub.add_option(std::string(tx_utf8(Text::cli_inputs_name)), o.assignments,
-                   std::string(tx_utf8(Text::cli_inputs_help)))
-        ->type_name("");
+    sub.option(std::string(tx_utf8(Text::cli_inputs_name)), o.assignments,
+               std::string(tx_utf8(Text::cli_inputs_help)), "");
     add_formats(sub, o, false, writes);
-    sub.add_flag("--unchecked", o.unchecked, std::string(tx_utf8(Text::cli_unchecked_help)));
+    sub.flag("--unchecked", o.unchecked, std::string(tx_utf8(Text::cli_unchecked_help)));
     add_formats(sub, o, true, writes, help_file);
     const std::string text_value(tx_utf8(Text::cli_text_value));
     for (const DocumentText& t : document_texts())
-        sub.add_option(t.option, o.*t.given, std::string(tx_utf8(t.help)))->type_name(text_value);
+        sub.option(t.option, o.*t.given, std::string(tx_utf8(t.help)), text_value);
     add_drawing_options(sub, o);
 }
 
-std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
+std::optional<Refusal> take_inputs(Subcommand& sub, Options& o,
                                    const std::vector<std::string>& words) {
     o.assignments.insert(o.assignments.end(), words.begin(), words.end());
     if (auto fault = expand_inputs(o.assignments)) {
-        return refusal(std::move(*fault), sub.get_name().c_str());
+        return refusal(std::move(*fault), sub.name().c_str());
     }
     return std::nullopt;
 }

@@ -17,11 +17,11 @@ using DriveCommand = Outcome (*)(const Options& o, const Streams& io);
 // Declares the inputs and the options both commands take, each output
 // format the command writes as writes tells; help_file picks the help line
 // of the file formats.
-void declare_drive(CLI::App& sub, Options& o, bool (*writes)(const Writer&),
+void declare_drive(Subcommand& sub, Options& o, bool (*writes)(const Writer&),
                    std::optional<Text> Writer::*help_file);
 
 // The words after "--" as inputs, then @FILE expanded.
-std::optional<Refusal> take_inputs(CLI::App& sub, Options& o,
+std::optional<Refusal> take_inputs(Subcommand& sub, Options& o,
                                    const std::vector<std::string>& words);
 
 // The command for its inputs, or with "-" for every drive of standard

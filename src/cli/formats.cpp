@@ -1,6 +1,5 @@
 // The options of the output formats a command writes, and the formats
 // written to files.
-#include <CLI/CLI.hpp>
 #include <sstream>
 
 #include "cli/checked_output.h"
@@ -9,17 +8,17 @@
 
 namespace teklor::cli {
 
-void add_formats(CLI::App& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
+void add_formats(Subcommand& sub, Options& o, bool to_file, bool (*writes)(const Writer&),
                  std::optional<Text> Writer::*help) {
     for (size_t i = 0; i < std::size(kWriters); ++i) {
         const Writer& w = kWriters[i];
         if (*w.option == '\0' || w.to_file() != to_file || !writes(w)) continue;
         if (!to_file) {
-            sub.add_flag(w.option)->description(std::string(tx_utf8(*w.help)));
+            sub.flag(w.option, std::string(tx_utf8(*w.help)));
             continue;
         }
-        sub.add_option(w.option, o.files[i], std::string(tx_utf8((w.*help).value_or(*w.help))))
-            ->type_name(std::string(tx_utf8(*w.file_value)));
+        sub.option(w.option, o.files[i], std::string(tx_utf8((w.*help).value_or(*w.help))),
+                   std::string(tx_utf8(*w.file_value)));
     }
 }
 

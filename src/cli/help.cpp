@@ -1,8 +1,7 @@
-// The help of the command line: the tables and footers of --help, the
-// version lines, and the Hungarian labels of CLI11's help.
+// The help of the command line: the tables and footers of --help and the
+// version lines.
 #include "cli/help.h"
 
-#include <CLI/CLI.hpp>
 #include <iterator>
 #include <sstream>
 #include <string_view>
@@ -20,54 +19,19 @@
 
 namespace teklor::cli {
 
-namespace {
-
-// The columns a UTF-8 text takes on a terminal: one a character, as every
-// character of the help (accented letters, "…") takes, not one a byte.
-size_t columns(std::string_view s) {
+// One a character, as every character of the help (accented letters, "…")
+// takes, not one a byte.
+size_t text_columns(std::string_view s) {
     size_t n = 0;
     for (unsigned char c : s) n += (c & 0xC0) != 0x80;
     return n;
 }
 
-std::string field(std::string s, size_t width) {
-    const size_t n = columns(s);
+std::string padded(std::string s, size_t width) {
+    const size_t n = text_columns(s);
     if (n < width) s.append(width - n, ' ');
     return s;
 }
-
-// CLI11 pads the column of the names with setw, which counts bytes, so each
-// accented letter of a name ("--svg FÁJL") pulled its description one
-// column to the left.  This formatter lays a row out as CLI11 does (the
-// description under a name too long for the column, its further lines
-// indented to it), padding by columns.
-class Formatter : public CLI::Formatter {
-  public:
-    std::string make_option(const CLI::Option* opt, bool is_positional) const override {
-        return row(make_option_name(opt, is_positional) + make_option_opts(opt),
-                   make_option_desc(opt));
-    }
-    std::string make_subcommand(const CLI::App* sub) const override {
-        return row(sub->get_display_name(true), sub->get_description());
-    }
-
-  private:
-    std::string row(const std::string& name, const std::string& description) const {
-        const size_t width = get_column_width();
-        const std::string shown = "  " + name;
-        std::string out = field(shown, width);
-        if (!description.empty()) {
-            if (columns(shown) >= width) out += "\n" + std::string(width, ' ');
-            for (const char c : description) {
-                out += c;
-                if (c == '\n') out.append(width, ' ');
-            }
-        }
-        return out + '\n';
-    }
-};
-
-}  // namespace
 
 // The inputs of a task, with their units, ranges (as the start values put
 // them) and start values.
@@ -79,28 +43,29 @@ std::string input_table(Task task) {
     std::ostringstream out;
     const auto head = [](Text t) { return std::string(tx_utf8(t)); };
     out << tx_utf8(Text::cli_help_inputs);
-    out << "  " << field(head(Text::cli_help_col_name), 11)
-        << field(head(Text::cli_help_col_unit), 7) << field(head(Text::cli_help_col_default), 10)
-        << field(head(Text::cli_help_col_range), 15) << tx_utf8(Text::cli_help_col_meaning) << '\n';
+    out << "  " << padded(head(Text::cli_help_col_name), 11)
+        << padded(head(Text::cli_help_col_unit), 7) << padded(head(Text::cli_help_col_default), 10)
+        << padded(head(Text::cli_help_col_range), 15) << tx_utf8(Text::cli_help_col_meaning)
+        << '\n';
     for (const InputField& input : inputs_of(task, true)) {
         const Range r = input.range(d);
-        out << "  " << field(input.name, 11) << field(*input.unit ? input.unit : "-", 7)
-            << field(input.optional() ? head(Text::cli_help_no_default)
-                                      : plain_number(input.value(d)),
-                     10)
-            << field(plain_number(r.min) + " … " + plain_number(r.max), 15)
+        out << "  " << padded(input.name, 11) << padded(*input.unit ? input.unit : "-", 7)
+            << padded(input.optional() ? head(Text::cli_help_no_default)
+                                       : plain_number(input.value(d)),
+                      10)
+            << padded(plain_number(r.min) + " … " + plain_number(r.max), 15)
             << tx_utf8(input.meaning);
         if (input.range_note) out << " (" << tx_utf8(*input.range_note) << ")";
         out << '\n';
     }
     const DocumentInput& hand = hand_input();
-    out << "  " << field(hand.name, 11) << field("-", 7) << field(hand.fallback, 10)
-        << field(hand.values, 15) << tx_utf8(hand.meaning) << '\n';
+    out << "  " << padded(hand.name, 11) << padded("-", 7) << padded(hand.fallback, 10)
+        << padded(hand.values, 15) << tx_utf8(hand.meaning) << '\n';
     // The names behind the material and flank form choices.
     const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
     out << '\n';
     for (int j = 0; j < 3; ++j) {
-        out << "  " << field(groups[j], 11);
+        out << "  " << padded(groups[j], 11);
         for (int k = 1; k <= 3; ++k) {
             out << (k > 1 ? ", " : "") << k << " " << choice_text(k, j);
         }
@@ -130,30 +95,6 @@ std::string program_description() {
 std::string version_text() {
     return std::string("teklor ") + TEKLOR_VERSION + "\n" +
            std::string(tx_utf8(Text::cli_version)) + "\n";
-}
-
-void program_help(CLI::App& app) {
-    auto fmt = std::make_shared<Formatter>();
-    const auto label = [&](const char* key, Text t) { fmt->label(key, std::string(tx_utf8(t))); };
-    label("Usage", Text::cli_help_usage);
-    label("OPTIONS", Text::cli_help_options_label);
-    label("SUBCOMMAND", Text::cli_help_subcommand);
-    label("SUBCOMMANDS", Text::cli_help_subcommands);
-    label("Subcommands", Text::cli_help_subcommands_group);
-    label("Positionals", Text::cli_help_positionals);
-    label("REQUIRED", Text::cli_help_required);
-    fmt->column_width(24);
-    app.formatter(fmt);
-    app.option_defaults()->group(std::string(tx_utf8(Text::cli_help_options_group)));
-    app.set_help_flag("-h,--help", std::string(tx_utf8(Text::cli_help_help)));
-    app.set_version_flag("--version", std::string("teklor ") + TEKLOR_VERSION,
-                         std::string(tx_utf8(Text::cli_help_version)));
-    app.footer(std::string(tx_utf8(Text::cli_help_footer)));
-}
-
-void command_help(CLI::App& sub) {
-    sub.group(std::string(tx_utf8(Text::cli_help_subcommands_group)));
-    sub.get_help_ptr()->group(std::string(tx_utf8(Text::cli_help_options_group)));
 }
 
 }  // namespace teklor::cli

@@ -1,8 +1,11 @@
-// The help of the command line: CLI11's help in the run's language, the tables of
-// the inputs in a command's help, the version lines.
+// The help of the command line: the tables of the inputs in a command's
+// help, the version lines, the columns of its text (cli.cpp gives CLI11's
+// help the run's language).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "forms/inputs.h"
 
@@ -10,23 +13,15 @@
 #define TEKLOR_VERSION "0"
 #endif
 
-namespace CLI {
-class App;
-}
-
 namespace teklor::cli {
 
 // What the program says of itself at the top of its help.
 std::string program_description();
 
-// The program's help: Hungarian labels, the group of the options, --help
-// and --version, the footer with the exit statuses and where to report a
-// fault.
-void program_help(CLI::App& app);
-
-// A command's place in the program's help, and its --help in the group of
-// its options.
-void command_help(CLI::App& sub);
+// The columns a UTF-8 text takes on a terminal, and the text padded with
+// blanks to width columns.
+size_t text_columns(std::string_view s);
+std::string padded(std::string s, size_t width);
 
 // The lines of --version.
 std::string version_text();
