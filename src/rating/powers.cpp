@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "rating/exp2_log2.h"
 #include "rating/terms.h"
 
 namespace teklor::rating_terms {
@@ -10,7 +11,9 @@ namespace {
 
 // Why p = exp2l(y log2l(x)) may stand for powl(x, y).  On x86-64 the long
 // double has a 64-bit significand: a rounding errs by at most 2^-64 of the
-// result, one ulp is at most 2^-63 of it.  With the exponent Y = y log2(x):
+// result, one ulp is at most 2^-63 of it.  exp2l and log2l are the C
+// library's x87 sequences, written inline in exp2_log2.h.  With the exponent
+// Y = y log2(x):
 // - log2l(x) is one x87 fyl2x (fyl2xp1 of the exact x - 1 where x is near
 //   1), whose error the processor keeps below one ulp: below 2^-63 of it;
 // - the product with y rounds once, so the exponent computed is
@@ -42,9 +45,9 @@ constexpr long double kLargestExponent = 16000;
 bool power_interval(long double x, long double y, long double& low, long double& high) {
 #if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64
     if (!(std::isfinite(x) && x > 0 && std::isfinite(y))) return false;
-    const long double exponent = y * std::log2(x);
+    const long double exponent = y * inline_log2(x);
     if (!(std::fabs(exponent) <= kLargestExponent)) return false;
-    const long double p = std::exp2(exponent);
+    const long double p = inline_exp2(exponent);
     const long double spread = p * ((std::fabs(exponent) + 1) * kTwoToMinus61 + kPowlAllowance);
     low = p - spread;
     high = p + spread;

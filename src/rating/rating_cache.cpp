@@ -161,8 +161,10 @@ struct RatingCache::Tables {
         return in;
     }
 
-    Centre& centre(const Design& d) {
-        const Inputs& i = inputs(d);
+    // The entries of a drive's centre distance, lead and worm, for a drive
+    // whose inputs have just been found (every operation finds them first,
+    // once: a change of them empties these tables).
+    Centre& centre(const Design& d, const Inputs& i) {
         bool fresh = false;
         Centre& c = centres.find(d.a, 0, fresh);
         if (fresh) {
@@ -176,7 +178,6 @@ struct RatingCache::Tables {
     }
 
     Lead& lead(const Design& d) {
-        inputs(d);
         bool fresh = false;
         Lead& l = leads.find(d.z1, d.q, fresh);
         if (fresh) {
@@ -187,7 +188,6 @@ struct RatingCache::Tables {
     }
 
     Worm& worm(const Design& d) {
-        inputs(d);
         bool fresh = false;
         Worm& w = worms.find(d.q, d.m, fresh);
         if (fresh) {
@@ -211,19 +211,24 @@ RatingCache::Tables& RatingCache::tables() {
 }
 
 InputFault RatingCache::find_input_fault(const Design& d) {
-    const Inputs& i = tables().inputs(d);
+    Tables& t = tables();
+    const Inputs& i = t.inputs(d);
     if (i.fault != InputFault::None) return i.fault;
-    return terms::find_input_fault(d, i.fault, tables().centre(d).largest_friction);
+    return terms::find_input_fault(d, i.fault, t.centre(d, i).largest_friction);
 }
 
 void RatingCache::calc_geometry(Design& d) {
-    const Lead& l = tables().lead(d);
-    const Worm& w = tables().worm(d);
+    Tables& t = tables();
+    t.inputs(d);
+    const Lead& l = t.lead(d);
+    const Worm& w = t.worm(d);
     terms::calc_geometry(d, {l.gamma, l.alpha_n, w.d1, w.da1, w.df1, w.b2});
 }
 
 void RatingCache::calc_friction(Design& d) {
-    Lead& l = tables().lead(d);
+    Tables& t = tables();
+    const Inputs& i = t.inputs(d);
+    Lead& l = t.lead(d);
     if (!l.friction) {
         l.friction = true;
         l.cos_gamma = std::cos(ext(l.gamma));
@@ -234,33 +239,33 @@ void RatingCache::calc_friction(Design& d) {
     if (!l.has_limit || l.limit_a != bits(d.a)) {
         l.has_limit = true;
         l.limit_a = bits(d.a);
-        l.mu_inf = terms::limit_friction(tables().centre(d).friction, l.f_mu_gamma);
+        l.mu_inf = terms::limit_friction(t.centre(d, i).friction, l.f_mu_gamma);
         l.mu_exp = terms::friction_exponent(l.mu_inf);
     }
-    terms::calc_friction(d, {l.cos_gamma, l.f_mu_gamma, l.mu_inf, l.mu_exp}, &tables().viscosity,
-                         kProven);
+    terms::calc_friction(d, {l.cos_gamma, l.f_mu_gamma, l.mu_inf, l.mu_exp}, &t.viscosity, kProven);
 }
 
 void RatingCache::rate_thermal(Design& d) {
-    Inputs& i = tables().inputs(d);
+    Tables& t = tables();
+    Inputs& i = t.inputs(d);
     if (!i.thermal) {
         i.thermal = true;
         i.f_cool = terms::cooling_factor(d.n1, d.k_cool, kProven);
         i.f_temp = terms::temperature_factor(d.n1);
         i.idle_speed = terms::idle_speed(d.n1);
     }
-    Centre& c = tables().centre(d);
+    Centre& c = t.centre(d, i);
     if (!c.thermal) {
         c.thermal = true;
         c.k_heat = terms::heat_dissipation(i.f_cool, d.a, kProven);
         c.c_idle = terms::idle_coefficient(d.a, i.idle_speed, kProven);
-        c.bearing_size = terms::bearing_size(d.a);
+        c.bearing_size = terms::bearing_size(d.a, kProven);
     }
     // The lead terms of the friction, which has run just before.
-    const Lead& l = tables().lead(d);
+    const Lead& l = t.lead(d);
     const float tan_gamma = l.friction ? l.tan_gamma_stored : store(std::tan(ext(d.gamma)));
     terms::rate_thermal(d, {i.f_cool, c.k_heat, tan_gamma, c.bearing_size, c.c_idle, i.f_temp},
-                        &tables().viscosity);
+                        &t.viscosity);
 }
 
 void RatingCache::rate_surface(Design& d) {
@@ -268,18 +273,19 @@ void RatingCache::rate_surface(Design& d) {
         terms::rate_surface(d, {}, kProven);
         return;
     }
-    Inputs& i = tables().inputs(d);
+    Tables& t = tables();
+    Inputs& i = t.inputs(d);
     if (!i.surface) {
         i.surface = true;
         i.f_life = terms::life_factor(d.life_h, kProven);
         i.p_limit = terms::surface_pressure_limit(d);
     }
-    Lead& l = tables().lead(d);
+    Lead& l = t.lead(d);
     if (!l.surface) {
         l.surface = true;
         l.f_gamma = terms::surface_lead_factor(std::tan(ext(l.gamma)), kProven);
     }
-    Worm& w = tables().worm(d);
+    Worm& w = t.worm(d);
     if (!w.surface) {
         w.surface = true;
         w.f_q = terms::quotient_factor(d.q);
@@ -292,12 +298,13 @@ void RatingCache::rate_root(Design& d) {
         terms::rate_root(d, {});
         return;
     }
-    Inputs& i = tables().inputs(d);
+    Tables& t = tables();
+    Inputs& i = t.inputs(d);
     if (!i.root) {
         i.root = true;
         i.sigma_b_perm = terms::root_stress_limit(d);
     }
-    Lead& l = tables().lead(d);
+    Lead& l = t.lead(d);
     if (!l.friction) {
         terms::rate_root(d, terms::root_terms(d));
         return;
@@ -310,17 +317,18 @@ void RatingCache::rate_deflection(Design& d) {
         terms::rate_deflection(d, {}, kProven);
         return;
     }
-    Inputs& i = tables().inputs(d);
+    Tables& t = tables();
+    Inputs& i = t.inputs(d);
     if (!i.deflection) {
         i.deflection = true;
         i.T1 = terms::worm_torque(d.P1, d.n1);
     }
-    Lead& l = tables().lead(d);
+    Lead& l = t.lead(d);
     if (!l.deflection) {
         l.deflection = true;
         l.tan_alpha_n = std::tan(ext(l.alpha_n));
     }
-    Worm& w = tables().worm(d);
+    Worm& w = t.worm(d);
     if (!w.deflection) {
         w.deflection = true;
         w.F_t1 = terms::worm_force(i.T1, w.d1);

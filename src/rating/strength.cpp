@@ -5,6 +5,7 @@
 
 #include "model/arith.h"
 #include "model/reference.h"
+#include "rating/exp2_log2.h"
 #include "rating/rating.h"
 #include "rating/results.h"
 #include "rating/terms.h"
@@ -166,7 +167,7 @@ float speed_factor_by_pow(float v_s) {
 }
 
 float speed_factor_by_exp2(float v_s) {
-    return store(2 / (std::exp2(ext(0.85f) * std::log2(ext(v_s))) + 2));
+    return store(2 / (inline_exp2(ext(0.85f) * inline_log2(ext(v_s))) + 2));
 }
 
 void rate_surface(Design& d, const SurfaceTerms& t, Powers powers) {

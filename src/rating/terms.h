@@ -81,7 +81,9 @@ float friction_factor(const Design& d);
 // temperature factor.
 float cooling_factor(float n1, float k_cool, Powers powers);
 float heat_dissipation(float f_cool, float a, Powers powers);
-long double bearing_size(float a);
+// The bearing loss's power by powl, or (Proven) at a standard centre
+// distance from a table of those very powers made once.
+long double bearing_size(float a, Powers powers);
 long double idle_speed(float n1);
 float idle_coefficient(float a, long double idle_speed, Powers powers);
 float temperature_factor(float n1);

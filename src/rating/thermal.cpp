@@ -1,12 +1,16 @@
 // Friction in the mesh, losses, efficiency and the oil-bath heat balance.
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
 #include "model/arith.h"
 #include "model/reference.h"
+#include "rating/exp2_log2.h"
 #include "rating/rating.h"
 #include "rating/results.h"
 #include "rating/terms.h"
@@ -131,7 +135,8 @@ float viscosity_by_pow(float theta, float nu40, float visc_exp) {
 }
 
 float viscosity_by_exp2(float theta, float nu40, float visc_exp) {
-    return store(std::exp2(ext(visc_exp) * std::log2(40 / ext(theta))) * ext(1.12f) * ext(nu40));
+    return store(inline_exp2(ext(visc_exp) * inline_log2(40 / ext(theta))) * ext(1.12f) *
+                 ext(nu40));
 }
 
 bool exp2_proven(float nu40, float visc_exp) {
@@ -230,8 +235,44 @@ float heat_dissipation(float f_cool, float a, Powers powers) {
     });
 }
 
-long double bearing_size(float a) {
+namespace {
+
+long double bearing_size_by_pow(float a) {
     return std::pow(ext(a) / 100, ext(0.44f));
+}
+
+// The bearing size by powl at every standard centre distance (ascending),
+// made at first use: the search rates its drives at these alone, so a
+// power of one of them is looked up instead of raised again.
+struct BearingSizes {
+    std::array<float, kStdCentreDistances> a{};
+    std::array<long double, kStdCentreDistances> size{};
+    std::size_t n = 0;
+};
+
+const BearingSizes& bearing_sizes() {
+    static const BearingSizes table = [] {
+        const ReferenceData& ref = reference_data();
+        BearingSizes t;
+        t.n = static_cast<std::size_t>(ref.std_a_n);
+        for (std::size_t k = 0; k < t.n; ++k) {
+            t.a[k] = ref.std_a[k + 1];
+            t.size[k] = bearing_size_by_pow(t.a[k]);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+long double bearing_size(float a, Powers powers) {
+    if (powers == Powers::ByPow) return bearing_size_by_pow(a);
+    const BearingSizes& t = bearing_sizes();
+    const auto end = t.a.begin() + static_cast<std::ptrdiff_t>(t.n);
+    const auto at = std::lower_bound(t.a.begin(), end, a);
+    if (at != end && *at == a) return t.size[static_cast<std::size_t>(at - t.a.begin())];
+    return bearing_size_by_pow(a);
 }
 
 long double idle_speed(float n1) {
@@ -252,7 +293,7 @@ ThermalTerms thermal_terms(const Design& d) {
     t.f_cool = cooling_factor(d.n1, d.k_cool, Powers::ByPow);
     t.k_heat = heat_dissipation(t.f_cool, d.a, Powers::ByPow);
     t.tan_gamma = store(std::tan(ext(d.gamma)));
-    t.bearing_size = bearing_size(d.a);
+    t.bearing_size = bearing_size(d.a, Powers::ByPow);
     t.c_idle = idle_coefficient(d.a, idle_speed(d.n1), Powers::ByPow);
     t.f_temp = temperature_factor(d.n1);
     return t;

@@ -7,9 +7,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
+#include "model/reference.h"
+#include "rating/exp2_log2.h"
 #include "rating/terms.h"
 
 namespace teklor {
@@ -101,6 +105,70 @@ TEST(ProvenPower, GivesPowlsFloatWhereverItAnswers) {
     const uint64_t fallbacks = power_counts().fallbacks - before.fallbacks;
     EXPECT_EQ(by_exp2 + fallbacks, uint64_t{3 * kDraws});
     EXPECT_LE(fallbacks, uint64_t{3 * kDraws / 1000});
+}
+
+// The ten bytes of an x87 long double: the same value and the same sign.
+bool same_bits(long double a, long double b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// The inline x87 sequences against the C library's log2l and exp2l: near
+// the points where a sequence changes its way (|x - 1| = 0.29, |y| = 2^-65,
+// the halves where frndint turns, the end of the normal range) and at random
+// long doubles over the whole range of the ratings' arguments.
+TEST(InlinePowers, GiveTheLibrarysLongDouble) {
+    using rating_terms::inline_exp2;
+    using rating_terms::inline_log2;
+    constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    const auto around = [](long double v) {
+        return std::vector<long double>{std::nextafter(v, -kInf), v, std::nextafter(v, kInf)};
+    };
+    std::vector<long double> bases = {1, 2, 0.5L, 40.0L / 75, 0x1p-16000L, 0x1p16000L, 1e-4000L};
+    for (long double v : {1 + static_cast<long double>(0.29), 1 - static_cast<long double>(0.29),
+                          1.0L, 0x1p-16382L, std::numeric_limits<long double>::max()}) {
+        for (long double w : around(v)) bases.push_back(w);
+    }
+    std::vector<long double> exponents = {0, -0.0L, 0.5L, -0.5L, 1.5L, -2.5L, 16000, -16000};
+    for (long double v : {0x1p-65L, -0x1p-65L, 0.5L, -0.5L, 1.5L, 16000.0L, -16000.0L, 0x1p-16382L,
+                          -16381.0L, 16383.5L, -16445.0L}) {
+        for (long double w : around(v)) exponents.push_back(w);
+    }
+    std::mt19937_64 rng(20270104);
+    std::uniform_real_distribution<double> octave(-200, 200), power(-700, 700);
+    for (int k = 0; k < 200'000; ++k) {
+        // A full 64-bit significand, not only a double's.
+        const long double tail = static_cast<long double>(rng() >> 11) * 0x1p-116L;
+        bases.push_back(std::exp2(static_cast<long double>(octave(rng))) * (1 + tail));
+        exponents.push_back(static_cast<long double>(power(rng)) * (1 + tail));
+        exponents.push_back(static_cast<long double>(power(rng) / 700) * (1 + tail));
+    }
+    for (long double x : bases) {
+        ASSERT_TRUE(same_bits(inline_log2(x), std::log2(x))) << static_cast<double>(x);
+    }
+    for (long double y : exponents) {
+        ASSERT_TRUE(same_bits(inline_exp2(y), std::exp2(y))) << static_cast<double>(y);
+    }
+}
+
+// The bearing size from its table is powl's long double at every standard
+// centre distance, and powl's own between them; the plain rating's is
+// powl's everywhere.
+TEST(BearingSize, IsPowlsPowerAtEveryCentreDistance) {
+    const ReferenceData& ref = reference_data();
+    const auto by_powl = [](float a) {
+        return std::pow(static_cast<long double>(a) / 100, static_cast<long double>(0.44f));
+    };
+    std::vector<float> centre_distances = {1.0f, 39.0f, 101.5f, 501.0f, 1e6f};
+    for (int k = 1; k <= static_cast<int>(ref.std_a_n); ++k) {
+        const float a = ref.std_a[static_cast<size_t>(k)];
+        centre_distances.push_back(a);
+        centre_distances.push_back(std::nextafter(a, 0.0f));
+    }
+    for (float a : centre_distances) {
+        for (Powers powers : {Powers::Proven, Powers::ByPow}) {
+            EXPECT_TRUE(same_bits(rating_terms::bearing_size(a, powers), by_powl(a))) << a;
+        }
+    }
 }
 
 }  // namespace
