@@ -106,7 +106,7 @@ pictures: build
 	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor --lang hu check --svg doc/drawing.svg
 	rsvg-convert -d 100 -p 100 -b white doc/drawing.svg -o doc/drawing.png
 	SOURCE_DATE_EPOCH=$(PICTURE_DATE) ./$(BUILD)/teklor --lang hu check --html $(BUILD)/record.html \
-	    --title "Szállítószalag hajtóműve" --number "TK-2026-001"
+	    --title "Szállítószalag hajtóműve" --number "TK-2026-001" --revision A --author "Kiss Anna"
 	python3 tools/record_picture.py $(BUILD)/record.html doc/record.png
 
 clean:

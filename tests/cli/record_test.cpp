@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "model/result_fields.h"
 #include "record/json.h"
 #include "support/case_name.h"
 
@@ -121,6 +123,55 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"unsettled", "P1=0.8 theta_amb=-20"},
                       DriveCase{"out_of_range", "P1=0.1 theta_amb=-20"},
                       DriveCase{"ratio_stop", "z2=44"}),
+    test::CaseName());
+
+// The calculation record against the same rows: each figure it gives to the
+// screens' decimals is a figure the screens (and the text's blocks beside
+// them) show, so that an entry's decimals cannot drift from its screen's.
+class CalculationRecordAgainstScreens : public ::testing::TestWithParam<DriveCase> {};
+
+TEST_P(CalculationRecordAgainstScreens, GivesEachFigureAsTheScreensDo) {
+    int status = 0;
+    const std::string text = run("check " + GetParam().args, status);
+    const std::string html = run("check --html - " + GetParam().args, status);
+    std::vector<std::string> shown;
+    const std::regex figure(R"(-?\d+(\.\d+)?)");
+    std::istringstream rows(text);
+    for (std::string row; std::getline(rows, row);) {
+        const size_t eq = row.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string values = row.substr(eq + 1);
+        for (auto it = std::sregex_iterator(values.begin(), values.end(), figure);
+             it != std::sregex_iterator(); ++it)
+            shown.push_back((*it)[0]);
+    }
+    const std::regex row(R"re(<tr data-key="(\w+)">.*?<td class="num">([^<]*)</td>)re");
+    int compared = 0;
+    std::istringstream lines(html);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (!line.starts_with("<tr data-key=") || !std::regex_search(line, m, row)) continue;
+        const ResultField* f = find_result_field(m[1].str());
+        ASSERT_NE(f, nullptr) << m[1];
+        // The record gives the permitted root stress S_b is rated with; the
+        // screen the flank form's own row, which differs for ZA.
+        if (f->kind != FieldKind::Real || f->record.decimals == kSignificant ||
+            f->name == "sigma_b_perm")
+            continue;
+        ++compared;
+        EXPECT_NE(std::find(shown.begin(), shown.end(), m[2].str()), shown.end())
+            << f->name << " = " << m[2] << " is no figure of the screens";
+    }
+    EXPECT_GT(compared, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drives, CalculationRecordAgainstScreens,
+    ::testing::Values(DriveCase{"default_drive", ""},
+                      DriveCase{"failing_factors", "cooling=1 P1=9 life_h=500000"},
+                      DriveCase{"za_flanks_cast_iron", "flank_form=1 wheel_mat=3 worm_mat=2"},
+                      DriveCase{"self_locking", "a=112 z1=1 q=16 i_nom=40"},
+                      DriveCase{"bearing_spans", "l1=200 l2=150"}),
     test::CaseName());
 
 }  // namespace
