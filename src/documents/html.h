@@ -1,8 +1,9 @@
 // The calculation record of a rated drive as one self-contained HTML5
 // document (UTF-8, no outside file, no script), to be read on screen and
-// printed on A4: title block, inputs, results grouped as the result screens
-// group them, the safety factors against their limits, the ratio deviation,
-// the drawing and the basis of the calculation.
+// printed on A4: title block, inputs, the ratio deviation, the safety
+// factors against their limits, the signature block, the results grouped as
+// the result screens group them (record_rows.h), the basis of the
+// calculation and the drawing on a page of its own at full size.
 #pragma once
 
 #include <string>
