@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,20 @@
 
 namespace teklor::cli {
 
+// The notes of one run on standard error (a unit converted, a value read
+// as another number): each text once, however many drives of a stream give
+// it; none at all with --quiet.  Refusals are no notes and always show.
+struct Notes {
+    bool quiet = false;
+    std::set<std::string> told;
+};
+
 struct Streams {
     std::ostream& out;           // results: text for people or JSON
     std::ostream& err;           // messages, and progress while a search runs
     bool progress;               // err is a terminal: show the search's progress
     std::istream* in = nullptr;  // drives for `-` (standard input); null: none
+    Notes* notes = nullptr;      // the run's notes told; null: every note shows
 };
 
 // Runs the command given by args (the program's arguments without its

@@ -21,6 +21,7 @@ void declare_drive(Subcommand& sub, Options& o, bool (*writes)(const Writer&),
                std::string(tx_utf8(Text::cli_inputs_help)), "");
     add_formats(sub, o, false, writes);
     sub.flag("--unchecked", o.unchecked, std::string(tx_utf8(Text::cli_unchecked_help)));
+    sub.flag("--quiet", o.quiet, std::string(tx_utf8(Text::cli_quiet_help)));
     add_formats(sub, o, true, writes, help_file);
     const std::string text_value(tx_utf8(Text::cli_text_value));
     for (const DocumentText& t : document_texts())
@@ -37,7 +38,10 @@ std::optional<Refusal> take_inputs(Subcommand& sub, Options& o,
     return std::nullopt;
 }
 
-int run_drive(Task task, DriveCommand command, const char* name, Options& o, const Streams& io) {
+int run_drive(Task task, DriveCommand command, const char* name, Options& o,
+              const Streams& given) {
+    Notes notes{o.quiet, {}};
+    const Streams io{given.out, given.err, given.progress, given.in, &notes};
     if (std::find(o.assignments.begin(), o.assignments.end(), "-") != o.assignments.end()) {
         if (o.assignments.size() > 1) {
             return refuse(io,

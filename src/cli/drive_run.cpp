@@ -25,7 +25,7 @@ int run_lines(Task task, DriveCommand command, const Options& o, const Streams& 
     const Writer& w = *o.writer;
     const RunStart start{task, o.chose && o.choose == "all"};
     if (w.head != nullptr) w.head(io.out, start);
-    const Streams quiet{io.out, io.err, false, io.in};
+    const Streams quiet{io.out, io.err, false, io.in, io.notes};
     RunStatus status;
     DriveLines lines(*io.in);
     bool first = true;

@@ -117,6 +117,7 @@ void tell_line(const Streams& io, const std::string& message, LineNumber line, c
 }  // namespace
 
 void tell(const Streams& io, const std::string& message, LineNumber line) {
+    if (io.notes != nullptr && (io.notes->quiet || !io.notes->told.insert(message).second)) return;
     tell_line(io, message, line, nullptr);
 }
 

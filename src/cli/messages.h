@@ -42,7 +42,8 @@ std::string escaped(std::string_view text);
 // characters that escaped() writes as \xNN but the backslash.
 bool is_document_text(std::string_view text);
 
-// A note on standard error that is not a refusal.
+// A note on standard error that is not a refusal: once per text in a run
+// that keeps its notes (io.notes), and none in a quiet one.
 void tell(const Streams& io, const std::string& message, LineNumber line = 0);
 
 // A refusal on standard error: its message, with the pointer to the help

@@ -181,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         // ---- numbers with a unit after them ----
         CommandCase{"speed_in_rpm", "check n1=1450rpm", 0, "", "teklor: n1=1450rpm: 24.17 1/s\n"},
         CommandCase{"speed_per_minute", "check n1=960/min", 0, "", "teklor: n1=960/min: 16 1/s\n"},
+        CommandCase{"unit_quiet", "check n1=1450rpm --quiet", 0, "", ""},
+        CommandCase{"value_read_differently_quiet", "check P1=362.127 --quiet", 1, "", ""},
+        CommandCase{"quiet_keeps_refusals", "check --quiet n1=1450rpm P1=600", 2, "",
+                    "teklor: P1 = 600 kW nincs a megengedett tartományban: 0.1 … 500 kW (lásd: "
+                    "teklor check --help)\n"},
         CommandCase{"power_in_watts", "check P1=2206.5W", 0,
                     "Termikus biztonsági tényező      St= 1.367",
                     "teklor: P1=2206.5W: 2.2065 kW\n"},
@@ -491,6 +496,33 @@ TEST(CommandLineValues, EachLineOfAStreamReadsItsNumbersAfresh) {
             EXPECT_EQ(first.value("code", ""), "too_large") << records[0];
         }
         EXPECT_EQ(parse(records[1])["inputs"]["P1"].get<float>(), 123.5f) << records[1];
+    }
+}
+
+// A stream of studies repeats its inputs: each note's text is told once in
+// the run, at the first line that gives it, and --quiet tells none; a line
+// refused is still reported (in the JSON, as a record of its own).
+TEST(CommandLineValues, AStreamTellsEachNoteOnce) {
+    std::string input;
+    for (int i = 1; i <= 200; ++i) input += "n1=1450rpm P1=" + std::to_string(i % 5 + 1) + "\n";
+    input += "n1=960/min\nP1=600\n";
+    const struct {
+        const char* options;
+        const char* err;
+    } runs[] = {
+        {"", "teklor: 1. sor: n1=1450rpm: 24.17 1/s\nteklor: 201. sor: n1=960/min: 16 1/s\n"},
+        {"--quiet ", ""},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.options);
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        cli::run_command_line(words(std::string("check --json ") + r.options + "-"),
+                              {out, err, false, &in});
+        const std::vector<std::string> records = lines_of(out.str());
+        ASSERT_EQ(records.size(), 202u);
+        EXPECT_EQ(parse(records.back()).value("code", ""), "out_of_range") << records.back();
+        EXPECT_EQ(err.str(), r.err);
     }
 }
 
