@@ -35,6 +35,7 @@ int run(Options& o, const Streams& io) {
                << " --json, --csv:\n";
         for (const std::string& line : field_lines(*shape)) io.out << "  " << line << '\n';
     }
+    io.out << tx_utf8(Text::cli_fields_csv_note);
     Property bad;
     bad.properties = bad_line_properties(Task::Check);
     io.out << tx_utf8(Text::cli_fields_bad_line);

@@ -240,6 +240,7 @@ Outcome size(const Options& given, const Streams& io) {
                            kName};
         }
         out.every = *chosen == 0;
+        out.one = !out.every;
     }
     // Operating data or materials no rating is defined for make every
     // candidate fail: refused as the check refuses them.

@@ -23,7 +23,7 @@ Refusal too_long(const DriveLine& l) {
 
 int run_lines(Task task, DriveCommand command, const Options& o, const Streams& io) {
     const Writer& w = *o.writer;
-    const RunStart start{task, o.chose && o.choose == "all"};
+    const RunStart start{task, o.chose && o.choose == "all", o.chose && o.choose != "all"};
     if (w.head != nullptr) w.head(io.out, start);
     const Streams quiet{io.out, io.err, false, io.in, io.notes};
     RunStatus status;

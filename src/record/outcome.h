@@ -55,6 +55,7 @@ struct SizeOutcome {
     // --choose all: every solution of the table rated as choosing it would
     // rate it, in the order listed.
     bool every = false;
+    bool one = false;  // --choose K was asked for (whether or not there are solutions)
     std::vector<Design> rated;
     // The table's solution numbers in the order listed (--sort), the
     // table's own order by default; --choose K takes the K-th of them.
@@ -67,6 +68,7 @@ struct SizeOutcome {
 struct RunStart {
     Task task = Task::Check;
     bool every = false;  // size --choose all
+    bool one = false;    // size --choose K
 };
 
 // A line of standard input that holds no drive that can be read: its

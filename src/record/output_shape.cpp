@@ -31,8 +31,9 @@ const char* type_name(Type t) {
 }
 
 std::string description(const Property& p) {
-    if (p.unit.empty()) return p.meaning;
-    return p.meaning + " [" + p.unit + "]";
+    const std::string csv = p.of_chosen ? std::string(tx_utf8(Text::cli_schema_of_chosen)) : "";
+    if (p.unit.empty()) return p.meaning + csv;
+    return p.meaning + " [" + p.unit + "]" + csv;
 }
 
 Json object_schema(const std::vector<Property>& properties);
@@ -193,6 +194,7 @@ void field_lines_of(const std::vector<Property>& properties, const std::string& 
     for (const Property& p : properties) {
         std::string name = indent + p.name;
         if (p.type == Type::Array && !p.properties.empty()) name += "[]";
+        if (p.of_chosen) name += " *";
         std::string line = name;
         const size_t width = 22;
         line += name.size() < width ? std::string(width - name.size(), ' ') : " ";
@@ -436,11 +438,12 @@ Json schema_of(const Property& root, const std::vector<Property>& bad_line,
     return s;
 }
 
-CsvTable::CsvTable(const Property& root, const std::string& rows_of)
+CsvTable::CsvTable(const Property& root, const std::string& rows_of, bool without_chosen)
     : root_(&root), rows_of_(split_path(rows_of)) {
     std::vector<const Property*> chain;
     each_column(root.properties, "", rows_of, chain,
                 [&](const std::string& path, const std::vector<const Property*>& to) {
+                    if (without_chosen && to.front()->of_chosen) return;
                     header_.push_back(path);
                     Column c{split_path(path), false, to};
                     if (!rows_of.empty() && path.starts_with(rows_of + ".")) {

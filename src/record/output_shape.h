@@ -59,6 +59,9 @@ struct Property {
     bool always = false;    // present in every output of its parent
     bool nullable = false;  // may be null instead
     bool column = true;     // has a CSV column (false: the same in every row)
+    // Read only for the one solution a sizing chose (size --choose K): its
+    // CSV columns stand only in such a run's table.
+    bool of_chosen = false;
     // Null: an object made of its properties read from the same source, an
     // either of the first alternative that reads something, else nothing.
     Reading read;
@@ -121,8 +124,9 @@ Json schema_of(const Property& root, const std::vector<Property>& bad_line,
 // giving one row each.
 class CsvTable {
   public:
-    // The table of root's output (root outlives it).
-    CsvTable(const Property& root, const std::string& rows_of = "");
+    // The table of root's output (root outlives it); without_chosen leaves
+    // out the columns of the properties of_chosen.
+    CsvTable(const Property& root, const std::string& rows_of = "", bool without_chosen = false);
 
     const std::vector<std::string>& header() const { return header_; }
 

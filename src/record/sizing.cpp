@@ -183,8 +183,12 @@ Property make_size_shape() {
               value_if([](const Source& s) { return s.rating == Rating::Rated; },
                        [](const Source& s) { return Json(s.d.ratio_dev); })),
     };
+    sizing.back().of_chosen = true;  // the chosen solution's ratio deviation
     for (Property& p : sizing) root.properties.push_back(std::move(p));
-    for (Property& p : rating_properties()) root.properties.push_back(std::move(p));
+    for (Property& p : rating_properties()) {
+        p.of_chosen = true;
+        root.properties.push_back(std::move(p));
+    }
     root.properties.push_back(units_property());
     return root;
 }

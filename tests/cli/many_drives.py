@@ -7,6 +7,8 @@ balance or a drive without output power is not disturbed by it (fresh
 defaults and a fresh start temperature on every line).
 
 Usage: many_drives.py TEKLOR"""
+import csv
+import io
 import json
 import subprocess
 import sys
@@ -82,36 +84,42 @@ def compare(command, lines, options):
         if obj != json.loads(text):
             fail(f"{command} - line {number} differs from its own run:\n{obj}\n{text}")
 
-    # The same drives as CSV: one header, each single run's rows under it
-    # with the line number in the first column; a bad line is a row of its
-    # number and message.
+    # The same drives as CSV: one header, and each single run's rows with
+    # the line number in the first column.  A single run's table holds only
+    # the columns its rows fill, the stream's every column the command can
+    # fill: each single column has the stream row's value, and every other
+    # column of that row is empty.  A bad line is a row of its number and
+    # message.
     code, out = run([command, "-", "--csv"] + options, stdin)
-    rows = out.splitlines()
+    table = list(csv.reader(io.StringIO(out)))
+    if not table:
+        fail(f"{command} - --csv: no header")
+        return
+    header, got = table[0], table[1:]
     want = []
-    header = None
     for number, words in drives(lines):
         _, text = run([command] + words + ["--csv"] + options)
-        single = text.splitlines()
+        single = list(csv.reader(io.StringIO(text)))
         if not single:
             want.append(None)
             continue
-        header = header or single[0]
-        if single[0] != header:
-            fail(f"{command} --csv: line {number} has another header")
-        want += [str(number) + row for row in single[1:]]
-    if rows[:1] != [header]:
-        fail(f"{command} - --csv header: {rows[:1]}")
-    got = rows[1:]
+        for column in single[0]:
+            if column not in header:
+                fail(f"{command} --csv: line {number} has the column {column}, the stream not")
+        want += [dict(zip(single[0], row), line=str(number)) for row in single[1:]]
     if len(got) != len(want):
         fail(f"{command} - --csv: {len(got)} rows, the single runs give {len(want)}")
         return
     for g, w in zip(got, want):
+        row = dict(zip(header, g))
         if w is None:
-            if not g.split(",")[1]:
-                fail(f"{command} - --csv: a bad line without its message: {g[:80]}")
-        elif g != w:
-            fail(f"{command} - --csv row differs from its own run:\n{g[:200]}\n{w[:200]}")
-
+            if not row.get("code") or not row.get("error"):
+                fail(f"{command} - --csv: a bad line without its message: {g[:8]}")
+            continue
+        other = {k: v for k, v in row.items() if k not in w and v}
+        if {k: row.get(k) for k in w} != w or other:
+            fail(f"{command} - --csv row {row.get('line')} differs from its own run: "
+                 f"{ {k: (row.get(k), w[k]) for k in w if row.get(k) != w[k]} } {other}")
 
 compare("check", CHECK_LINES, [])
 compare("size", SIZE_LINES, [])

@@ -159,4 +159,37 @@ for command, cases in (("check", CHECKS), ("size", SIZES)):
             if row[at] and row[at] not in codes:
                 fail(f"{command} --csv: code {row[at]!r} is not in the schema")
 
+
+# The columns of a table are those its command can fill: the ratings of the
+# solution chosen (at the top of the sizing's object) only with --choose K,
+# and a single drive's or sizing's table (no -) holds no column empty in
+# every row; a stream's header, written before its first line, holds them.
+def table(args, stdin=""):
+    code, out = run(args, stdin)
+    rows = list(csv.reader(io.StringIO(out)))
+    return rows[0], rows[1:]
+
+
+def of_chosen(column):
+    return column == "ratio_dev" or column.split(".")[0] in (
+        "results", "safety_factors", "passes", "all_pass", "balance", "thermal_passes")
+
+
+for args in (["size"], ["size", "P1=500", "i_nom=7", "a_min=500"], ["size", "--choose", "3"],
+             ["size", "--choose", "all"], ["size", "--require", "self_locking_static"],
+             ["check"], ["check", "z2=44"], ["check", "l1=150", "l2=120"]):
+    header, rows = table(args + ["--csv"])
+    empty = [c for i, c in enumerate(header) if all(not r[i] for r in rows)]
+    if empty:
+        fail(f"{' '.join(args)} --csv: columns empty in every row: {empty}")
+    chosen = [c for c in header if of_chosen(c)]
+    if args[0] == "size" and ("3" in args) != bool(chosen):
+        fail(f"{' '.join(args)} --csv: the chosen solution's columns {chosen[:3]}")
+header, _ = table(["size", "-", "--csv"], "i_nom=20\n")
+if any(of_chosen(c) for c in header) or "line" not in header or "error" not in header:
+    fail(f"size - --csv: header {header[:5]} ...")
+header, _ = table(["size", "-", "--csv", "--choose", "2"], "i_nom=20\n")
+if not any(of_chosen(c) for c in header):
+    fail("size - --csv --choose 2: no column of the chosen solution")
+
 sys.exit(1 if failed else 0)
