@@ -38,8 +38,7 @@ std::optional<Refusal> take_inputs(Subcommand& sub, Options& o,
     return std::nullopt;
 }
 
-int run_drive(Task task, DriveCommand command, const char* name, Options& o,
-              const Streams& given) {
+int run_drive(Task task, DriveCommand command, const char* name, Options& o, const Streams& given) {
     Notes notes{o.quiet, {}};
     const Streams io{given.out, given.err, given.progress, given.in, &notes};
     if (std::find(o.assignments.begin(), o.assignments.end(), "-") != o.assignments.end()) {
