@@ -66,7 +66,12 @@ TEST(Catalogue, IdsAreUniqueAndTheLanguagesNameThemselves) {
     for (Lang lang : languages()) EXPECT_EQ(language_named(language_code(lang)), lang);
     EXPECT_EQ(language_named("xx"), std::nullopt);
     EXPECT_EQ(language_named(""), std::nullopt);
-    EXPECT_EQ(language_list(), "hu, en");
+    // The list the help and the refusals show: every language of the
+    // catalogue list once, in its order.
+    std::string codes;
+    for (Lang lang : languages())
+        codes += (codes.empty() ? "" : ", ") + std::string(language_code(lang));
+    EXPECT_EQ(language_list(), codes);
 }
 
 // Every text is found by its id; an id the catalogue lacks, even one that
@@ -94,11 +99,13 @@ TEST(Catalogue, LanguageFromTheMessageLocale) {
         {{{"LANG", "hu"}}, Lang::hu},
         {{{"LANG", "en_US.UTF-8"}}, Lang::en},
         {{{"LANG", "en_GB"}}, Lang::en},
-        {{{"LANG", "de_DE.UTF-8"}}, Lang::en},
+        {{{"LANG", "de_DE.UTF-8"}}, Lang::de},
+        {{{"LANG", "de_AT"}}, Lang::de},
+        {{{"LANG", "fr_FR.UTF-8"}}, Lang::en},
         {{{"LANG", "ja_JP.eucJP@x"}}, Lang::en},
         {{{"LANGUAGE", "en"}}, Lang::en},
         {{{"LANGUAGE", "hu:en"}, {"LANG", "en_US.UTF-8"}}, Lang::hu},
-        {{{"LANGUAGE", "de:hu"}}, Lang::en},
+        {{{"LANGUAGE", "de:hu"}}, Lang::de},
         {{{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}, Lang::en},
         {{{"LC_ALL", "hu_HU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Lang::hu},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "hu_HU.UTF-8"}}, Lang::en},
@@ -132,7 +139,8 @@ TEST(Catalogue, LanguageOptionIsTakenOutOfTheArguments) {
         {{"--lang", "en", "size", "--lang=hu"}, {"size"}, Lang::hu, false},
         {{"check", "--", "--lang", "en"}, {"check", "--", "--lang", "en"}, Lang::hu, false},
         {{"check"}, {"check"}, Lang::hu, false},
-        {{"--lang", "de", "check"}, {"check"}, Lang::hu, true},
+        {{"--lang", "de", "check"}, {"check"}, Lang::de, false},
+        {{"--lang", "xx", "check"}, {"check"}, Lang::hu, true},
         {{"--lang="}, {}, Lang::hu, true},
         {{"check", "--lang"}, {"check"}, Lang::hu, true},
     };
@@ -147,7 +155,7 @@ TEST(Catalogue, LanguageOptionIsTakenOutOfTheArguments) {
         EXPECT_EQ(!error.empty(), c.refused) << shown << error;
         // A refusal names the languages there are.
         if (c.refused) {
-            EXPECT_NE(error.find("hu, en"), std::string::npos) << error;
+            EXPECT_NE(error.find(language_list()), std::string::npos) << error;
         }
     }
 }

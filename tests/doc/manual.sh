@@ -5,8 +5,8 @@
 set -u
 command -v groff >/dev/null && command -v preconv >/dev/null || exit 77
 fail=0
-# The Hungarian page and the English one.
-for page in "$1/doc/teklor.1" "$1/doc/teklor.en.1"; do
+# The page of every language: doc/teklor.1 (Hungarian), doc/teklor.LANG.1.
+for page in "$1"/doc/teklor.1 "$1"/doc/teklor.*.1; do
     warnings=$(preconv "$page" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || { echo "FAIL: groff warns on $page:"; echo "$warnings"; fail=1; }
     for width in 40 50 60 70 80 100 120; do

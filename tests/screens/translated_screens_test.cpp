@@ -1,6 +1,7 @@
-// The check's screens in English over drives of every outcome: each row
-// keeps the Hungarian layout (its "=" and every figure after it in the same
-// columns), and no Hungarian word is left on an English screen.
+// The check's screens in every language of the catalogue beyond the
+// program's own, over drives of every outcome: each row keeps the Hungarian
+// layout (its "=" and every figure after it in the same columns), and no
+// Hungarian word is left on an English or a German screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,38 +124,50 @@ std::string figures_after_equals(const std::string& bytes) {
     return s;
 }
 
-class EnglishCheck : public ::testing::TestWithParam<Drive> {
+// The letters of Hungarian that a language lacks, which none of its screens
+// may show; a language not listed is checked for its layout alone.
+std::vector<const char*> foreign_letters(Lang lang) {
+    const std::string_view code = language_code(lang);
+    if (code == "en") return {"á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű", "Á", "É", "Ö"};
+    if (code == "de") return {"á", "é", "í", "ó", "ő", "ú", "ű", "Á", "É"};
+    return {};
+}
+
+class TranslatedCheck : public ::testing::TestWithParam<Drive> {
   protected:
     void TearDown() override { set_language(Lang::hu); }
 };
 
-TEST_P(EnglishCheck, SameRowsAndFiguresInTheSameColumnsWithNoHungarianWord) {
+TEST_P(TranslatedCheck, SameRowsAndFiguresInTheSameColumnsWithNoHungarianWord) {
     set_language(Lang::hu);
     const std::vector<std::string> hu = check_pages(GetParam());
-    set_language(Lang::en);
-    const std::vector<std::string> en = check_pages(GetParam());
-    ASSERT_EQ(en.size(), hu.size());
-    for (std::size_t p = 0; p < hu.size(); ++p) {
-        const std::vector<std::string> hu_lines = lines_of(hu[p]);
-        const std::vector<std::string> en_lines = lines_of(en[p]);
-        ASSERT_EQ(en_lines.size(), hu_lines.size()) << "page " << p << "\n" << en[p];
-        for (std::size_t r = 0; r < hu_lines.size(); ++r) {
-            const std::string& line = en_lines[r];
-            EXPECT_EQ(line.empty(), hu_lines[r].empty()) << "page " << p << " row " << r + 5;
-            EXPECT_EQ(figures_after_equals(columns(line)),
-                      figures_after_equals(columns(hu_lines[r])))
-                << "page " << p << " row " << r + 5 << "\n  en: " << line
-                << "\n  hu: " << hu_lines[r];
-            for (const char* letter :
-                 {"á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű", "Á", "É", "Ö"}) {
-                EXPECT_EQ(line.find(letter), std::string::npos)
-                    << "page " << p << " row " << r + 5 << ": " << line;
+    for (std::size_t l = 1; l < kLanguageCount; ++l) {
+        const Lang lang = static_cast<Lang>(l);
+        SCOPED_TRACE(std::string(language_code(lang)));
+        set_language(lang);
+        const std::vector<std::string> shown = check_pages(GetParam());
+        ASSERT_EQ(shown.size(), hu.size());
+        for (std::size_t p = 0; p < hu.size(); ++p) {
+            const std::vector<std::string> hu_lines = lines_of(hu[p]);
+            const std::vector<std::string> lines = lines_of(shown[p]);
+            ASSERT_EQ(lines.size(), hu_lines.size()) << "page " << p << "\n" << shown[p];
+            for (std::size_t r = 0; r < hu_lines.size(); ++r) {
+                const std::string& line = lines[r];
+                EXPECT_EQ(line.empty(), hu_lines[r].empty()) << "page " << p << " row " << r + 5;
+                EXPECT_EQ(figures_after_equals(columns(line)),
+                          figures_after_equals(columns(hu_lines[r])))
+                    << "page " << p << " row " << r + 5 << "\n  " << line
+                    << "\n  hu: " << hu_lines[r];
+                for (const char* letter : foreign_letters(lang)) {
+                    EXPECT_EQ(line.find(letter), std::string::npos)
+                        << "page " << p << " row " << r + 5 << ": " << line;
+                }
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drives, EnglishCheck, ::testing::ValuesIn(kDrives), test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Drives, TranslatedCheck, ::testing::ValuesIn(kDrives), test::CaseName{});
 
 }  // namespace
 }  // namespace teklor
