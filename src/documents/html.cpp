@@ -150,12 +150,16 @@ std::string ratio_html(const CheckOutcome& o) {
                       tested ? figure_text(100.0 * d.ratio_dev, 1) + " %" : "–",
                       record_text(Text::cli_record_ratio_limit), record_text(verdict)});
     out += "</table>\n";
+    const auto stopped = [&](const std::string& why) {
+        out += "<p><b>" + record_text(Text::cli_record_stopped) + ":</b> " + xml_escaped(why) +
+               "</p>\n";
+    };
     if (o.stop != CheckStop::None) {
-        out += "<p><b>" + record_text(Text::cli_record_stopped) + ":</b> " +
-               xml_escaped(check_stop_text(d, o.stop));
-        const std::string why = check_stop_reason(d, o.stop);
-        if (!why.empty()) out += " (" + xml_escaped(why) + ")";
-        out += "</p>\n";
+        const std::string reason = check_stop_reason(d, o.stop);
+        stopped(check_stop_text(d, o.stop) + (reason.empty() ? "" : " (" + reason + ")"));
+    } else if (o.rated != Rated::Nothing && d.balance != BalanceEnd::Settled) {
+        // A heat balance that gave no load: no strength rating followed.
+        stopped(std::string(balance_text(d.balance)));
     }
     return out + "</section>\n";
 }

@@ -222,6 +222,13 @@ with tempfile.TemporaryDirectory() as work:
     if ["Változat", 'C"1'] not in [cells(tr) for tr in doc.iter(NS + "tr")]:
         fail("the revision not in the title table")
 
+    # A heat balance that gave no load says why, as the JSON does.
+    for args in (["P1=0.8", "theta_amb=-20"], ["P1=0.1", "n1=200"]):
+        r = run(["check", *args, "--json", "--html", path])
+        answer = json.loads(r.stdout)
+        if answer["balance_text"] not in text(parse(path).find(NS + "body")):
+            fail(f"{args}: the record does not say {answer['balance_text']!r}")
+
     # The same drive twice under SOURCE_DATE_EPOCH: the same bytes.
     other = os.path.join(work, "again.html")
     run(["check", "--html", path])
