@@ -63,7 +63,17 @@ std::optional<int> choose_language(std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (const std::optional<int> refused = choose_language(args)) return *refused;
-    if (!args.empty()) return teklor::cli::run_on_standard_streams(args);
+    teklor::Efficiency efficiency = teklor::Efficiency::Classical;
+    if (!args.empty()) {
+        const std::optional<teklor::cli::InteractiveStart> start =
+            teklor::cli::interactive_start(args);
+        if (!start) return teklor::cli::run_on_standard_streams(args);
+        if (!start->error.empty()) {
+            std::fprintf(stderr, "%s\n", start->error.c_str());
+            return 2;
+        }
+        efficiency = start->efficiency;
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "%s\n", teklor::tx_utf8(teklor::Text::cli_not_a_terminal).data());
         return 2;
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
     try {
         con.emplace();
         teklor::Design design;
+        design.efficiency = efficiency;
         teklor::run_program(design, *con);
         con->close(false);  // run_program ends only by an exception
         return 0;

@@ -18,6 +18,7 @@
 
 #include "cli/checked_output.h"
 #include "cli/commands.h"
+#include "cli/drive_command.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"
 #include "cli/subcommand.h"
@@ -224,6 +225,27 @@ std::optional<std::string> plain_help(const CLI::App& app, const Declared& subs,
     }
     return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<InteractiveStart> interactive_start(const std::vector<std::string>& args) {
+    constexpr std::string_view kOption = "--efficiency";
+    std::optional<std::string> name;
+    if (args.size() == 2 && args[0] == kOption) name = args[1];
+    if (args.size() == 1 && args[0].starts_with(std::string(kOption) + "=")) {
+        name = args[0].substr(kOption.size() + 1);
+    }
+    if (!name) return std::nullopt;
+    InteractiveStart start;
+    if (const std::optional<Efficiency> e = efficiency_named(*name)) {
+        start.efficiency = *e;
+    } else {
+        start.error = fill(tx_utf8(Text::cli_efficiency_unknown), {*name, efficiency_list()});
+    }
+    return start;
+}
+
+namespace {
 
 int parse_and_run(std::vector<std::string> args, const Streams& io) {
     // The language first, wherever --lang stands: every text below is in it.

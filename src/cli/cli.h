@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/design.h"
 #include "record/line_number.h"
 
 namespace teklor::cli {
@@ -40,5 +42,15 @@ int run_command_line(const std::vector<std::string>& args, const Streams& io);
 // flushed and closed before this returns; a write or the close that fails
 // gives one line on standard error with the system's reason, and status 2.
 int run_on_standard_streams(const std::vector<std::string>& args);
+
+// Arguments that start the interactive program with an efficiency relation:
+// --efficiency NAME (or --efficiency=NAME) and nothing else.  None for any
+// other arguments (a command line); the message in error for a name that
+// is no relation's.
+struct InteractiveStart {
+    Efficiency efficiency = Efficiency::Classical;
+    std::string error;
+};
+std::optional<InteractiveStart> interactive_start(const std::vector<std::string>& args);
 
 }  // namespace teklor::cli

@@ -22,6 +22,8 @@ void declare_drive(Subcommand& sub, Options& o, bool (*writes)(const Writer&),
     add_formats(sub, o, false, writes);
     sub.flag("--unchecked", o.unchecked, std::string(tx_utf8(Text::cli_unchecked_help)));
     sub.flag("--quiet", o.quiet, std::string(tx_utf8(Text::cli_quiet_help)));
+    sub.option("--efficiency", o.efficiency,
+               fill(tx_utf8(Text::cli_efficiency_help), {efficiency_list()}), efficiency_list());
     add_formats(sub, o, true, writes, help_file);
     const std::string text_value(tx_utf8(Text::cli_text_value));
     for (const DocumentText& t : document_texts())
@@ -62,15 +64,51 @@ int run_drive(Task task, DriveCommand command, const char* name, Options& o, con
     return finish(r, *o.writer, io);
 }
 
+std::string efficiency_list() {
+    std::string list;
+    for (const EfficiencyName& n : efficiency_names())
+        list += (list.empty() ? "" : "|") + std::string(n.name);
+    return list;
+}
+
+std::optional<Fault> set_efficiency(Design& d, const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const std::optional<Efficiency> e = efficiency_named(name);
+    if (!e) {
+        return Fault{Code::UnknownEfficiency,
+                     fill(tx_utf8(Text::cli_efficiency_unknown), {name, efficiency_list()})};
+    }
+    d.efficiency = *e;
+    return std::nullopt;
+}
+
 std::optional<Fault> set_inputs(Design& d, Task task, const Options& o, const Streams& io) {
     reference_data();
     start_values(d, task);
+    if (auto fault = set_efficiency(d, o.efficiency)) return fault;
     std::vector<std::string> notes;
     // The documents' own inputs (the hand of thread) are no field of the
-    // record.
+    // record; a drive line of standard input may name its efficiency
+    // relation among its words (--efficiency NAME or --efficiency=NAME).
     std::vector<std::string> fields;
-    std::copy_if(o.assignments.begin(), o.assignments.end(), std::back_inserter(fields),
-                 [](const std::string& w) { return !is_document_input(w); });
+    for (size_t k = 0; k < o.assignments.size(); ++k) {
+        const std::string& w = o.assignments[k];
+        std::optional<std::string> relation;
+        if (w == "--efficiency") {
+            if (k + 1 >= o.assignments.size()) {
+                return Fault{Code::MissingValue,
+                             fill(tx_utf8(Text::cli_size_line_value_missing), {w})};
+            }
+            relation = o.assignments[++k];
+        } else if (w.starts_with("--efficiency=")) {
+            relation = w.substr(std::string_view("--efficiency=").size());
+        }
+        if (relation) {
+            if (auto fault = set_efficiency(d, *relation)) return fault;
+        } else if (!is_document_input(w)) {
+            fields.push_back(w);
+        }
+    }
     auto fault = apply_inputs(d, task, fields, o.unchecked, &notes);
     if (!fault) {
         for (const std::string& n : notes) tell(io, n, o.line);

@@ -28,6 +28,9 @@ std::optional<Refusal> take_inputs(Subcommand& sub, Options& o,
 // input; the exit status.
 int run_drive(Task task, DriveCommand command, const char* name, Options& o, const Streams& io);
 
+// The names of the efficiency relations, as --efficiency takes them.
+std::string efficiency_list();
+
 // The inputs of a task from the command line; the first fault's message.
 // A value the field reads differently from what was typed is named on err.
 std::optional<Fault> set_inputs(Design& d, Task task, const Options& o, const Streams& io);

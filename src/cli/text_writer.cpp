@@ -211,6 +211,16 @@ std::vector<Rows> result_pages_with_self_locking(const Design& d) {
     return pages;
 }
 
+// The relation the tooth efficiency was computed by, as one line.
+void print_efficiency(std::ostream& out, const Design& d) {
+    const Text formula = d.efficiency == Efficiency::Classical ? Text::cli_efficiency_classical
+                                                               : Text::cli_efficiency_earlier;
+    out << '\n'
+        << fill(tx_utf8(Text::cli_efficiency_line),
+                {efficiency_name(d.efficiency), std::string(tx_utf8(formula))})
+        << '\n';
+}
+
 }  // namespace
 
 void write_check_text(std::ostream& out, const CheckOutcome& o) {
@@ -221,11 +231,13 @@ void write_check_text(std::ostream& out, const CheckOutcome& o) {
             return;
         case Rated::Thermal:
             print_rows(out, check_summary_rows(d));
+            print_efficiency(out, d);
             return;
         case Rated::All: {
             std::vector<Rows> pages{check_summary_rows(d)};
             for (Rows& p : result_pages_with_self_locking(d)) pages.push_back(std::move(p));
             print_pages(out, pages);
+            print_efficiency(out, d);
             return;
         }
     }
@@ -242,6 +254,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
             if (k > 0) out << '\n';
             put_line(out, fill(tx_utf8(Text::cli_solution_heading), {std::to_string(k + 1)}));
             print_pages(out, result_pages_with_self_locking(o.rated[k]));
+            print_efficiency(out, o.rated[k]);
         }
     } else if (o.chosen == 0) {
         print_rows(out, solution_list_rows(d, o.order));
@@ -250,6 +263,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
         print_pages(out, result_pages_with_self_locking(d));
     }
     if (o.why) print_why(out, d.search.tally, d.require);
+    if (o.stop == CheckStop::None && !o.every) print_efficiency(out, d);
 }
 
 void write_report_text(std::ostream& out, const ReportOutcome& o) {

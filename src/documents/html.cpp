@@ -246,7 +246,12 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     out += signatures_html(info);
     out += result_sections_html(o);
     out += "<section class=\"basis\">\n<h2>" + record_text(Text::cli_record_basis) + "</h2>\n<p>" +
-           xml_escaped(record_text(Text::cli_record_basis_text)) + "</p>\n</section>\n";
+           xml_escaped(record_text(Text::cli_record_basis_text)) +
+           "</p>\n<p data-key=\"efficiency\">" +
+           xml_escaped(record_text(d.efficiency == Efficiency::Classical
+                                       ? Text::cli_record_efficiency_classical
+                                       : Text::cli_record_efficiency_earlier)) +
+           "</p>\n</section>\n";
     if (sheet) {
         out += "<section class=\"drawing\">\n<h2>" + record_text(Text::cli_record_drawing) +
                "</h2>\n" + sheet_svg_inline(*sheet) + "</section>\n";

@@ -2,6 +2,33 @@
 
 namespace teklor {
 
+namespace {
+
+constexpr EfficiencyName kEfficiencyNames[] = {
+    {Efficiency::Classical, "classical"},
+    {Efficiency::Earlier, "earlier"},
+};
+
+}  // namespace
+
+std::span<const EfficiencyName> efficiency_names() {
+    return kEfficiencyNames;
+}
+
+const char* efficiency_name(Efficiency e) {
+    for (const EfficiencyName& n : kEfficiencyNames) {
+        if (n.relation == e) return n.name;
+    }
+    return "?";
+}
+
+std::optional<Efficiency> efficiency_named(std::string_view name) {
+    for (const EfficiencyName& n : kEfficiencyNames) {
+        if (name == n.name) return n.relation;
+    }
+    return std::nullopt;
+}
+
 void assign_defaults(Design& d) {
     d.P1 = 2.2065f;
     d.n1 = 16;

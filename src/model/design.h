@@ -8,6 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "model/verdicts.h"
 
@@ -26,6 +29,28 @@ enum class BalanceEnd : int16_t {
     Unsettled,      // revisits an oil temperature it had and so cycles for ever
     OutOfRange,     // oil at or below 0 °C, or a result beyond single precision
 };
+
+// The relation the tooth efficiency of the worm driving is computed by.
+enum class Efficiency : int16_t {
+    // The classical relation of worm gearing, tan(gamma) / tan(gamma + rho_z),
+    // with the friction angle rho_z = atan(mu / cos alpha_norm) of the normal
+    // pressure angle; the self-locking rating takes the same rho_z.
+    Classical,
+    // (1 - mu tan gamma) / (1 + mu + tan gamma), the relation of earlier
+    // releases, with the self-locking friction angle taken over the axial
+    // profile angle: reproduces their figures to the last bit.
+    Earlier,
+};
+
+// The relations by the names the command line takes and the outputs give,
+// the default first.
+struct EfficiencyName {
+    Efficiency relation;
+    const char* name;
+};
+std::span<const EfficiencyName> efficiency_names();
+const char* efficiency_name(Efficiency e);
+std::optional<Efficiency> efficiency_named(std::string_view name);
 
 struct Design {
     // ---- operating data (operating data form) --------------------------
@@ -60,12 +85,18 @@ struct Design {
     bool l1_given = false;  // l1 holds a span
     bool l2_given = false;  // l2 holds a span
 
+    // ---- calculation basis -------------------------------------------------
+    Efficiency efficiency = Efficiency::Classical;  // relation of the tooth efficiency
+
     // ---- ratio test --------------------------------------------------------
     float ratio_dev = 0;  // z2 / (z1 i_nom) - 1 [-]
 
     // ---- gear geometry ---------------------------------------------------
     float gamma = 0;    // lead angle on the reference cylinder [rad]
     float alpha_n = 0;  // profile angle in the main section [rad]
+    // Normal pressure angle: the reference profile's 20° for ZN and ZI,
+    // atan(tan 20° cos gamma) for ZA, whose 20° lie in the axial section [rad].
+    float alpha_norm = 0;
     float a0 = 0;       // elementary centre distance [mm]
     float x = 0;        // profile shift coefficient [-]
     float d1 = 0;       // worm reference diameter [mm]

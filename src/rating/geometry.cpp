@@ -28,6 +28,16 @@ float profile_angle(float gamma, int16_t flank_form) {
     return alpha_n;
 }
 
+float normal_pressure_angle(float gamma, int16_t flank_form) {
+    // ZA has the reference profile's 20° in the axial section, which makes
+    // the normal angle smaller; ZN and ZI have them in the normal section.
+    float alpha_norm = 0.34906584f;
+    if (flank_form == 1) {
+        alpha_norm = store(std::atan(std::tan(ext(alpha_norm)) * std::cos(ext(gamma))));
+    }
+    return alpha_norm;
+}
+
 float tip_diameter(float q, float m) {
     return store((ext(q) + 2) * ext(m));
 }
@@ -44,6 +54,7 @@ GeometryTerms geometry_terms(const Design& d) {
     GeometryTerms t;
     t.gamma = lead_angle(d.z1, d.q);
     t.alpha_n = profile_angle(t.gamma, d.flank_form);
+    t.alpha_norm = normal_pressure_angle(t.gamma, d.flank_form);
     t.d1 = reference_diameter(d.q, d.m);
     t.da1 = tip_diameter(d.q, d.m);
     t.df1 = root_diameter(d.q, d.m);
@@ -54,6 +65,7 @@ GeometryTerms geometry_terms(const Design& d) {
 void calc_geometry(Design& d, const GeometryTerms& t) {
     d.gamma = t.gamma;
     d.alpha_n = t.alpha_n;
+    d.alpha_norm = t.alpha_norm;
     d.a0 = elementary_centre_distance(d.q, d.z2, d.m);
     d.x = shift_coefficient(d.a, d.a0, d.m);
     d.d1 = t.d1;

@@ -13,7 +13,10 @@
 //     dw1 >= 0, i.e. d2 <= 2a: a negative rolling diameter gives a negative
 //       sliding velocity under the fractional powers of the friction and
 //       velocity laws;
-//     tan(gamma) * mu < 1: a self-locking mesh has no tooth efficiency;
+//     tan(gamma) * mu < 1: a self-locking mesh has no tooth efficiency (the
+//       classical relation asks tan(gamma) tan(rho_z) < 1, gamma + rho_z
+//       below 90°, and tan(rho_z) = mu / cos alpha_norm is at most
+//       mu / cos 20°);
 //   the ratio deviation z2 / (z1 i_nom) - 1 finite in single precision.
 // Every value must be finite.  Values within the ranges of the forms meet
 // all of these except for gear data with d2 > 2a (a = 40, q = 25, m = 25,
@@ -69,8 +72,11 @@ GearDataFault first_gear_fault(const Design& d, long double largest_friction) {
     }
     // dw1 = 2a - d2: a negative rolling diameter is a wheel wider than 2a.
     if (!(dw1 >= 0)) return {GearCondition::WheelDiameter, store(ext(d.z2) * ext(d.m)), twice_a};
-    if (!(tan_gamma * largest_friction < 1)) {
-        return {GearCondition::SelfLocking, store(tan_gamma * largest_friction), 1};
+    const long double friction = d.efficiency == Efficiency::Classical
+                                     ? largest_friction / std::cos(ext(0.34906584f))
+                                     : largest_friction;
+    if (!(tan_gamma * friction < 1)) {
+        return {GearCondition::SelfLocking, store(tan_gamma * friction), 1};
     }
     return {};
 }

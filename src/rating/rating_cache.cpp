@@ -114,8 +114,11 @@ struct Centre {  // a
 struct Lead {  // z1, q
     uint32_t u, v;
     bool friction, surface, deflection;
-    float gamma, alpha_n;
+    float gamma, alpha_n, alpha_norm;
     long double cos_gamma, tan_gamma;
+    // The cosines of the normal and the axial profile angle, which the
+    // friction angle of either efficiency relation is taken over.
+    long double cos_alpha_norm, cos_alpha_n;
     float f_mu_gamma, tan_gamma_stored;
     float f_gamma;
     long double tan_alpha_n;
@@ -183,6 +186,7 @@ struct RatingCache::Tables {
         if (fresh) {
             l.gamma = terms::lead_angle(d.z1, d.q);
             l.alpha_n = terms::profile_angle(l.gamma, d.flank_form);
+            l.alpha_norm = terms::normal_pressure_angle(l.gamma, d.flank_form);
         }
         return l;
     }
@@ -222,7 +226,7 @@ void RatingCache::calc_geometry(Design& d) {
     t.inputs(d);
     const Lead& l = t.lead(d);
     const Worm& w = t.worm(d);
-    terms::calc_geometry(d, {l.gamma, l.alpha_n, w.d1, w.da1, w.df1, w.b2});
+    terms::calc_geometry(d, {l.gamma, l.alpha_n, l.alpha_norm, w.d1, w.da1, w.df1, w.b2});
 }
 
 void RatingCache::calc_friction(Design& d) {
@@ -235,6 +239,8 @@ void RatingCache::calc_friction(Design& d) {
         l.tan_gamma = std::tan(ext(l.gamma));
         l.f_mu_gamma = terms::friction_lead_factor(l.tan_gamma, kProven);
         l.tan_gamma_stored = store(l.tan_gamma);
+        l.cos_alpha_norm = std::cos(ext(l.alpha_norm));
+        l.cos_alpha_n = std::cos(ext(l.alpha_n));
     }
     if (!l.has_limit || l.limit_a != bits(d.a)) {
         l.has_limit = true;
@@ -263,8 +269,15 @@ void RatingCache::rate_thermal(Design& d) {
     }
     // The lead terms of the friction, which has run just before.
     const Lead& l = t.lead(d);
-    const float tan_gamma = l.friction ? l.tan_gamma_stored : store(std::tan(ext(d.gamma)));
-    terms::rate_thermal(d, {i.f_cool, c.k_heat, tan_gamma, c.bearing_size, c.c_idle, i.f_temp},
+    const long double tan_gamma = l.friction ? l.tan_gamma : std::tan(ext(d.gamma));
+    const float tan_gamma_stored = l.friction ? l.tan_gamma_stored : store(tan_gamma);
+    const bool classical = d.efficiency == Efficiency::Classical;
+    const long double cos_alpha = !l.friction ? terms::friction_cosine(d)
+                                  : classical ? l.cos_alpha_norm
+                                              : l.cos_alpha_n;
+    terms::rate_thermal(d,
+                        {i.f_cool, c.k_heat, tan_gamma_stored, c.bearing_size, c.c_idle, i.f_temp,
+                         tan_gamma, cos_alpha},
                         &t.viscosity);
 }
 

@@ -1,31 +1,36 @@
 // Self-locking and back-driving of the mesh, from the classical friction
 // angle of worm gearing: the thread is an inclined plane of lead angle gamma
 // on which the friction force acts with the friction angle
-// rho = atan(mu / cos alpha_n).  With the wheel driving, the worm turns only
-// while gamma exceeds rho, and the tooth efficiency is then
-// tan(gamma - rho) / tan(gamma).
+// rho = atan(mu / cos alpha_norm) of the normal pressure angle (the earlier
+// relation takes the axial profile angle alpha_n instead).  With the wheel driving, the worm turns
+// only while gamma exceeds rho, and the tooth efficiency is then tan(gamma - rho) / tan(gamma).
 
 #include <cmath>
 
 #include "model/arith.h"
 #include "rating/rating.h"
+#include "rating/terms.h"
 
 namespace teklor {
 
 using namespace rating_arith;
 
-namespace {
+namespace rating_terms {
 
-float friction_angle(float mu, long double cos_alpha_n) {
-    return store(std::atan(ext(mu) / cos_alpha_n));
+float friction_angle(float mu, long double cos_alpha) {
+    return store(std::atan(ext(mu) / cos_alpha));
 }
 
-}  // namespace
+long double friction_cosine(const Design& d) {
+    return std::cos(ext(d.efficiency == Efficiency::Classical ? d.alpha_norm : d.alpha_n));
+}
+
+}  // namespace rating_terms
 
 SelfLocking self_locking_of(const Design& d) {
-    const long double cos_alpha_n = std::cos(ext(d.alpha_n));
-    const float rho_z = friction_angle(d.mu, cos_alpha_n);
-    const float rho_0 = friction_angle(d.mu_0, cos_alpha_n);
+    const long double cos_alpha = rating_terms::friction_cosine(d);
+    const float rho_z = rating_terms::friction_angle(d.mu, cos_alpha);
+    const float rho_0 = rating_terms::friction_angle(d.mu_0, cos_alpha);
     return {d.gamma <= rho_0, d.gamma <= rho_z, rho_z, rho_0};
 }
 

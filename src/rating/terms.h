@@ -62,6 +62,9 @@ float stored_power(long double x, long double y, Powers powers, const Use& use) 
 // section (ZA) or in the normal section (ZN, ZI).
 float lead_angle(float z1, float q);
 float profile_angle(float gamma, int16_t flank_form);
+// Normal pressure angle alpha_norm: 20° for ZN and ZI, atan(tan 20° cos
+// gamma) for ZA.
+float normal_pressure_angle(float gamma, int16_t flank_form);
 // Worm tip and root diameter, wheel face width of one quotient and module.
 float tip_diameter(float q, float m);
 float root_diameter(float q, float m);
@@ -111,7 +114,7 @@ float permitted_deflection(float d1);
 // ---- the ratings, as functions of their terms -----------------------------
 
 struct GeometryTerms {
-    float gamma, alpha_n, d1, da1, df1, b2;
+    float gamma, alpha_n, alpha_norm, d1, da1, df1, b2;
 };
 GeometryTerms geometry_terms(const Design& d);
 void calc_geometry(Design& d, const GeometryTerms& t);
@@ -151,10 +154,20 @@ struct FrictionTerms {
 FrictionTerms friction_terms(const Design& d);
 void calc_friction(Design& d, const FrictionTerms& t, ViscosityMemo* memo, Powers powers);
 
+// The friction angle atan(mu / cos alpha) of a friction coefficient, with
+// the cosine of the profile angle it is taken over.
+float friction_angle(float mu, long double cos_alpha);
+// The cosine of the angle the friction angle is taken over: of alpha_norm
+// for the classical relation, of the axial alpha_n for the earlier one.
+long double friction_cosine(const Design& d);
+
 struct ThermalTerms {
     float f_cool, k_heat, tan_gamma;
     long double bearing_size;
     float c_idle, f_temp;
+    // tan(gamma) unrounded and the cosine of the friction angle's profile
+    // angle, for the classical relation.
+    long double tan_gamma_exact, friction_cosine;
 };
 ThermalTerms thermal_terms(const Design& d);
 void rate_thermal(Design& d, const ThermalTerms& t, ViscosityMemo* memo);

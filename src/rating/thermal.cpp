@@ -296,6 +296,8 @@ ThermalTerms thermal_terms(const Design& d) {
     t.bearing_size = bearing_size(d.a, Powers::ByPow);
     t.c_idle = idle_coefficient(d.a, idle_speed(d.n1), Powers::ByPow);
     t.f_temp = temperature_factor(d.n1);
+    t.tan_gamma_exact = std::tan(ext(d.gamma));
+    t.friction_cosine = friction_cosine(d);
     return t;
 }
 
@@ -303,7 +305,14 @@ void rate_thermal(Design& d, const ThermalTerms& t, ViscosityMemo* memo) {
     d.f_cool = t.f_cool;
     d.k_heat = t.k_heat;
     d.tan_gamma = t.tan_gamma;
-    d.eta_z = store((1 - ext(d.mu) * ext(d.tan_gamma)) / (1 + ext(d.mu) + ext(d.tan_gamma)));
+    if (d.efficiency == Efficiency::Classical) {
+        // The thread as an inclined plane of lead angle gamma, the friction
+        // acting at the friction angle rho_z.
+        d.rho_z = friction_angle(d.mu, t.friction_cosine);
+        d.eta_z = store(t.tan_gamma_exact / std::tan(ext(d.gamma) + ext(d.rho_z)));
+    } else {
+        d.eta_z = store((1 - ext(d.mu) * ext(d.tan_gamma)) / (1 + ext(d.mu) + ext(d.tan_gamma)));
+    }
     d.r_tooth = store(1 / ext(d.eta_z) - 1);
     d.r_bearing = store(t.bearing_size / (ext(d.z1) * ext(d.d2)) * ext(0.228f) * ext(d.z2));
     d.eta_zb = store(1 / (1 + ext(d.r_tooth) + ext(d.r_bearing)));

@@ -39,6 +39,7 @@ enum class Code : int {
     UnknownSheet,
     BadTolerance,
     BadDocumentText,
+    UnknownEfficiency,
     UnknownRequirement,
     UnknownFactor,
     UnknownSortKey,

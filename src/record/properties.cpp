@@ -326,6 +326,7 @@ std::vector<Property> bad_line_properties(Task task) {
 
 std::vector<Property> drive_properties() {
     std::vector<Property> v;
+    v.push_back(efficiency_property());
     v.push_back(inputs_property(Task::Check));
     v.push_back(reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_field_ratio_dev))),
                       value_if([](const Source& s) { return s.rating != Rating::None; },
@@ -348,6 +349,16 @@ Property line_property() {
                      if (line <= 0) return std::nullopt;
                      return line;
                  });
+}
+
+Property efficiency_property() {
+    std::vector<std::string> names;
+    for (const EfficiencyName& n : efficiency_names()) names.emplace_back(n.name);
+    return always(reads(
+        text("efficiency", std::string(tx_utf8(Text::cli_schema_efficiency)), std::move(names)),
+        [](const Property&, const Source& s) {
+            return std::optional<Json>(efficiency_name(s.d.efficiency));
+        }));
 }
 
 Property inputs_property(Task task) {

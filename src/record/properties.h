@@ -50,6 +50,8 @@ std::vector<Property> format_properties(Task task);
 
 // The properties every record has then: the input line, the inputs.
 Property line_property();
+// The relation the tooth efficiency was computed by.
+Property efficiency_property();
 
 // The properties of a drive checked, after the line: the check's inputs,
 // its ratio, stop and ratings and their units, as the record of a check

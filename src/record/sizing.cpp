@@ -114,6 +114,7 @@ Property make_size_shape() {
     root.meaning = std::string(tx_utf8(Text::cli_schema_size));
     root.properties = format_properties(Task::Size);
     root.properties.push_back(line_property());
+    root.properties.push_back(efficiency_property());
     root.properties.push_back(inputs_property(Task::Size));
     for (Property& p : stop_properties()) root.properties.push_back(std::move(p));
     std::vector<Property> sizing{

@@ -120,15 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CommandLine,
     ::testing::Values(
         // ---- check ----
-        CommandCase{"default_check", "check", 0, "Termikus biztonsági tényező      St= 1.367", ""},
+        CommandCase{"default_check", "check --efficiency earlier", 0,
+                    "Termikus biztonsági tényező      St= 1.367", ""},
         CommandCase{"default_check_deflection", "check", 0,
                     "Csigatengely def. biztonsága     S= 1.000", ""},
-        CommandCase{"failing_drive", "check cooling=1 P1=9 life_h=500000", 1,
+        CommandCase{"failing_drive", "check --efficiency earlier cooling=1 P1=9 life_h=500000", 1,
                     "A felületi teherbírás kicsi!     Sf= 0.131", ""},
         CommandCase{"out_of_range", "check P1=600", 2, "",
                     "teklor: P1 = 600 kW nincs a megengedett tartományban: 0.1 … 500 kW (lásd: "
                     "teklor check --help)\n"},
-        CommandCase{"out_of_range_unchecked", "check P1=600 --unchecked", 1,
+        CommandCase{"out_of_range_unchecked", "check --efficiency earlier P1=600 --unchecked", 1,
                     "A hajtómü túlmelegszik!          St= 0.006", ""},
         CommandCase{"ambient_above_the_oil_limit", "check theta_max=30 theta_amb=35", 2, "",
                     "teklor: theta_amb = 35 °C nincs a megengedett tartományban: -20 … 30 °C "
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Áttételeltérés nagy !   δi =  10.0%", ""},
         CommandCase{"ratio_below_minus_5_per_cent", "check z2=37", 1,
                     "Áttételeltérés nagy !   δi =  -7.5%", ""},
-        CommandCase{"ratio_exactly_5_per_cent", "check z2=42", 0,
+        CommandCase{"ratio_exactly_5_per_cent", "check --efficiency earlier z2=42", 0,
                     "Termikus biztonsági tényező      St= 1.354", ""},
         // ---- size ----
         CommandCase{"default_sizing", "size", 0,
@@ -163,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "A megadott határok között nincs megoldás !", ""},
         CommandCase{"choose", "size --choose 5", 0, "Tengelytáv       [mm] = 90.000", ""},
         // The rejections follow the chosen solution's screens.
-        CommandCase{"choose_and_why", "size --choose 5 --why", 0,
+        CommandCase{"choose_and_why", "size --efficiency earlier --choose 5 --why", 0,
                     "össz.    45473          0       0     0    353     26      0      0        12",
                     ""},
         // A limit left out takes the nearest value its range allows; given,
         // it is refused.
-        CommandCase{"thread_limit_left_out_above_its_range", "size i_nom=30", 0,
-                    "Tengelytávolság = 90     Áttétel = 30        Javasolt: SB ≥ 1.5  Sk > 1.1",
+        CommandCase{"thread_limit_left_out_above_its_range", "size --efficiency earlier i_nom=30",
+                    0, "Tengelytávolság = 90     Áttétel = 30        Javasolt: SB ≥ 1.5  Sk > 1.1",
                     ""},
         CommandCase{"thread_limit_given_above_its_range", "size i_nom=30 z1_max=4", 2, "",
                     "teklor: z1_max = 4 nincs a megengedett tartományban: 1 … 3 (lásd: teklor size "
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"quiet_keeps_refusals", "check --quiet n1=1450rpm P1=600", 2, "",
                     "teklor: P1 = 600 kW nincs a megengedett tartományban: 0.1 … 500 kW (lásd: "
                     "teklor check --help)\n"},
-        CommandCase{"power_in_watts", "check P1=2206.5W", 0,
+        CommandCase{"power_in_watts", "check --efficiency earlier P1=2206.5W", 0,
                     "Termikus biztonsági tényező      St= 1.367",
                     "teklor: P1=2206.5W: 2.2065 kW\n"},
         CommandCase{"centre_distance_in_cm", "check a=10cm", 0, "", "teklor: a=10cm: 100 mm\n"},
@@ -212,11 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"span_not_positive", "check l1=-5 --unchecked", 2, "",
                     "teklor: l1 = -5 mm: a csapágytávolság pozitív szám legyen (lásd: teklor "
                     "check --help)\n"},
-        CommandCase{"span_of_the_chosen_solution", "size --choose 1 l1=50", 2, "",
+        CommandCase{"span_of_the_chosen_solution", "size --efficiency earlier --choose 1 l1=50", 2,
+                    "",
                     "teklor: l1 = 50 mm: kisebb a tengely legkisebb csapágytávolságánál (l_span "
                     "= 93.85165 mm) (lásd: teklor size --help)\n"},
-        CommandCase{"bearing_loads_as_text", "check l1=150", 0, "A csapágy radiális [N] =  1532.3",
-                    ""},
+        CommandCase{"bearing_loads_as_text", "check --efficiency earlier l1=150", 0,
+                    "A csapágy radiális [N] =  1532.3", ""},
         // ---- requirements and order of a sizing, refused by name ----
         CommandCase{"unknown_requirement", "size --require locks", 2, "",
                     "teklor: --require locks: ismeretlen követelmény (lehet: "
@@ -239,12 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"unknown_sort_direction", "size --sort eta:up", 2, "",
                     "teklor: --sort eta:up: ismeretlen irány (lehet: asc, desc) (lásd: teklor "
                     "size --help)\n"},
-        CommandCase{"choose_beyond_the_list", "size --choose 13", 2, "",
+        CommandCase{"choose_beyond_the_list", "size --efficiency earlier --choose 13", 2, "",
                     "teklor: --choose 13: csak 12 megoldás van (lásd: teklor size --help)\n"},
         // A number too large for the list, however many digits it has.
-        CommandCase{"choose_far_beyond_the_list", "size --choose 1000", 2, "",
+        CommandCase{"choose_far_beyond_the_list", "size --efficiency earlier --choose 1000", 2, "",
                     "teklor: --choose 1000: csak 12 megoldás van (lásd: teklor size --help)\n"},
-        CommandCase{"choose_beyond_any_number", "size --choose 000099999999999999999999", 2, "",
+        CommandCase{"choose_beyond_any_number",
+                    "size --efficiency earlier --choose 000099999999999999999999", 2, "",
                     "teklor: --choose 000099999999999999999999: csak 12 megoldás van (lásd: "
                     "teklor size --help)\n"},
         CommandCase{"choose_twice", "size --choose 1 --choose 2", 2, "",
@@ -339,10 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor: @no-such-inputs.txt: a fájl nem nyitható meg: No such file or "
                     "directory (lásd: teklor check --help)\n"},
         // "--" ends the options: what follows is inputs, or the report file.
-        CommandCase{"inputs_after_the_end_of_options", "check -- P1=3", 0,
+        CommandCase{"inputs_after_the_end_of_options", "check --efficiency earlier -- P1=3", 0,
                     "Termikus biztonsági tényező      St= 1.042", ""},
-        CommandCase{"options_before_the_end_of_options", "check --json -- P1=3", 0, "\"P1\": 3.0,",
-                    ""},
+        CommandCase{"options_before_the_end_of_options",
+                    "check --efficiency earlier --json -- P1=3", 0, "\"P1\": 3.0,", ""},
         CommandCase{"an_option_after_the_end_of_options", "check -- --json", 2, "",
                     "teklor: érvénytelen argumentum: '--json' (NÉV=ÉRTÉK alakú adat várható) "
                     "(lásd: teklor check --help)\n"},
@@ -538,21 +541,21 @@ TEST(CommandLineInputFile, ReadsWordsAndCommentsAndIsOverriddenAfter) {
         return "@" + path;
     };
     const std::string drive = file("# a drive\nP1=3 n1=24   # the input shaft\n\n  z2=41\n");
-    Outcome r = run("check " + drive + " n1=20 --json");
+    Outcome r = run("check --efficiency earlier " + drive + " n1=20 --json");
     EXPECT_EQ(r.err, "");
     const nlohmann::json j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["inputs"]["P1"], 3.0);
     EXPECT_EQ(j["inputs"]["n1"], 20.0);
     EXPECT_EQ(j["inputs"]["z2"], 41.0);
 
-    r = run("size " + file("i_nom=28\n") + " --json");
+    r = run("size --efficiency earlier " + file("i_nom=28\n") + " --json");
     EXPECT_EQ(r.status, 0) << r.err;
 
-    r = run("check " + file("P1=3\nP1=4\n"));
+    r = run("check --efficiency earlier " + file("P1=3\nP1=4\n"));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "teklor: P1 kétszer van megadva (lásd: teklor check --help)\n");
 
-    r = run("check " + file("P1=3 power\n"));
+    r = run("check --efficiency earlier " + file("P1=3 power\n"));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err,
               "teklor: érvénytelen argumentum: 'power' (NÉV=ÉRTÉK alakú adat várható) (lásd: "
@@ -560,7 +563,7 @@ TEST(CommandLineInputFile, ReadsWordsAndCommentsAndIsOverriddenAfter) {
 
     // A byte-order mark (a file saved by some editors) is no part of the
     // first name; a "#" right after a value ends it.
-    r = run("check " + file("\xEF\xBB\xBFP1=3#kW\n") + " --json");
+    r = run("check --efficiency earlier " + file("\xEF\xBB\xBFP1=3#kW\n") + " --json");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["inputs"]["P1"], 3.0);
     std::remove(path.c_str());
@@ -690,7 +693,7 @@ TEST(CommandLineJson, CheckThatStopsShowsHowFarItGot) {
 }
 
 TEST(CommandLineJson, SizeListsTheTableAsStored) {
-    const Outcome r = run("size --json");
+    const Outcome r = run("size --efficiency earlier --json");
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["a"].get<double>(), 90.0);
@@ -700,7 +703,7 @@ TEST(CommandLineJson, SizeListsTheTableAsStored) {
 
     // The same search run directly.
     reference_data();
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
     d.z2_max = 100;
     d.z2_min = 29;
     d.z1_max = 4;
@@ -738,7 +741,7 @@ TEST(CommandLineJson, SizeListsTheTableAsStored) {
         EXPECT_NEAR(-100 * single("ratio_dev"), d.sol_dev[k], 1e-4) << k;
     }
 
-    const Outcome none = run("size --json P1=500");
+    const Outcome none = run("size --efficiency earlier --json P1=500");
     EXPECT_EQ(none.status, 1);
     const cli::Json nj = parse(none.out);
     EXPECT_EQ(nj["a"].get<float>(), 500.0f);
@@ -748,18 +751,19 @@ TEST(CommandLineJson, SizeListsTheTableAsStored) {
 // The bearing loads are in the JSON, with the span among the inputs, only
 // when their span is given; the deflection rating's own S_d stays.
 TEST(CommandLineJson, BearingLoadsOnlyAtAGivenSpan) {
-    const cli::Json none = parse(run("check --json").out);
+    const cli::Json none = parse(run("check --efficiency earlier --json").out);
     EXPECT_FALSE(none["inputs"].contains("l1"));
     EXPECT_FALSE(none["results"].contains("F_A1"));
     EXPECT_FALSE(none["results"].contains("F_A2"));
-    const cli::Json worm = parse(run("check l1=150 --json").out);
+    const cli::Json worm = parse(run("check --efficiency earlier l1=150 --json").out);
     EXPECT_EQ(worm["inputs"]["l1"].get<float>(), 150.0f);
     EXPECT_FALSE(worm["inputs"].contains("l2"));
     EXPECT_NEAR(worm["results"]["F_A1"].get<double>(), 1532.287, 5e-4);
     EXPECT_NEAR(worm["results"]["S_d_l1"].get<double>(), 7.46524, 5e-6);
     EXPECT_FALSE(worm["results"].contains("F_A2"));
     EXPECT_EQ(worm["results"]["S_d"], none["results"]["S_d"]);
-    const cli::Json both = parse(run("size --choose 1 l1=150 l2=120 --json").out);
+    const cli::Json both =
+        parse(run("size --efficiency earlier --choose 1 l1=150 l2=120 --json").out);
     EXPECT_TRUE(both["results"].contains("F_B1"));
     EXPECT_TRUE(both["results"].contains("F_B2"));
 }
@@ -829,7 +833,7 @@ TEST(CommandLineSize, SortedListAndChoice) {
 // What the search rejected, per centre distance and in total, with or
 // without solutions; the nearest miss and the governing rating.
 TEST(CommandLineJson, SizeSaysWhatRejectedTheCandidates) {
-    const cli::Json found = parse(run("size --json").out);
+    const cli::Json found = parse(run("size --efficiency earlier --json").out);
     const cli::Json& rejected = found["rejected"];
     ASSERT_EQ(rejected["by_a"].size(), 8u);
     const cli::Json& at80 = rejected["by_a"][6];
@@ -852,7 +856,7 @@ TEST(CommandLineJson, SizeSaysWhatRejectedTheCandidates) {
     EXPECT_LT(miss["S_f"].get<float>(), 1.0f);
     EXPECT_FALSE(miss.contains("S_b"));
 
-    const cli::Json none = parse(run("size --json P1=500").out);
+    const cli::Json none = parse(run("size --efficiency earlier --json P1=500").out);
     EXPECT_EQ(none["rejected"]["by_a"].size(), 23u);
     EXPECT_EQ(none["rejected"]["total"]["S_T"].get<int>(), 1250);
     EXPECT_TRUE(none["governing"].is_null());
@@ -867,7 +871,8 @@ TEST(CommandLineJson, SizeSaysWhatRejectedTheCandidates) {
     EXPECT_FALSE(m.contains("S_f"));
 
     // Above the series no search runs: nothing rejected, no nearest miss.
-    const cli::Json no_search = parse(run("size --json a_min=600 --unchecked").out);
+    const cli::Json no_search =
+        parse(run("size --efficiency earlier --json a_min=600 --unchecked").out);
     EXPECT_TRUE(no_search["rejected"]["by_a"].empty());
     EXPECT_TRUE(no_search["nearest_miss"].is_null());
 }
@@ -946,7 +951,7 @@ TEST(CommandLineSelfLocking, VerdictsAndValuesInJsonAndText) {
     };
     const auto yes_no = [](bool v) { return std::string(v ? "igen" : "nem"); };
     for (const Case& c : cases) {
-        const Outcome json = run(std::string("check --json ") + c.args);
+        const Outcome json = run(std::string("check --efficiency earlier --json ") + c.args);
         ASSERT_LE(json.status, 1) << c.args << json.err;
         const cli::Json results = parse(json.out)["results"];
         EXPECT_EQ(results["self_locking_static"].get<bool>(), c.locks_static) << c.args;
@@ -956,7 +961,7 @@ TEST(CommandLineSelfLocking, VerdictsAndValuesInJsonAndText) {
             EXPECT_TRUE(parse(json.out)["units"].contains(key)) << key;
         }
 
-        const std::string text = run(std::string("check ") + c.args).out;
+        const std::string text = run(std::string("check --efficiency earlier ") + c.args).out;
         const std::vector<std::string> rows = lines_of(text);
         const auto has = [&](const std::string& start) {
             return std::any_of(rows.begin(), rows.end(),
@@ -971,14 +976,14 @@ TEST(CommandLineSelfLocking, VerdictsAndValuesInJsonAndText) {
         EXPECT_TRUE(has(c.eta_back_row)) << c.args;
     }
     // The default drive's friction angles, as the rating stores them.
-    const cli::Json j = parse(run("check --json").out);
+    const cli::Json j = parse(run("check --efficiency earlier --json").out);
     EXPECT_EQ(j["results"]["rho_z"].get<float>(), 0.04337083f);
     EXPECT_EQ(j["units"]["rho_z"], "rad");
-    const std::string text = run("check").out;
+    const std::string text = run("check --efficiency earlier").out;
     EXPECT_NE(text.find(" Súrlódási szög álló helyzetben  [°] =  6.086"), std::string::npos);
     EXPECT_NE(text.find(" Súrlódási szög mozgás közben    [°] =  2.485"), std::string::npos);
     // A chosen solution of a sizing shows the block too, after its energetics.
-    const std::string chosen = run("size --choose 1").out;
+    const std::string chosen = run("size --efficiency earlier --choose 1").out;
     const size_t energetics = chosen.find(" ENERGETIKAI JELLEMZÖK");
     const size_t block = chosen.find(" ÖNZÁRÁS ÉS VISSZAHAJTÁS");
     const size_t lubrication = chosen.find(" KENÉS");
@@ -989,13 +994,14 @@ TEST(CommandLineSelfLocking, VerdictsAndValuesInJsonAndText) {
 // --choose all: each solution rated as --choose with its number rates it,
 // in JSON and as text.
 TEST(CommandLineJson, EverySolutionIsRatedAsChoosingItWould) {
-    const Outcome all = run("size --json --choose all");
+    const Outcome all = run("size --efficiency earlier --json --choose all");
     ASSERT_EQ(all.status, 0) << all.err;
     const cli::Json j = parse(all.out);
     ASSERT_EQ(j["chosen"].size(), 12u);
-    const Outcome text = run("size --choose all");
+    const Outcome text = run("size --efficiency earlier --choose all");
     for (int k = 1; k <= 12; ++k) {
-        const cli::Json one = parse(run("size --json --choose " + std::to_string(k)).out);
+        const cli::Json one =
+            parse(run("size --efficiency earlier --json --choose " + std::to_string(k)).out);
         const cli::Json& c = j["chosen"][static_cast<size_t>(k - 1)];
         EXPECT_EQ(c["solution"].get<int>(), k);
         EXPECT_EQ(c["results"], one["results"]) << k;
@@ -1004,7 +1010,8 @@ TEST(CommandLineJson, EverySolutionIsRatedAsChoosingItWould) {
         EXPECT_EQ(c, one["chosen"][0]) << k;
         EXPECT_EQ(c["ratio_dev"], one["ratio_dev"]) << k;
         EXPECT_TRUE(has_line(text.out, "=== " + std::to_string(k) + ". megoldás")) << k;
-        const std::string pages = run("size --choose " + std::to_string(k)).out;
+        const std::string pages =
+            run("size --efficiency earlier --choose " + std::to_string(k)).out;
         EXPECT_NE(text.out.find(pages), std::string::npos) << k;
     }
 }
@@ -1109,11 +1116,12 @@ TEST(CommandLineCodes, StopsOfDataNoRatingIsDefinedFor) {
 }
 
 TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
-    const Outcome r = run("size");
+    const Outcome r = run("size --efficiency earlier");
     const std::vector<std::string> lines = lines_of(r.out);
     // The screen's columns, then the deflection safety and the two
-    // self-locking verdicts; the legend of those and the governing rating.
-    ASSERT_EQ(lines.size(), 4u + 12u + 2u + 2u);
+    // self-locking verdicts; the legend of those, the governing rating and
+    // the efficiency relation.
+    ASSERT_EQ(lines.size(), 4u + 12u + 2u + 2u + 2u);
     EXPECT_EQ(lines[2],
               " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  │"
               "   S   │ álló │ mozgó");
@@ -1132,10 +1140,10 @@ TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
 // Nothing up to 500 mm: the lines of the empty list, and with --why the
 // counts of every centre distance searched.
 TEST(CommandLineText, SizeWithoutSolutionSaysWhy) {
-    const Outcome r = run("size P1=500 --why");
+    const Outcome r = run("size --efficiency earlier P1=500 --why");
     EXPECT_EQ(r.status, 1);
     const std::vector<std::string> lines = lines_of(r.out);
-    ASSERT_EQ(lines.size(), 5u + 4u + 23u + 1u);
+    ASSERT_EQ(lines.size(), 5u + 4u + 23u + 1u + 2u);
     EXPECT_EQ(lines[0], "A megadott határok között nincs megoldás !");
     EXPECT_EQ(lines[1], "Legközelebbi változat:  a= 500  z1= 2  z2= 38  q= 25  m= 16");
     EXPECT_EQ(lines[2], "  nem felel meg:  St= 0.249 (melegedés)");
@@ -1207,6 +1215,11 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
     EXPECT_EQ(*(heading - 1), "");
     EXPECT_EQ(*(heading + 8), "");  // the end of the energetics page
     text.erase(heading - 1, heading + 8);
+    // The efficiency relation after the last screen, which the report file
+    // does not hold: an empty line and its line.
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_TRUE(text.back().starts_with(" A fogak hatásfoka: classical")) << text.back();
+    text.resize(text.size() - 2);
     EXPECT_EQ(text.size(), rows.size() + 6);
     std::vector<std::string> written, copied;
     for (const std::string& l : text) {
@@ -1453,6 +1466,47 @@ TEST(CommandLineReport, DefaultsToTheReportOfTheCurrentDirectory) {
     std::filesystem::current_path(before);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines_of(r.out).size(), 4u);
+}
+
+}  // namespace
+}  // namespace teklor
+
+namespace teklor {
+namespace {
+
+// The efficiency relation: classical unless asked for, by the option or by
+// a drive line's words, named in the JSON and the text; an unknown name is
+// refused.
+TEST(CommandLineEfficiency, OptionLinesAndRefusal) {
+    const cli::Json classical = parse(run("check --json").out);
+    const cli::Json earlier = parse(run("check --efficiency earlier --json").out);
+    EXPECT_EQ(classical["efficiency"], "classical");
+    EXPECT_EQ(earlier["efficiency"], "earlier");
+    EXPECT_EQ(classical["results"]["eta_z"].get<float>(), 0.80124485f);
+    EXPECT_EQ(earlier["results"]["eta_z"].get<float>(), 0.81192887f);
+    EXPECT_EQ(parse(run("check --efficiency=classical --json").out), classical);
+
+    const Outcome lines = run_line("check - --json", "--efficiency earlier P1=3");
+    EXPECT_EQ(parse(lines.out)["efficiency"], "earlier") << lines.err;
+    const Outcome line_eq = run_line("check - --json", "--efficiency=earlier");
+    EXPECT_EQ(parse(line_eq.out)["results"], earlier["results"]) << line_eq.err;
+
+    EXPECT_TRUE(run("check").out.find(" A fogak hatásfoka: classical") != std::string::npos);
+    const Outcome bad = run("check --efficiency newer");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err,
+              "teklor: --efficiency newer: nincs ilyen összefüggés; lehet: classical|earlier "
+              "(lásd: teklor check --help)\n");
+}
+
+TEST(CommandLineEfficiency, InteractiveStart) {
+    EXPECT_FALSE(cli::interactive_start({"check", "--efficiency", "earlier"}));
+    const auto start = cli::interactive_start({"--efficiency", "earlier"});
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->efficiency, Efficiency::Earlier);
+    EXPECT_EQ(cli::interactive_start({"--efficiency=classical"})->efficiency,
+              Efficiency::Classical);
+    EXPECT_NE(cli::interactive_start({"--efficiency", "x"})->error, "");
 }
 
 }  // namespace

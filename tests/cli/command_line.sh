@@ -28,12 +28,12 @@ expect "unknown command" 2 bogus
 first_line "unknown command" "$work/err" "teklor: ismeretlen parancs: bogus (lásd: teklor --help)"
 [ -s "$work/out" ] && { echo "FAIL: unknown command wrote to standard output"; fail=1; }
 
-expect "default check" 0 check
+expect "default check" 0 check --efficiency earlier
 first_line "default check" "$work/out" \
     " Termikus biztonsági tényező      St= 1.367"
 [ -s "$work/err" ] && { echo "FAIL: the check wrote to standard error"; fail=1; }
 
-expect "default sizing" 0 size --json
+expect "default sizing" 0 size --efficiency earlier --json
 python3 - "$work/out" <<'PY' || fail=1
 import json, re, struct, sys
 text = open(sys.argv[1]).read()

@@ -124,6 +124,7 @@ TEST(SearchEquivalence, RandomLimitsAndOperatingData) {
         Design d = test::default_drive();
         draw_operating_data(r, d);
         draw_limits(r, d);
+        if (r.chance(0.3)) d.efficiency = Efficiency::Earlier;
         // Now and then requirements beyond the ratings.
         if (r.chance(0.2)) {
             for (float& least : d.require.min_factor) least = r.chance(0.5) ? r.uniform({1, 3}) : 0;
@@ -256,6 +257,12 @@ TEST(RatingEquivalence, DriveAfterDriveOnOneCache) {
         if (r.chance(0.01)) {
             draw_operating_data(r, plain);
             cached = plain;
+        }
+        // The relation is no key of the cache: a change of it alone, drive
+        // after drive, must give the plain rating's figures.
+        if (r.chance(0.05)) {
+            plain.efficiency = r.chance(0.5) ? Efficiency::Classical : Efficiency::Earlier;
+            cached.efficiency = plain.efficiency;
         }
         draw_gear_data(r, plain);
         cached.a = plain.a;

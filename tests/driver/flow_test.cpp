@@ -49,6 +49,7 @@ Design start_up() {
     reference_data();
     Design d;
     assign_defaults(d);
+    d.efficiency = Efficiency::Earlier;
     return d;
 }
 
@@ -98,6 +99,7 @@ void run(FlowRun& r, const Keys& keys) {
     test::feed(r.con, keys);
     reference_data();
     assign_defaults(r.d);
+    r.d.efficiency = Efficiency::Earlier;
     r.session.report.path = r.report;
     EXPECT_THROW(run_flow(r.d, r.session, r.con, &r.trace), ScriptEnd);
 }
@@ -249,6 +251,7 @@ TEST(FlowScreens, ExitFromAnyKeyBarEndsTheRun) {
     test::feed(r.con, seq(operating(keys::kEsc), keys::character('I')));
     reference_data();
     assign_defaults(r.d);
+    r.d.efficiency = Efficiency::Earlier;
     EXPECT_THROW(run_flow(r.d, r.session, r.con, &r.trace), ProgramExit);
 }
 

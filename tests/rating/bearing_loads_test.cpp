@@ -12,7 +12,7 @@
 namespace teklor {
 namespace {
 
-using test::default_drive;
+using test::earlier_default_drive;
 using test::expect_figures;
 using test::rate_all;
 
@@ -79,7 +79,7 @@ class DefaultDriveBearings : public ::testing::TestWithParam<Spans> {};
 
 TEST_P(DefaultDriveBearings, LoadsAsComputedByHand) {
     const Spans& c = GetParam();
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.l1_given = d.l2_given = true;
     d.l1 = c.l1;
     d.l2 = c.l2;
@@ -89,7 +89,7 @@ TEST_P(DefaultDriveBearings, LoadsAsComputedByHand) {
     for (const test::Figure& f : c.worm) expect_figures(d, {f});
     for (const test::Figure& f : c.wheel) expect_figures(d, {f});
     // The deflection rating itself is not changed by a span.
-    Design without = default_drive();
+    Design without = earlier_default_drive();
     ASSERT_TRUE(rate_all(without));
     EXPECT_EQ(d.S_d, without.S_d);
     EXPECT_EQ(d.f_d, without.f_d);
@@ -101,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Rating, DefaultDriveBearings, ::testing::ValuesIn(kDefa
 // A span not given computes nothing of its shaft: the record is as a check
 // without it leaves it, and one shaft's span gives that shaft alone.
 TEST(BearingLoads, OnlyTheShaftsWhoseSpanIsGiven) {
-    Design without = default_drive();
+    Design without = earlier_default_drive();
     ASSERT_TRUE(rate_all(without));
     EXPECT_EQ(without.F_A1, 0);
     EXPECT_EQ(without.S_d_l1, 0);
     EXPECT_EQ(without.F_A2, 0);
 
-    Design worm_only = default_drive();
+    Design worm_only = earlier_default_drive();
     worm_only.l1_given = true;
     worm_only.l1 = 150;
     worm_only.l2 = 120;  // not given: not used
@@ -121,7 +121,7 @@ TEST(BearingLoads, OnlyTheShaftsWhoseSpanIsGiven) {
 // Without a load (no output power) the loads are 0, as the strength
 // ratings' results are.
 TEST(BearingLoads, NoLoadWithoutAValidBalance) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     ASSERT_TRUE(rate_all(d));
     d.l1_given = d.l2_given = true;
     d.l1 = 150;
@@ -173,7 +173,7 @@ class SpanFaults : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(SpanFaults, FirstSpanThatDoesNotFitIsNamed) {
     const SpanCase& c = GetParam();
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.l1_given = c.l1_given;
     d.l1 = c.l1;
     d.l2_given = c.l2_given;

@@ -10,7 +10,7 @@
 namespace teklor {
 namespace {
 
-using test::default_drive;
+using test::earlier_default_drive;
 using test::expect_figures;
 
 constexpr double kDegree = 0.017453292222222222;
@@ -20,7 +20,7 @@ constexpr double kDegree = 0.017453292222222222;
 // 0.1 gives rho_0 = 6.08607°; with gamma = 10.305° the wheel drives the worm
 // with tan(7.820°) / tan(10.305°) = 0.755351 and the mesh does not lock.
 TEST(SelfLocking, DefaultDriveFigures) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     rate_drive(d);
     ASSERT_TRUE(d.thermal_valid);
     expect_figures(d, {
@@ -37,7 +37,7 @@ TEST(SelfLocking, DefaultDriveFigures) {
 
 // One expression in extended precision, rounded once.
 TEST(SelfLocking, EachAngleIsRoundedOnceFromExtendedPrecision) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     rate_drive(d);
     const long double cos_alpha = std::cos(static_cast<long double>(d.alpha_n));
     EXPECT_EQ(d.rho_z, static_cast<float>(std::atan(static_cast<long double>(d.mu) / cos_alpha)));
@@ -118,7 +118,7 @@ TEST(SelfLocking, DrivesByLeadAngle) {
         {"z1=4 q=10", {100, 4, 40, 10, 4}, 16, false, false},
     };
     for (const Case& c : cases) {
-        Design d = default_drive();
+        Design d = earlier_default_drive();
         d.n1 = c.n1;
         test::set_gear_data(d, c.gear);
         d.i_nom = c.gear.z2 / c.gear.z1;

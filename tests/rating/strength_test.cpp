@@ -13,11 +13,11 @@ namespace {
 
 using test::rate_all;
 
-using test::default_drive;
+using test::earlier_default_drive;
 using test::expect_figures;
 
 Design rated_default_drive() {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     EXPECT_TRUE(rate_all(d));
     return d;
 }
@@ -80,7 +80,7 @@ TEST(MaterialTables, EachRatingReadsItsEntry) {
     const Pair pairs[] = {{1, 3}, {3, 1}, {2, 2}, {3, 2}};
     for (const Pair& p : pairs) {
         SCOPED_TRACE(::testing::Message() << "worm " << p.worm << ", wheel " << p.wheel);
-        Design d = default_drive();
+        Design d = earlier_default_drive();
         d.worm_mat = p.worm;
         d.wheel_mat = p.wheel;
         ASSERT_TRUE(rate_all(d));
@@ -101,7 +101,7 @@ TEST(RootRating, DefaultDriveFigures) {
 TEST(RootRating, SameForEveryFlankForm) {
     float s_b[4] = {};
     for (int16_t form = 1; form <= 3; ++form) {
-        Design d = default_drive();
+        Design d = earlier_default_drive();
         d.flank_form = form;
         ASSERT_TRUE(rate_all(d));
         s_b[form] = d.S_b;
@@ -117,7 +117,7 @@ TEST(RootRating, PermittedStressOfTheRatingAndOfTheFlankForm) {
     const ReferenceData& ref = reference_data();
     for (int16_t form = 1; form <= 3; ++form) {
         for (int16_t wheel = 1; wheel <= 3; ++wheel) {
-            Design d = default_drive();
+            Design d = earlier_default_drive();
             d.flank_form = form;
             d.wheel_mat = wheel;
             ASSERT_TRUE(rate_all(d));

@@ -11,7 +11,7 @@ namespace {
 
 using test::rate_all;
 
-using test::default_drive;
+using test::earlier_default_drive;
 using test::expect_figures;
 using test::expect_results_finite;
 
@@ -23,7 +23,7 @@ void rate_heat(Design& d) {
 }
 
 TEST(Friction, DefaultDriveFigures) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     calc_geometry(d);
     calc_friction(d);
     // nu_oil at the start temperature of 75 °C.
@@ -51,19 +51,19 @@ TEST(Friction, OilGradeChangesAtSevenPointThreeMetresPerSecond) {
         {60, 68, 2.47f},
     };
     for (const Case& c : cases) {
-        Design d = default_drive();
+        Design d = earlier_default_drive();
         d.n1 = c.n1;
         calc_geometry(d);
         calc_friction(d);
         EXPECT_EQ(d.nu40, c.nu40) << "n1 " << c.n1 << ", v_s " << d.v_s;
         EXPECT_EQ(d.visc_exp, c.visc_exp) << "n1 " << c.n1;
     }
-    Design boundary = default_drive();
+    Design boundary = earlier_default_drive();
     boundary.n1 = 57.1545334f;
     calc_geometry(boundary);
     calc_friction(boundary);
     EXPECT_EQ(boundary.v_s, 7.3f);
-    Design fast = default_drive();
+    Design fast = earlier_default_drive();
     fast.n1 = 60;
     calc_geometry(fast);
     calc_friction(fast);
@@ -77,7 +77,7 @@ TEST(Friction, ViscosityAtFortyDegreesIsNominalTimesOnePointOneTwo) {
     };
     const Case cases[] = {{16, 1.12f * 150}, {60, 1.12f * 68}};
     for (const Case& c : cases) {
-        Design d = default_drive();
+        Design d = earlier_default_drive();
         d.n1 = c.n1;
         d.theta_oil = d.theta_oil_prev = 40;
         calc_geometry(d);
@@ -87,7 +87,7 @@ TEST(Friction, ViscosityAtFortyDegreesIsNominalTimesOnePointOneTwo) {
 }
 
 TEST(HeatBalance, DefaultDriveFigures) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     rate_heat(d);
     EXPECT_TRUE(d.thermal_valid);
     EXPECT_EQ(d.thermal_passes, 3);
@@ -108,7 +108,7 @@ TEST(HeatBalance, DefaultDriveFigures) {
 }
 
 TEST(HeatBalance, NaturalCoolingOverheats) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.k_cool = 0.14f;
     rate_heat(d);
     EXPECT_TRUE(d.thermal_valid);
@@ -120,7 +120,7 @@ TEST(HeatBalance, NaturalCoolingOverheats) {
 }
 
 TEST(HeatBalance, SecondRatingStartsFromTheTemperatureTheFirstLeft) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     rate_heat(d);
     ASSERT_EQ(d.thermal_passes, 3);
     const float first = d.theta_oil;
@@ -136,7 +136,7 @@ TEST(HeatBalance, SecondRatingStartsFromTheTemperatureTheFirstLeft) {
 // A drive that is merely cold: low oil temperature, valid balance, no
 // overheating.
 TEST(HeatBalance, ColdDriveIsValidAndNotOverheating) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.theta_amb = -20;
     d.P1 = 0.7f;
     d.n1 = 1;
@@ -164,7 +164,7 @@ class InvalidBalance : public ::testing::Test {
 
     // Back to the default operating and gear data on the same record.
     static void expect_default_drive_rates_as_from_start(Design& d) {
-        const Design defaults = default_drive();
+        const Design defaults = earlier_default_drive();
         d.P1 = defaults.P1;
         d.n1 = defaults.n1;
         d.theta_amb = defaults.theta_amb;
@@ -195,7 +195,7 @@ TEST_F(InvalidBalance, IsMarkedResetAndLeavesNoNonFiniteValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Design d = default_drive();
+        Design d = earlier_default_drive();
         d.P1 = c.P1;
         d.n1 = c.n1;
         d.theta_amb = c.theta_amb;
@@ -217,7 +217,7 @@ TEST_F(InvalidBalance, IsMarkedResetAndLeavesNoNonFiniteValue) {
 // output.  Not rated, yet the settled temperature carries over like any
 // other: the default drive rated next starts from it, not from 75 °C.
 TEST(HeatBalance, NoOutputPowerKeepsItsSettledTemperature) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.P1 = 0.1f;
     d.n1 = 200;
     EXPECT_FALSE(rate_all(d));
@@ -230,11 +230,11 @@ TEST(HeatBalance, NoOutputPowerKeepsItsSettledTemperature) {
     expect_figures(d, {{"theta_oil", &Design::theta_oil, "32.833"}});
     EXPECT_LE(std::fabs(d.theta_oil - d.theta_oil_prev), 0.05f);
 
-    Design from_there = default_drive();
+    Design from_there = earlier_default_drive();
     from_there.theta_oil = d.theta_oil;
     from_there.theta_oil_prev = d.theta_oil_prev;
     ASSERT_TRUE(rate_all(from_there));
-    const Design defaults = default_drive();
+    const Design defaults = earlier_default_drive();
     d.P1 = defaults.P1;
     d.n1 = defaults.n1;
     ASSERT_TRUE(rate_all(d));
@@ -247,7 +247,7 @@ TEST(HeatBalance, NoOutputPowerKeepsItsSettledTemperature) {
 // Slow balances are rated, however many passes they take: the 500 mm drive
 // of a naturally cooled 9 kW sizing settles after 2185 passes.
 TEST(HeatBalance, SlowBalanceSettlesAndIsRated) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.P1 = 9;
     d.n1 = 11;
     d.i_nom = 36;
@@ -267,7 +267,7 @@ TEST(HeatBalance, SlowBalanceSettlesAndIsRated) {
 // The driver calls the steps one by one; after an invalid balance the
 // strength ratings must not divide by the vanished force.
 TEST_F(InvalidBalance, LaterRatingsRunOneByOneStayFinite) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.P1 = 0.1f;
     d.theta_amb = -20;
     calc_geometry(d);
@@ -284,7 +284,7 @@ TEST_F(InvalidBalance, LaterRatingsRunOneByOneStayFinite) {
 }
 
 TEST(HeatBalance, CarriedTemperatureOutsideTheViscosityLawRestartsFromStart) {
-    Design d = default_drive();
+    Design d = earlier_default_drive();
     d.theta_oil = d.theta_oil_prev = -5;
     calc_geometry(d);
     calc_friction(d);

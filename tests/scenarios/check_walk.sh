@@ -127,7 +127,7 @@ GEAR_DATA_FORM="Tengelytáv    [mm] = 100_"
 
 # ---- The first check -------------------------------------------------------
 
-start
+start_with "--efficiency earlier"
 to_check_summary
 expect_summary
 next_screen "EVOLVENS HAJTOPÁR GEOMETRIAI MÉRETEI"

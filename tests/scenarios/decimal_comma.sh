@@ -61,7 +61,7 @@ check_typed_values() {
 # Typed values once: every setting reaches the same number conversions.
 for setting in "LANG=hu_HU.UTF-8" "LC_NUMERIC=hu_HU.UTF-8" "LC_ALL=hu_HU.UTF-8"; do
     PANE_ENV="-u LC_ALL LANG=C.UTF-8 LOCPATH=$LOCALES $setting"
-    start
+    start_with "--efficiency earlier"
     to_check_summary
     expect_default_check
     if [ "$setting" = LANG=hu_HU.UTF-8 ]; then check_typed_values; fi

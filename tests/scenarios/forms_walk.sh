@@ -10,7 +10,7 @@ BLANK_ROW=$(framed_row)
 
 # ---- Operating data ----------------------------------------------------
 
-start
+start_with "--efficiency earlier"
 expect_framed_row 5 3 "Bemenő teljesítmény         [kW] = 2.2065_"
 expect_hint 22 "0.1 kW  ≤ bemenő teljesítmény ≤ 500 kW"
 

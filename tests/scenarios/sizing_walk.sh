@@ -108,7 +108,7 @@ LIST_PROMPT="Megoldás sorszáma ="
 
 # ---- Operating data and materials, the task left at sizing ---------------
 
-start
+start_with "--efficiency earlier"
 through_operating_data
 send Enter Enter Enter Enter
 expect_key_bar

@@ -16,6 +16,7 @@ class CheckTest : public ::testing::Test {
         assign_defaults(d);
         d.k_cool = 0.8f;
         d.task = 1;
+        d.efficiency = Efficiency::Earlier;
         draw_title(con);
         draw_work_frame(con);
     }

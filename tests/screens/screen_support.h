@@ -17,12 +17,14 @@
 namespace teklor::test {
 
 // The start-up defaults in the check task with fan cooling, rated as the
-// check rates them before its summary.
+// check rates them before its summary, by the earlier efficiency relation
+// whose figures the screens' tests hold.
 inline Design rated_default_drive() {
     Design d;
     assign_defaults(d);
     d.task = 1;
     d.k_cool = 0.8f;
+    d.efficiency = Efficiency::Earlier;
     rate_drive(d);
     return d;
 }

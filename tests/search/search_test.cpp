@@ -140,7 +140,7 @@ float edge_of_one(float lo, float hi, const std::function<float(float)>& factor)
 // factor (it feeds no other rating) and the life for the surface factor
 // (likewise); the deflection factor is 1 wherever admissible spans exist.
 Design drive_at_exactly_one() {
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
     d.P1 = edge_of_one(2.2065f, 20.0f, [&](float p) {
         Design t = d;
         t.P1 = p;
@@ -159,7 +159,7 @@ Design drive_at_exactly_one() {
 
 class EvaluateCandidate : public ::testing::Test {
   protected:
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
 };
 
 TEST_F(EvaluateCandidate, PassingCandidateAppendsItsRow) {
@@ -321,7 +321,7 @@ struct CountingListener : SearchListener {
 
 class FullTable : public ::testing::Test {
   protected:
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
 
     FullTable() {
         d.z2_max = 100;
@@ -416,7 +416,7 @@ class SearchTallies : public ::testing::TestWithParam<TallyCase> {};
 
 TEST_P(SearchTallies, CountEveryToothCountByWhatEndedIt) {
     const TallyCase& c = GetParam();
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
     test::set_default_limits(d);
     c.limits(d);
     Design quiet = d;
@@ -467,7 +467,7 @@ const TallyCase kTallies[] = {
 INSTANTIATE_TEST_SUITE_P(Search, SearchTallies, ::testing::ValuesIn(kTallies), CaseName());
 
 TEST(SearchTallies, ShiftTestAloneRatesNothing) {
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
     test::set_default_limits(d);
     kTallies[2].limits(d);
     search_standard_series(d);
@@ -478,7 +478,7 @@ TEST(SearchTallies, ShiftTestAloneRatesNothing) {
 // Nothing passes up to 500 mm at 500 kW: every candidate overheats, the
 // least at 500 mm with the largest quotient and module.
 TEST(SearchTallies, NearestMissOfTheP1_500Search) {
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
     test::set_default_limits(d);
     d.P1 = 500;
     search_standard_series(d);
@@ -494,7 +494,7 @@ TEST(SearchTallies, NearestMissOfTheP1_500Search) {
 // The default drive's search: the nearest miss passed the thermal rating
 // and failed the surface one, so it beats every candidate that overheated.
 TEST(SearchTallies, NearestMissPassedTheMostRatings) {
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
     test::set_default_limits(d);
     search_standard_series(d);
     const NearestMiss& miss = d.search.tally.nearest;
@@ -533,7 +533,7 @@ TEST(GoverningRating, IsTheMostFrequentRejectionJustBelowTheSolutions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Design d = test::default_drive();
+        Design d = test::earlier_default_drive();
         test::set_default_limits(d);
         c.change(d);
         search_standard_series(d);

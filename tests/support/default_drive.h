@@ -14,6 +14,14 @@ inline Design default_drive() {
     return d;
 }
 
+// The start-up drive rated by the earlier relation of the tooth efficiency:
+// the figures of the tests that hold what that relation gives.
+inline Design earlier_default_drive() {
+    Design d = default_drive();
+    d.efficiency = Efficiency::Earlier;
+    return d;
+}
+
 // The sizing limits as the limits form leaves them with its defaults: 100 to
 // 29 wheel teeth, 4 to 1 worm threads, quotients and centre distances from
 // the first standard value.

@@ -49,7 +49,7 @@ class SizingRun : public ::testing::Test {
         }
     }
 
-    Design d = test::default_drive();
+    Design d = test::earlier_default_drive();
     ScriptedConsole con;
 };
 
