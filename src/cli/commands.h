@@ -40,7 +40,7 @@ struct Options {
     std::vector<Document> documents;         // the file formats asked for
     std::string files[std::size(kWriters)];  // the file each file format's option names
     bool unchecked = false;
-    bool quiet = false;  // check, size: no notes on standard error, refusals only
+    bool quiet = false;      // check, size: no notes on standard error, refusals only
     std::string efficiency;  // --efficiency: the relation's name, empty for the default
     std::string choose;
     std::string lang;    // --lang, which the arguments lose before the parse

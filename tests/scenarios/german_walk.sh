@@ -31,7 +31,7 @@ expect_german_frame() {
 
 # ---- The check, every screen copied with P ---------------------------------
 
-start
+start_with "--efficiency earlier"
 send "${FIRST_KEY_BAR_KEYS[@]}"
 wait_for "$KEY_BAR_TEXT"
 expect_framed_row 5 3 "Antriebsleistung            [kW] = 2.2065"
@@ -92,7 +92,7 @@ expect_equal "exit status" 0 "$(exit_status)"
 
 # ---- A sizing to its list and its first solution ------------------------------
 
-start
+start_with "--efficiency earlier"
 send "${FIRST_KEY_BAR_KEYS[@]}"
 wait_for "$KEY_BAR_TEXT"
 send Enter
