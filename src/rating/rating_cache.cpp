@@ -277,7 +277,7 @@ void RatingCache::rate_thermal(Design& d) {
                                               : l.cos_alpha_n;
     terms::rate_thermal(d,
                         {i.f_cool, c.k_heat, tan_gamma_stored, c.bearing_size, c.c_idle, i.f_temp,
-                         tan_gamma, cos_alpha},
+                         tan_gamma, cos_alpha, kProven},
                         &t.viscosity);
 }
 

@@ -161,6 +161,17 @@ float friction_angle(float mu, long double cos_alpha);
 // for the classical relation, of the axial alpha_n for the earlier one.
 long double friction_cosine(const Design& d);
 
+// The friction angle rho_z = atan(mu / cos alpha) and the tooth efficiency
+// tan(gamma) / tan(gamma + rho_z) of the classical relation, tan_gamma the
+// C library's tangent of gamma: by atanl and tanl (Powers::ByPow), or by
+// series wherever their bound of error shows the float those store
+// (Powers::Proven; classical_efficiency.cpp derives the bound).
+struct ClassicalEfficiency {
+    float rho_z, eta_z;
+};
+ClassicalEfficiency classical_efficiency(float gamma, long double tan_gamma, float mu,
+                                         long double cos_alpha, Powers powers);
+
 struct ThermalTerms {
     float f_cool, k_heat, tan_gamma;
     long double bearing_size;
@@ -168,6 +179,8 @@ struct ThermalTerms {
     // tan(gamma) unrounded and the cosine of the friction angle's profile
     // angle, for the classical relation.
     long double tan_gamma_exact, friction_cosine;
+    // How the classical relation takes its angle and tangent.
+    Powers powers = Powers::ByPow;
 };
 ThermalTerms thermal_terms(const Design& d);
 void rate_thermal(Design& d, const ThermalTerms& t, ViscosityMemo* memo);

@@ -308,8 +308,10 @@ void rate_thermal(Design& d, const ThermalTerms& t, ViscosityMemo* memo) {
     if (d.efficiency == Efficiency::Classical) {
         // The thread as an inclined plane of lead angle gamma, the friction
         // acting at the friction angle rho_z.
-        d.rho_z = friction_angle(d.mu, t.friction_cosine);
-        d.eta_z = store(t.tan_gamma_exact / std::tan(ext(d.gamma) + ext(d.rho_z)));
+        const ClassicalEfficiency e =
+            classical_efficiency(d.gamma, t.tan_gamma_exact, d.mu, t.friction_cosine, t.powers);
+        d.rho_z = e.rho_z;
+        d.eta_z = e.eta_z;
     } else {
         d.eta_z = store((1 - ext(d.mu) * ext(d.tan_gamma)) / (1 + ext(d.mu) + ext(d.tan_gamma)));
     }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <random>
 
@@ -131,6 +133,31 @@ TEST(EfficiencyLaws, ForwardAtLeastBackDrivingOverRandomDrives) {
             << "z1 " << d.z1 << " q " << d.q << " mu " << d.mu << " form " << d.flank_form;
     }
     EXPECT_GT(compared, 1000);
+}
+
+// The series of the cached ratings store the floats of atanl and tanl: over
+// lead angles from 1° to 80°, friction coefficients up to 0.12 and the
+// normal angles of every flank form.
+TEST(EfficiencyLaws, SeriesStoreTheLibrarysFloats) {
+    std::mt19937_64 gen(4);
+    std::uniform_real_distribution<float> lead(0.0175f, 1.4f), friction(0.0f, 0.12f);
+    for (int k = 0; k < 300000; ++k) {
+        const float gamma = lead(gen);
+        const float mu = friction(gen);
+        const auto form = static_cast<int16_t>(1 + k % 3);
+        const long double cos_alpha =
+            std::cos(ext(rating_terms::normal_pressure_angle(gamma, form)));
+        const long double tan_gamma = std::tan(ext(gamma));
+        using rating_terms::Powers;
+        const auto plain =
+            rating_terms::classical_efficiency(gamma, tan_gamma, mu, cos_alpha, Powers::ByPow);
+        const auto fast =
+            rating_terms::classical_efficiency(gamma, tan_gamma, mu, cos_alpha, Powers::Proven);
+        ASSERT_EQ(std::bit_cast<uint32_t>(plain.rho_z), std::bit_cast<uint32_t>(fast.rho_z))
+            << "gamma " << gamma << " mu " << mu;
+        ASSERT_EQ(std::bit_cast<uint32_t>(plain.eta_z), std::bit_cast<uint32_t>(fast.eta_z))
+            << "gamma " << gamma << " mu " << mu;
+    }
 }
 
 // At a fixed friction coefficient the efficiency rises with the lead angle
