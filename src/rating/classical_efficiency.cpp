@@ -48,7 +48,7 @@ constexpr long double kAngleSpread = 0x1p-57L;
 constexpr long double kTangentSpread = 0x1p-54L;
 
 constexpr long double kAtanSeries[] = {
-    1.0L,        -1.0L / 3,  1.0L / 5,  -1.0L / 7,  1.0L / 9,  -1.0L / 11,
+    1.0L,      -1.0L / 3,  1.0L / 5,  -1.0L / 7,  1.0L / 9,  -1.0L / 11,
     1.0L / 13, -1.0L / 15, 1.0L / 17, -1.0L / 19, 1.0L / 21, -1.0L / 23,
 };
 
