@@ -137,15 +137,18 @@ set-hook -g alert-bell "run-shell 'echo >>$WORK/bells'"
 EOF
     # teklor runs as a child of a small shell that records the terminal's
     # modes before and after it and its exit status, and then keeps the
-    # pane open, so the screen it leaves behind can still be read.
+    # pane open, so the screen it leaves behind can still be read.  The
+    # status file comes last, each file whole: whoever has waited for the
+    # status reads modes that are written.
     cat >"$WORK/run.sh" <<EOF
 trap : INT QUIT
 export WORK="$WORK"
 cd "$WORK"
 stty -g >"$WORK/modes.before"
 sh -c 'echo \$\$ >"$WORK/pid"; exec env ${PANE_ENV:-} "\$0" $1' "$TEKLOR"
-echo \$? >"$WORK/status.part" && mv "$WORK/status.part" "$WORK/status"
-stty -g >"$WORK/modes.after"
+status=\$?
+stty -g >"$WORK/modes.part" && mv "$WORK/modes.part" "$WORK/modes.after"
+echo \$status >"$WORK/status.part" && mv "$WORK/status.part" "$WORK/status"
 exec sleep 100000
 EOF
     LC_ALL=C.UTF-8 LANG=C.UTF-8 t new-session -d -x 80 -y 25 -s "$SESSION" -c "$WORK" \

@@ -38,7 +38,7 @@ fake "$sudo_bin/sudo" 'echo -n "sudo " >>"$FAKE_LOG"
 exec /usr/bin/env -i PATH="$PATH" FAKE_LOG="$FAKE_LOG" FAKE_APT_STATUS="${FAKE_APT_STATUS:-}" "$@"'
 
 program="g++ cmake make libncurses-dev libcli11-dev nlohmann-json3-dev"
-tests="libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-14-dev python3-jsonschema librsvg2-bin python3-ezdxf python3-html5lib chromium poppler-utils"
+tests="libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-14-dev python3-jsonschema librsvg2-bin python3-ezdxf python3-html5lib chromium poppler-utils gettext"
 # What a fresh machine of this kind lacks.
 fresh_missing="libcli11-dev nlohmann-json3-dev python3-jsonschema librsvg2-bin python3-ezdxf python3-html5lib chromium poppler-utils"
 without() {  # the words of $1 that are not in $2
