@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace teklor::cli {
+#include "console/write_all.h"
 
-// Writes n bytes to fd, again after an interrupted or partial write.
-// Returns 0 when all went out, else the system's error number.
-int write_all(int fd, const char* data, std::size_t n);
+namespace teklor::cli {
 
 // The rule for every file the program writes by replacing it (a drawing, a
 // record): what a FILE names.

@@ -6,6 +6,8 @@
 // (a pipe, a device): the file is made new, never opened by name to write.
 // A copy that fails leaves the file as it was before it.
 
+#include "frame/report_file.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/frame.h"
+#include "console/write_all.h"
 #include "frame/report_format.h"
 #include "frame/title_box.h"
 
@@ -36,14 +38,8 @@ constexpr int kDirLockTries = 200;
 // Names of its own a run tries (teklor2.txt, teklor3.txt, ...).
 constexpr int kOwnNamesMax = 1000;
 
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
+bool write_whole(int fd, std::string_view bytes) {
+    return write_all(fd, bytes.data(), bytes.size()) == 0;
 }
 
 // Cuts the file back to size, the size it had before a write that failed;
@@ -253,7 +249,7 @@ bool start_report(ReportState& rs, ReportCopy& copy) {
             return false;
         }
         (void)flock(fd, LOCK_EX | LOCK_NB);  // a file system without locks still takes the file
-        if (!write_all(fd, report_start())) {
+        if (!write_whole(fd, report_start())) {
             if (name_leads_to(name, fd)) unlink(name.c_str());
             ::close(fd);
             give_back();
@@ -324,7 +320,7 @@ ReportCopy print_screen(ReportState& rs, Console& con, Page& page) {
     struct stat st;
     const int fd = rs.file.fd();
     const bool sized = fstat(fd, &st) == 0;
-    if (!sized || !write_all(fd, bytes)) {
+    if (!sized || !write_whole(fd, bytes)) {
         if (sized) copy.part_left = !cut_back(fd, st.st_size);
         rs.lines = lines_given;
         return copy;
