@@ -23,75 +23,6 @@ std::string json_number(float v) {
 
 namespace {
 
-// The library's layout of dump(2), with numbers from json_number().
-void dump(std::ostream& out, const Json& j, int indent) {
-    const std::string pad(static_cast<size_t>(indent + 2), ' ');
-    if (j.is_object() && !j.empty()) {
-        out << "{\n";
-        bool first = true;
-        for (const auto& [key, value] : j.items()) {
-            out << (first ? "" : ",\n") << pad << Json(key).dump() << ": ";
-            dump(out, value, indent + 2);
-            first = false;
-        }
-        out << '\n' << std::string(static_cast<size_t>(indent), ' ') << '}';
-    } else if (j.is_array() && !j.empty()) {
-        out << "[\n";
-        bool first = true;
-        for (const Json& value : j) {
-            out << (first ? "" : ",\n") << pad;
-            dump(out, value, indent + 2);
-            first = false;
-        }
-        out << '\n' << std::string(static_cast<size_t>(indent), ' ') << ']';
-    } else if (j.is_number_float()) {
-        out << json_number(j.get<float>());
-    } else {
-        out << j.dump();
-    }
-}
-
-// A key in quotes: as it is when nothing in it needs escaping (the
-// record's names), else as the library escapes it.
-void put_key(std::ostream& out, const std::string& key) {
-    for (unsigned char c : key) {
-        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) {
-            out << Json(key).dump();
-            return;
-        }
-    }
-    out << '"' << key << '"';
-}
-
-// The library's layout of dump(), with numbers from json_number().
-void dump_line(std::ostream& out, const Json& j) {
-    if (j.is_object()) {
-        out << '{';
-        bool first = true;
-        for (const auto& [key, value] : j.items()) {
-            out << (first ? "" : ",");
-            put_key(out, key);
-            out << ':';
-            dump_line(out, value);
-            first = false;
-        }
-        out << '}';
-    } else if (j.is_array()) {
-        out << '[';
-        bool first = true;
-        for (const Json& value : j) {
-            out << (first ? "" : ",");
-            dump_line(out, value);
-            first = false;
-        }
-        out << ']';
-    } else if (j.is_number_float()) {
-        out << json_number(j.get<float>());
-    } else {
-        out << j.dump();
-    }
-}
-
 // Through one buffer for every record of the run, so that a stream of
 // drives builds no text of its own for each and writes each with one call:
 // the record written by write as its values are read, on one line for a
@@ -111,14 +42,6 @@ void print_json(std::ostream& out, LineNumber line, const Write& write) {
 void append_json(std::string& out, const Json& j, bool one_line) {
     JsonText w(out, one_line);
     w.value(j);
-}
-
-void write_json(std::ostream& out, const Json& j, bool one_line) {
-    if (one_line) {
-        dump_line(out, j);
-    } else {
-        dump(out, j, 0);
-    }
 }
 
 void write_check_json(std::ostream& out, const CheckOutcome& o) {

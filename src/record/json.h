@@ -19,12 +19,9 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 // A single as the JSON shows it: the fewest digits that read back to it.
 std::string json_number(float v);
 
-// The JSON's text with the numbers of json_number: laid out as the library
-// lays out dump(2), or on one line (one_line) as dump() does.
-void write_json(std::ostream& out, const Json& j, bool one_line);
-// The same text appended to out, written straight (json_text.h) instead of
-// token by token through a stream: the writer of the records; write_json
-// stays as the tests' oracle.
+// The JSON's text with the numbers of json_number appended to out, written
+// straight (json_text.h): laid out as the library lays out dump(2), or on
+// one line (one_line) as dump() does.
 void append_json(std::string& out, const Json& j, bool one_line);
 
 }  // namespace teklor::cli

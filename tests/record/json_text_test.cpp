@@ -14,6 +14,7 @@
 #include <string>
 
 #include "record/json.h"
+#include "support/json_tree.h"
 
 namespace teklor::cli {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "record/properties.h"
+#include "support/json_tree.h"
 
 // The shape of an output and what comes from it: the JSON Schema, the CSV
 // table and the list of fields, on a small output with every kind of

@@ -28,6 +28,7 @@
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 #include "support/default_drive.h"
+#include "support/json_tree.h"
 #include "support/random_drives.h"
 
 namespace teklor::cli {
