@@ -49,33 +49,31 @@ std::string right(const std::string& s, size_t width) {
 // What rejected the candidates, per centre distance searched and in total.
 void print_why(std::ostream& out, const SearchTally& t, const Requirements& req) {
     struct Column {
-        const char* head;
+        std::string head;
         Verdict verdict;
         size_t width;
     };
     std::vector<Column> columns = {
-        {tx_utf8(Text::cli_why_shift).data(), Verdict::Shift, 9},
-        {tx_utf8(Text::cli_why_undefined).data(), Verdict::Undefined, 11},
-        {tx_utf8(Text::cli_why_unsettled).data(), Verdict::Unsettled, 8},
-        {tx_utf8(Text::cli_why_no_power).data(), Verdict::NoOutputPower, 6},
+        {std::string(tx_utf8(Text::cli_why_shift)), Verdict::Shift, 9},
+        {std::string(tx_utf8(Text::cli_why_undefined)), Verdict::Undefined, 11},
+        {std::string(tx_utf8(Text::cli_why_unsettled)), Verdict::Unsettled, 8},
+        {std::string(tx_utf8(Text::cli_why_no_power)), Verdict::NoOutputPower, 6},
     };
     for (const SafetyFactor& f : kSafetyFactors) columns.push_back({f.symbol, f.verdict, 7});
     // A requirement asked for: the factor's symbol with "min", or lock
     // at rest and in motion.
-    static const std::string minimum[] = {std::string(kSafetyFactors[0].symbol) + "min",
-                                          std::string(kSafetyFactors[1].symbol) + "min",
-                                          std::string(kSafetyFactors[2].symbol) + "min",
-                                          std::string(kSafetyFactors[3].symbol) + "min"};
     for (size_t k = 0; k < kSafetyFactorCount; ++k) {
-        if (req.min_factor[k] > 0) columns.push_back({minimum[k].c_str(), minimum_verdict(k), 8});
+        if (req.min_factor[k] > 0)
+            columns.push_back(
+                {std::string(kSafetyFactors[k].symbol) + "min", minimum_verdict(k), 8});
     }
     if (req.self_locking_static)
         columns.push_back(
-            {tx_utf8(Text::cli_why_lock_static).data(), Verdict::SelfLockingStatic, 10});
+            {std::string(tx_utf8(Text::cli_why_lock_static)), Verdict::SelfLockingStatic, 10});
     if (req.self_locking_dynamic)
         columns.push_back(
-            {tx_utf8(Text::cli_why_lock_dynamic).data(), Verdict::SelfLockingDynamic, 11});
-    columns.push_back({tx_utf8(Text::cli_why_passed).data(), Verdict::Passed, 10});
+            {std::string(tx_utf8(Text::cli_why_lock_dynamic)), Verdict::SelfLockingDynamic, 11});
+    columns.push_back({std::string(tx_utf8(Text::cli_why_passed)), Verdict::Passed, 10});
     const auto row = [&](const std::string& a, const VerdictCounts& c) {
         std::string line = right(a, 6);
         for (const Column& col : columns) line += right(std::to_string(c[col.verdict]), col.width);
