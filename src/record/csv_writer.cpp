@@ -5,6 +5,8 @@
 // fill: the chosen solution's only with --choose K.  A stream's header is
 // written before its first line and holds them all; the table of one drive
 // or sizing (no -) holds only the columns its rows fill.
+#include <algorithm>
+
 #include "record/csv.h"
 #include "record/properties.h"
 #include "record/record.h"
@@ -73,11 +75,18 @@ class Table {
         for (const std::vector<std::string>& r : rows) write(r);
     }
 
-    void bad_line(std::ostream& out, const BadLine& b) const {
+    // A line that holds no drive: the columns of its object (line, code,
+    // error) read from it, the drive's columns empty.
+    void bad_line(std::ostream& out, const BadLine& b, Task task) const {
+        const CsvTable bad(bad_line_shape(task));
+        const std::vector<std::string>& names = bad.header();
         std::vector<std::string> r(header_.size());
-        r[0] = std::to_string(b.line);
-        r[1] = code_name(b.code);
-        r[2] = b.message;
+        for (const std::vector<std::string>& own : bad.rows_from(bad_line_source(b))) {
+            for (size_t i = 0; i < names.size(); ++i) {
+                const auto at = std::find(header_.begin(), header_.end(), names[i]);
+                if (at != header_.end()) r[static_cast<size_t>(at - header_.begin())] = own[i];
+            }
+        }
         write_csv_row(out, r);
     }
 
@@ -122,7 +131,7 @@ void write_size_csv(std::ostream& out, const SizeOutcome& o) {
 }
 
 void write_bad_line_csv(std::ostream& out, const RunStart& start, const BadLine& b) {
-    table_of(start).bad_line(out, b);
+    table_of(start).bad_line(out, b, start.task);
 }
 
 }  // namespace teklor::cli

@@ -318,10 +318,30 @@ std::vector<Property> format_properties(Task task) {
 std::vector<Property> bad_line_properties(Task task) {
     std::vector<Property> v = format_properties(task);
     v.push_back(
-        always(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number)))));
-    v.push_back(always(code_property(false, nullptr)));
-    v.push_back(always(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error)))));
+        always(reads(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number))),
+                     value([](const Source& s) { return Json(s.bad->line); }))));
+    v.push_back(always(
+        code_property(false, value([](const Source& s) { return Json(code_name(s.bad->code)); }))));
+    v.push_back(always(reads(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error))),
+                             value([](const Source& s) { return Json(s.bad->message); }))));
     return v;
+}
+
+const Property& bad_line_shape(Task task) {
+    const auto make = [](Task t) {
+        Property root;
+        root.meaning = std::string(tx_utf8(Text::cli_schema_bad_line));
+        root.properties = bad_line_properties(t);
+        return root;
+    };
+    static const Property check = make(Task::Check), size = make(Task::Size);
+    return task == Task::Check ? check : size;
+}
+
+Source bad_line_source(const BadLine& b) {
+    // A line that holds no drive describes no design.
+    static const Design none{};
+    return Source{.d = none, .bad = &b};
 }
 
 std::vector<Property> drive_properties() {
@@ -597,23 +617,11 @@ void write_check_record(JsonText& w, const CheckOutcome& o) {
 }
 
 Json bad_line_record(const BadLine& b, Task task) {
-    Json out = Json::object();
-    out["format"] = format_name(task);
-    out["format_version"] = kFormatVersion;
-    out["line"] = b.line;
-    out["code"] = code_name(b.code);
-    out["error"] = b.message;
-    return out;
+    return object_of(bad_line_shape(task).properties, bad_line_source(b));
 }
 
 void write_bad_line_record(JsonText& w, const BadLine& b, Task task) {
-    w.open_object();
-    w.key("format").text(format_name(task));
-    w.key("format_version").integer(kFormatVersion);
-    w.key("line").integer(b.line);
-    w.key("code").text(code_name(b.code));
-    w.key("error").text(b.message);
-    w.close_object();
+    write_object(w, bad_line_shape(task).properties, bad_line_source(b));
 }
 
 }  // namespace teklor::cli

@@ -30,11 +30,18 @@ struct Source {
     Rating rating = Rating::None;           // how much of the ratings it holds
     int item = 0;                           // an array's item: a solution's number, an index
     const VerdictCounts* counts = nullptr;  // an object of rejection counts
+    const BadLine* bad = nullptr;           // a line of standard input that holds no drive
 };
 
-// The sources of the root objects of a check's and a sizing's record.
+// The sources of the root objects of a check's and a sizing's record, and
+// of the object of a line that holds no drive.
 Source check_source(const CheckOutcome& o);
 Source size_source(const SizeOutcome& o);
+Source bad_line_source(const BadLine& b);
+
+// The shape of the object of a line that holds no drive, read by the
+// command of the task (its properties are bad_line_properties).
+const Property& bad_line_shape(Task task);
 
 // A count of teeth or threads: written as an integer when it is whole.
 Json whole(float v);
