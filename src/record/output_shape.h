@@ -98,6 +98,10 @@ Property nests(Property p, Standing stands, Sources sources = nullptr);
 Standing where(bool (*when)(const Source& s));
 // The property's value the same for every source of a kind.
 Property same_by_kind(Property p, int (*kind_of)(const Source& s));
+// Where a container read member by member stands in the output of s; an
+// array without the sources of its items is left out, as one without a
+// reading always was.
+Presence standing(const Property& p, const Source& s);
 // The property present in every output of its parent; or null instead.
 Property always(Property p);
 Property or_null(Property p);

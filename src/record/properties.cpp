@@ -208,77 +208,7 @@ void add_units(Json& units, const Property& object) {
     }
 }
 
-// ---- the check ------------------------------------------------------------------
-
-Property make_check_shape() {
-    Property root;
-    root.meaning = std::string(tx_utf8(Text::cli_schema_check));
-    root.properties = format_properties(Task::Check);
-    root.properties.push_back(line_property());
-    for (Property& p : drive_properties()) root.properties.push_back(std::move(p));
-    return root;
-}
-
 }  // namespace
-
-// ---- the parts ------------------------------------------------------------------
-
-namespace {
-
-// The key of each verdict that rejects a candidate, in the search's order:
-// those of no safety factor, then the factors'.
-constexpr std::pair<Verdict, const char*> kNoFactor[] = {
-    {Verdict::Shift, "shift"},
-    {Verdict::Undefined, "undefined"},
-    {Verdict::Unsettled, "unsettled"},
-    {Verdict::NoOutputPower, "no_power"},
-};
-
-// The keys of the requirements' verdicts: a safety factor's key with _min,
-// then the self-locking verdicts' own names.
-const char* requirement_key(Verdict v) {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        for (const SafetyFactor& f : kSafetyFactors) k.push_back(std::string(f.key) + "_min");
-        k.emplace_back("self_locking_static");
-        k.emplace_back("self_locking_dynamic");
-        return k;
-    }();
-    return keys[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)].c_str();
-}
-
-// Whether the requirements ask what the verdict rejects for.
-bool asked(const Requirements& r, Verdict v) {
-    if (v == Verdict::SelfLockingStatic) return r.self_locking_static;
-    if (v == Verdict::SelfLockingDynamic) return r.self_locking_dynamic;
-    return r.min_factor[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)] > 0;
-}
-
-// Every verdict that rejects a candidate with its key, in the search's
-// order: the ratings', then the requirements'.
-std::vector<std::pair<Verdict, const char*>> rejections() {
-    std::vector<std::pair<Verdict, const char*>> v(std::begin(kNoFactor), std::end(kNoFactor));
-    for (const SafetyFactor& f : kSafetyFactors) v.emplace_back(f.verdict, f.key);
-    for (auto k = static_cast<int>(Verdict::S_T_min); k < static_cast<int>(Verdict::Passed); ++k) {
-        v.emplace_back(static_cast<Verdict>(k), requirement_key(static_cast<Verdict>(k)));
-    }
-    return v;
-}
-
-}  // namespace
-
-const char* rejection_key(Verdict v) {
-    for (const auto& [verdict, key] : rejections()) {
-        if (verdict == v) return key;
-    }
-    return "stored";
-}
-
-std::vector<std::string> factor_keys() {
-    std::vector<std::string> v;
-    for (const SafetyFactor& f : kSafetyFactors) v.emplace_back(f.key);
-    return v;
-}
 
 Json whole(float v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15f) {
@@ -313,35 +243,6 @@ std::vector<Property> format_properties(Task task) {
     version.values = {std::to_string(kFormatVersion)};
     format.column = version.column = false;
     return {std::move(format), std::move(version)};
-}
-
-std::vector<Property> bad_line_properties(Task task) {
-    std::vector<Property> v = format_properties(task);
-    v.push_back(
-        always(reads(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number))),
-                     value([](const Source& s) { return Json(s.bad->line); }))));
-    v.push_back(always(
-        code_property(false, value([](const Source& s) { return Json(code_name(s.bad->code)); }))));
-    v.push_back(always(reads(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error))),
-                             value([](const Source& s) { return Json(s.bad->message); }))));
-    return v;
-}
-
-const Property& bad_line_shape(Task task) {
-    const auto make = [](Task t) {
-        Property root;
-        root.meaning = std::string(tx_utf8(Text::cli_schema_bad_line));
-        root.properties = bad_line_properties(t);
-        return root;
-    };
-    static const Property check = make(Task::Check), size = make(Task::Size);
-    return task == Task::Check ? check : size;
-}
-
-Source bad_line_source(const BadLine& b) {
-    // A line that holds no drive describes no design.
-    static const Design none{};
-    return Source{.d = none, .bad = &b};
 }
 
 std::vector<Property> drive_properties() {
@@ -564,64 +465,10 @@ Property units_property() {
     return always(same_by_kind(std::move(p), units_kind));
 }
 
-std::vector<Property> count_properties() {
-    std::vector<Property> v;
-    for (const auto& [verdict, key] : rejections()) {
-        const Verdict which = verdict;
-        const std::string meaning = fill(tx_utf8(Text::cli_schema_rejected_by), {key});
-        if (!is_requirement(verdict)) {
-            v.push_back(
-                always(reads(integer(key, "", meaning), [which](const Property&, const Source& s) {
-                    return std::optional<Json>((*s.counts)[which]);
-                })));
-            continue;
-        }
-        // A requirement's count only where it was asked.
-        v.push_back(
-            reads(integer(key, "", meaning + std::string(tx_utf8(Text::cli_schema_if_required))),
-                  [which](const Property&, const Source& s) -> std::optional<Json> {
-                      if (!asked(s.d.require, which)) return std::nullopt;
-                      return (*s.counts)[which];
-                  }));
-    }
-    return v;
-}
-
-const Property& check_shape() {
-    static const Property p = make_check_shape();
-    return p;
-}
-
-Source check_source(const CheckOutcome& o) {
-    Rating rating = Rating::Rated;
-    if (o.stop != CheckStop::None && o.stop != CheckStop::Ratio) {
-        rating = Rating::None;
-    } else if (o.stop == CheckStop::Ratio || o.rated == Rated::Nothing) {
-        rating = Rating::Geometry;
-    }
-    return Source{.d = o.design, .check = &o, .root = &check_shape(), .rating = rating};
-}
-
 bool holds_result(const CheckOutcome& o, const ResultField& f) {
     const Source s = check_source(o);
     if (s.rating == Rating::None || stage_of(f) > reached(s)) return false;
     return f.given == nullptr || o.design.*f.given;
-}
-
-Json check_record(const CheckOutcome& o) {
-    return object_of(check_shape().properties, check_source(o));
-}
-
-void write_check_record(JsonText& w, const CheckOutcome& o) {
-    write_object(w, check_shape().properties, check_source(o));
-}
-
-Json bad_line_record(const BadLine& b, Task task) {
-    return object_of(bad_line_shape(task).properties, bad_line_source(b));
-}
-
-void write_bad_line_record(JsonText& w, const BadLine& b, Task task) {
-    write_object(w, bad_line_shape(task).properties, bad_line_source(b));
 }
 
 }  // namespace teklor::cli

@@ -83,7 +83,7 @@ std::vector<Property> rating_properties();
 // The units of every number of the record, by name (last in every record).
 Property units_property();
 
-// Rejection counts by verdict, read from the source's counts.
+// Rejection counts by verdict, read from the source's counts (rejections.cpp).
 std::vector<Property> count_properties();
 
 // The key of a verdict that rejects a candidate ("stored" for none).

@@ -97,19 +97,96 @@ std::vector<Property> chosen_properties() {
     return v;
 }
 
-Property make_size_shape() {
+// The search's solution table, in the order listed.
+Property solutions_property() {
+    return nests(
+        array("solutions", std::string(tx_utf8(Text::cli_schema_solutions)), solution_properties()),
+        where(searched), [](const Source& s, const auto& each) {
+            const Design& d = s.d;
+            const int count = d.sol_count >= 1 && d.sol_count <= kSolutionTableSize
+                                  ? static_cast<int>(d.sol_count)
+                                  : 0;
+            for (int k : s.size->order) {
+                if (k >= 1 && k <= count) each({.d = d, .item = k});
+            }
+        });
+}
+
+// The candidates rejected, by verdict: in total and per centre distance
+// searched.
+Property rejected_property() {
     std::vector<Property> by_a{always(
         reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_searched))),
               [](const Property&, const Source& s) {
                   return std::optional<Json>(s.d.search.tally.by_a[static_cast<size_t>(s.item)].a);
               }))};
     for (Property& p : count_properties()) by_a.push_back(std::move(p));
+    return nests(
+        object(
+            "rejected", std::string(tx_utf8(Text::cli_schema_rejected)),
+            {always(nests(
+                 object("total", std::string(tx_utf8(Text::cli_schema_total)), count_properties()),
+                 nullptr,
+                 [](const Source& s, const auto& each) {
+                     each({.d = s.d, .counts = &s.d.search.tally.total});
+                 })),
+             always(nests(array("by_a", std::string(tx_utf8(Text::cli_schema_by_a)), by_a), nullptr,
+                          [](const Source& s, const auto& each) {
+                              const SearchTally& t = s.d.search.tally;
+                              for (int16_t k = 0; k < t.searched; ++k) {
+                                  each({.d = s.d,
+                                        .item = k,
+                                        .counts = &t.by_a[static_cast<size_t>(k)].counts});
+                              }
+                          }))}),
+        where(searched));
+}
+
+// The nearest miss of the search, null where no candidate came near.
+Property nearest_miss_property() {
+    return nests(or_null(object("nearest_miss", std::string(tx_utf8(Text::cli_schema_nearest_miss)),
+                                miss_properties())),
+                 [](const Source& s) {
+                     if (!searched(s)) return Presence::Absent;
+                     return s.d.search.tally.nearest.found ? Presence::Present : Presence::Null;
+                 });
+}
+
+// The rating that kept the drive from being smaller.
+Property governing_property() {
     std::vector<std::string> governing{"unsettled", "no_power"};
     for (std::string& k : factor_keys()) governing.push_back(std::move(k));
     for (auto v = static_cast<int>(Verdict::S_T_min); v < static_cast<int>(Verdict::Passed); ++v) {
         governing.emplace_back(rejection_key(static_cast<Verdict>(v)));
     }
+    return reads(
+        or_null(text("governing", std::string(tx_utf8(Text::cli_schema_governing)), governing)),
+        value_if(searched, [](const Source& s) {
+            const std::optional<Verdict> g = governing_rating(s.d);
+            return g ? Json(rejection_key(*g)) : Json(nullptr);
+        }));
+}
 
+// The solutions chosen (one, or every one with --choose all), each rated as
+// a check.
+Property chosen_property() {
+    return nests(
+        array("chosen", std::string(tx_utf8(Text::cli_schema_chosen)), chosen_properties()),
+        where([](const Source& s) { return searched(s) && (s.size->every || s.size->chosen > 0); }),
+        [](const Source& s, const auto& each) {
+            const Property* check = &check_shape();
+            if (!s.size->every) {
+                each({.d = s.d, .root = check, .rating = Rating::Rated, .item = s.size->chosen});
+                return;
+            }
+            int k = 0;
+            for (const Design& c : s.size->rated) {
+                each({.d = c, .root = check, .rating = Rating::Rated, .item = ++k});
+            }
+        });
+}
+
+Property make_size_shape() {
     Property root;
     root.meaning = std::string(tx_utf8(Text::cli_schema_size));
     root.properties = format_properties(Task::Size);
@@ -120,66 +197,11 @@ Property make_size_shape() {
     std::vector<Property> sizing{
         reads(number("a", "mm", std::string(tx_utf8(Text::cli_schema_a_solutions))),
               value_if(searched, [](const Source& s) { return Json(s.d.a); })),
-        nests(array("solutions", std::string(tx_utf8(Text::cli_schema_solutions)),
-                    solution_properties()),
-              where(searched),
-              [](const Source& s, const auto& each) {
-                  const Design& d = s.d;
-                  const int count = d.sol_count >= 1 && d.sol_count <= kSolutionTableSize
-                                        ? static_cast<int>(d.sol_count)
-                                        : 0;
-                  for (int k : s.size->order) {
-                      if (k >= 1 && k <= count) each({.d = d, .item = k});
-                  }
-              }),
-        nests(object("rejected", std::string(tx_utf8(Text::cli_schema_rejected)),
-                     {always(nests(object("total", std::string(tx_utf8(Text::cli_schema_total)),
-                                          count_properties()),
-                                   nullptr,
-                                   [](const Source& s, const auto& each) {
-                                       each({.d = s.d, .counts = &s.d.search.tally.total});
-                                   })),
-                      always(nests(array("by_a", std::string(tx_utf8(Text::cli_schema_by_a)), by_a),
-                                   nullptr,
-                                   [](const Source& s, const auto& each) {
-                                       const SearchTally& t = s.d.search.tally;
-                                       for (int16_t k = 0; k < t.searched; ++k) {
-                                           each({.d = s.d,
-                                                 .item = k,
-                                                 .counts = &t.by_a[static_cast<size_t>(k)].counts});
-                                       }
-                                   }))}),
-              where(searched)),
-        nests(or_null(object("nearest_miss", std::string(tx_utf8(Text::cli_schema_nearest_miss)),
-                             miss_properties())),
-              [](const Source& s) {
-                  if (!searched(s)) return Presence::Absent;
-                  return s.d.search.tally.nearest.found ? Presence::Present : Presence::Null;
-              }),
-        reads(
-            or_null(text("governing", std::string(tx_utf8(Text::cli_schema_governing)), governing)),
-            value_if(searched,
-                     [](const Source& s) {
-                         const std::optional<Verdict> g = governing_rating(s.d);
-                         return g ? Json(rejection_key(*g)) : Json(nullptr);
-                     })),
-        nests(
-            array("chosen", std::string(tx_utf8(Text::cli_schema_chosen)), chosen_properties()),
-            where([](const Source& s) {
-                return searched(s) && (s.size->every || s.size->chosen > 0);
-            }),
-            [](const Source& s, const auto& each) {
-                const Property* check = &check_shape();
-                if (!s.size->every) {
-                    each(
-                        {.d = s.d, .root = check, .rating = Rating::Rated, .item = s.size->chosen});
-                    return;
-                }
-                int k = 0;
-                for (const Design& c : s.size->rated) {
-                    each({.d = c, .root = check, .rating = Rating::Rated, .item = ++k});
-                }
-            }),
+        solutions_property(),
+        rejected_property(),
+        nearest_miss_property(),
+        governing_property(),
+        chosen_property(),
         reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_schema_chosen_ratio_dev))),
               value_if([](const Source& s) { return s.rating == Rating::Rated; },
                        [](const Source& s) { return Json(s.d.ratio_dev); })),
