@@ -51,6 +51,8 @@ class TerminalConsole : public Console {
     void changed() override;
 
   private:
+    // An Esc that no other input follows within this time is the Esc key.
+    static constexpr int kEscDelayMs = 50;
     using Clock = std::chrono::steady_clock;
 
     // Brings the terminal up to date with the cells (or with the notice when
