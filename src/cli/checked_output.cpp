@@ -71,6 +71,58 @@ std::string temporary_name(std::string_view name) {
     return buf;
 }
 
+namespace {
+
+// The mode of the file written at name in the folder dir: the mode of the
+// regular file it replaces, or the default for a new file; or the refusal
+// of what stands there.
+std::string mode_of(int dir, const std::string& name, mode_t& mode) {
+    struct stat old {};
+    if (fstatat(dir, name.c_str(), &old, 0) == 0) {
+        if (!S_ISREG(old.st_mode)) return not_regular(old.st_mode);
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    return {};
+}
+
+// The temporary file in the folder dir, open in file and locked: created,
+// or a left-over one taken over; or the refusal.  The lock keeps a second
+// writer of the same file away until the first has renamed it; the second
+// then finds the name gone or new, and opens again.
+std::string open_temporary(int dir, const std::string& temp, Descriptor& file) {
+    for (;;) {
+        // Non-blocking: a FIFO put there is refused, not waited on.
+        file.reset(::openat(dir, temp.c_str(),
+                            O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                            0600));
+        if (file.fd < 0) return std::strerror(errno);
+        struct stat held {};
+        if (fstat(file.fd, &held) != 0) return std::strerror(errno);
+        if (!S_ISREG(held.st_mode)) return fill(tx_utf8(Text::cli_temp_taken), {temp});
+        while (flock(file.fd, LOCK_EX) != 0) {
+            if (errno != EINTR) return std::strerror(errno);
+        }
+        // The file opened may meanwhile have become another writer's
+        // finished file: the name must still lead to it.
+        struct stat now {};
+        if (fstatat(dir, temp.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !same_file(now, held)) {
+            continue;
+        }
+        // Only a file of this user's own, of one name, is taken over.
+        if (fstat(file.fd, &held) != 0) return std::strerror(errno);
+        if (held.st_uid != geteuid() || held.st_nlink != 1) {
+            return fill(tx_utf8(Text::cli_temp_taken), {temp});
+        }
+        return {};
+    }
+}
+
+}  // namespace
+
 std::string write_file_replacing(const std::string& path, std::string_view text) {
     const FileTarget target = file_target(path);
     if (target.standard_output) return not_regular(S_IFIFO);  // the caller's to write
@@ -86,49 +138,11 @@ std::string write_file_replacing(const std::string& path, std::string_view text)
     const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0) return std::strerror(errno);
 
-    struct stat old {};
     mode_t mode = 0;
-    if (fstatat(dir.fd, name.c_str(), &old, 0) == 0) {
-        if (!S_ISREG(old.st_mode)) return not_regular(old.st_mode);
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    // The temporary file: created, or a left-over one taken over.  The lock
-    // keeps a second writer of the same file away until the first has
-    // renamed it; the second then finds the name gone or new, and opens
-    // again.
+    if (std::string refused = mode_of(dir.fd, name, mode); !refused.empty()) return refused;
     const std::string temp = temporary_name(name);
     Descriptor file;
-    for (;;) {
-        // Non-blocking: a FIFO put there is refused, not waited on.
-        file.reset(::openat(dir.fd, temp.c_str(),
-                            O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
-                            0600));
-        if (file.fd < 0) return std::strerror(errno);
-        struct stat held {};
-        if (fstat(file.fd, &held) != 0) return std::strerror(errno);
-        if (!S_ISREG(held.st_mode)) return fill(tx_utf8(Text::cli_temp_taken), {temp});
-        while (flock(file.fd, LOCK_EX) != 0) {
-            if (errno != EINTR) return std::strerror(errno);
-        }
-        // The file opened may meanwhile have become another writer's
-        // finished file: the name must still lead to it.
-        struct stat now {};
-        if (fstatat(dir.fd, temp.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !same_file(now, held)) {
-            continue;
-        }
-        // Only a file of this user's own, of one name, is taken over.
-        if (fstat(file.fd, &held) != 0) return std::strerror(errno);
-        if (held.st_uid != geteuid() || held.st_nlink != 1) {
-            return fill(tx_utf8(Text::cli_temp_taken), {temp});
-        }
-        break;
-    }
+    if (std::string refused = open_temporary(dir.fd, temp, file); !refused.empty()) return refused;
     int fault = ftruncate(file.fd, 0) == 0 && fchmod(file.fd, mode) == 0 ? 0 : errno;
     if (fault == 0) fault = write_all(file.fd, text.data(), text.size());
     if (fault == 0 && renameat(dir.fd, temp.c_str(), dir.fd, name.c_str()) != 0) fault = errno;

@@ -247,6 +247,61 @@ std::optional<InteractiveStart> interactive_start(const std::vector<std::string>
 
 namespace {
 
+// The command of the line, once CLI11 has parsed it; none where no
+// command was given.
+std::pair<const Command*, CLI::App*> given_command(const Declared& subs) {
+    for (const auto& [c, sub] : subs) {
+        if (sub->parsed()) return {c, sub};
+    }
+    return {nullptr, nullptr};
+}
+
+// The options before "--" parsed by CLI11: the status where that answered
+// the line already (the help, the version) or refused it.
+std::optional<int> parse_options(CLI::App& app, const Declared& subs,
+                                 const std::vector<std::string>& options, const Streams& io) {
+    try {
+        std::vector<std::string> reversed(options.rbegin(), options.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        // The help of the command given, if any, else the program's.
+        const auto [c, sub] = given_command(subs);
+        io.out << (c != nullptr ? command_help_text(app, *c, *sub) : app.help());
+        return kPass;
+    } catch (const CLI::CallForVersion&) {
+        io.out << version_text();
+        return kPass;
+    } catch (const CLI::ArgumentMismatch& e) {
+        return refuse(io, mismatch(given_command(subs).second, e));
+    } catch (const CLI::ParseError&) {
+        const CLI::App* sub = given_command(subs).second;
+        return refuse(io, {Code::BadCommandLine, std::string(tx_utf8(Text::cli_bad_command_line)),
+                           sub != nullptr ? sub->get_name().c_str() : ""});
+    }
+    if (auto l = leftover(app)) return refuse(io, *l);
+    return std::nullopt;
+}
+
+// The command given, with the words after "--", and its formats.
+int run_given(const Declared& subs, Options& o, const std::vector<std::string>& operands,
+              const Streams& io) {
+    const auto [command, sub] = given_command(subs);
+    if (command == nullptr || (command->operands == nullptr && !operands.empty())) {
+        if (!operands.empty()) {
+            return refuse(io,
+                          {Code::NoCommand,
+                           fill(tx_utf8(Text::cli_command_before_end), {operands.front()}), ""});
+        }
+        return refuse(io, {Code::NoCommand, std::string(tx_utf8(Text::cli_no_command)), ""});
+    }
+    if (command->operands != nullptr) {
+        Subcommand given_to(*sub);
+        if (auto refusal = command->operands(given_to, o, operands)) return refuse(io, *refusal);
+    }
+    if (auto refusal = pick_formats(*sub, o)) return refuse(io, *refusal);
+    return command->run(o, io);
+}
+
 int parse_and_run(std::vector<std::string> args, const Streams& io) {
     // The language first, wherever --lang stands: every text below is in it.
     Lang lang = language();
@@ -280,46 +335,8 @@ int parse_and_run(std::vector<std::string> args, const Streams& io) {
     const std::vector<std::string> options(args.begin(), end_of_options);
     const std::vector<std::string> operands(
         end_of_options == args.end() ? args.end() : end_of_options + 1, args.end());
-    const auto given = [&]() -> std::pair<const Command*, CLI::App*> {
-        for (const auto& [c, sub] : subs) {
-            if (sub->parsed()) return {c, sub};
-        }
-        return {nullptr, nullptr};
-    };
-    try {
-        std::vector<std::string> reversed(options.rbegin(), options.rend());
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        // The help of the command given, if any, else the program's.
-        const auto [c, sub] = given();
-        io.out << (c != nullptr ? command_help_text(app, *c, *sub) : app.help());
-        return kPass;
-    } catch (const CLI::CallForVersion&) {
-        io.out << version_text();
-        return kPass;
-    } catch (const CLI::ArgumentMismatch& e) {
-        return refuse(io, mismatch(given().second, e));
-    } catch (const CLI::ParseError&) {
-        const CLI::App* sub = given().second;
-        return refuse(io, {Code::BadCommandLine, std::string(tx_utf8(Text::cli_bad_command_line)),
-                           sub != nullptr ? sub->get_name().c_str() : ""});
-    }
-    if (auto l = leftover(app)) return refuse(io, *l);
-    const auto [command, sub] = given();
-    if (command == nullptr || (command->operands == nullptr && !operands.empty())) {
-        if (!operands.empty()) {
-            return refuse(io,
-                          {Code::NoCommand,
-                           fill(tx_utf8(Text::cli_command_before_end), {operands.front()}), ""});
-        }
-        return refuse(io, {Code::NoCommand, std::string(tx_utf8(Text::cli_no_command)), ""});
-    }
-    if (command->operands != nullptr) {
-        Subcommand given_to(*sub);
-        if (auto refusal = command->operands(given_to, o, operands)) return refuse(io, *refusal);
-    }
-    if (auto refusal = pick_formats(*sub, o)) return refuse(io, *refusal);
-    return command->run(o, io);
+    if (const std::optional<int> status = parse_options(app, subs, options, io)) return *status;
+    return run_given(subs, o, operands, io);
 }
 
 }  // namespace

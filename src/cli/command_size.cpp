@@ -202,6 +202,68 @@ std::optional<Fault> asked_of(const Options& o, Asked& a) {
     return std::nullopt;
 }
 
+// The requirements and the sort key asked for, set on the record; the sort
+// key is checked before the search, with an empty table.
+std::optional<Fault> take_asked(Design& d, const Asked& asked, std::vector<int>& order) {
+    for (const std::string& r : asked.require) {
+        if (auto fault = add_requirement(d.require, r)) return fault;
+    }
+    for (const std::string& m : asked.minimum) {
+        if (auto fault = add_minimum(d.require, m)) return fault;
+    }
+    if (!asked.sort.empty()) {
+        if (auto fault = sort_order(d, asked.sort, order)) return fault;
+    }
+    return std::nullopt;
+}
+
+// The solution --choose asks for (0 for all), or a refusal: a file format
+// draws one drive, the solution chosen.
+std::optional<Refusal> read_choice(const Options& o, std::optional<long>& chosen) {
+    if (!o.documents.empty() && (!o.chose || o.choose == "all")) {
+        const Document& doc = o.documents.front();
+        return Refusal{Code::DocumentNeedsChoice,
+                       fill(tx_utf8(Text::cli_size_svg_needs_choice),
+                            {std::string(doc.writer->option) + " " + doc.file,
+                             std::string(tx_utf8(*doc.writer->for_document))}),
+                       kName};
+    }
+    if (!o.chose) return std::nullopt;
+    chosen = parse_choice(o.choose);
+    if (!chosen || (*chosen < 1 && o.choose != "all")) {
+        return Refusal{Code::BadChoice, fill(tx_utf8(Text::cli_size_bad_choice), {o.choose}),
+                       kName};
+    }
+    return std::nullopt;
+}
+
+// Solution k of the table loaded into c and rated, as choosing it straight
+// after the search would rate it.
+std::optional<Fault> rate_solution(Design& c, int k) {
+    c.sol_chosen = static_cast<float>(k);
+    load_solution(c, static_cast<int16_t>(k));
+    calc_geometry(c);
+    if (auto span = span_refusal(c)) return span;
+    rate_drive(c);
+    return std::nullopt;
+}
+
+// After the search: the solution chosen rated and its documents written.
+Outcome rate_chosen(SizeOutcome& out, long chosen, const Options& o, const Streams& io) {
+    if (chosen > out.solutions) {
+        return Refusal{
+            Code::NoSuchSolution,
+            fill(tx_utf8(Text::cli_size_too_few), {o.choose, std::to_string(out.solutions)}),
+            kName};
+    }
+    // The chosen solution, rated afresh as the solution list rates it.
+    out.chosen = static_cast<int>(chosen);
+    const int k = out.order[static_cast<size_t>(chosen - 1)];
+    if (auto fault = rate_solution(out.design, k)) return refusal(std::move(*fault), kName);
+    if (auto refusal = write_documents(o, out, io)) return *refusal;
+    return out;
+}
+
 Outcome size(const Options& given, const Streams& io) {
     SizeOutcome out;
     out.why = given.why;
@@ -211,37 +273,12 @@ Outcome size(const Options& given, const Streams& io) {
     Options o = given;
     o.assignments = asked.inputs;
     if (auto fault = set_inputs(d, Task::Size, o, io)) return refusal(std::move(*fault), kName);
-    for (const std::string& r : asked.require) {
-        if (auto fault = add_requirement(d.require, r)) return refusal(std::move(*fault), kName);
-    }
-    for (const std::string& m : asked.minimum) {
-        if (auto fault = add_minimum(d.require, m)) return refusal(std::move(*fault), kName);
-    }
-    // The sort key is checked before the search, with an empty table.
-    if (!asked.sort.empty()) {
-        if (auto fault = sort_order(d, asked.sort, out.order))
-            return refusal(std::move(*fault), kName);
-    }
+    if (auto fault = take_asked(d, asked, out.order)) return refusal(std::move(*fault), kName);
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
     std::optional<long> chosen;
-    // A file format draws one drive: the solution chosen.
-    if (!o.documents.empty() && (!o.chose || o.choose == "all")) {
-        const Document& doc = o.documents.front();
-        return Refusal{Code::DocumentNeedsChoice,
-                       fill(tx_utf8(Text::cli_size_svg_needs_choice),
-                            {std::string(doc.writer->option) + " " + doc.file,
-                             std::string(tx_utf8(*doc.writer->for_document))}),
-                       kName};
-    }
-    if (o.chose) {
-        chosen = parse_choice(o.choose);
-        if (!chosen || (*chosen < 1 && o.choose != "all")) {
-            return Refusal{Code::BadChoice, fill(tx_utf8(Text::cli_size_bad_choice), {o.choose}),
-                           kName};
-        }
-        out.every = *chosen == 0;
-        out.one = !out.every;
-    }
+    if (auto refusal = read_choice(o, chosen)) return *refusal;
+    out.every = chosen && *chosen == 0;
+    out.one = chosen && !out.every;
     // Operating data or materials no rating is defined for make every
     // candidate fail: refused as the check refuses them.
     const InputFault fault = find_input_fault(d);
@@ -259,14 +296,9 @@ Outcome size(const Options& given, const Streams& io) {
         for (int k = 1; k <= out.solutions; ++k) out.order.push_back(k);
     }
     if (out.every) {
-        // Each as choosing it straight after the search would rate it.
         for (int k : out.order) {
-            Design& c = out.rated.emplace_back(d);
-            c.sol_chosen = static_cast<float>(k);
-            load_solution(c, static_cast<int16_t>(k));
-            calc_geometry(c);
-            if (auto span = span_refusal(c)) return refusal(std::move(*span), kName);
-            rate_drive(c);
+            if (auto span = rate_solution(out.rated.emplace_back(d), k))
+                return refusal(std::move(*span), kName);
         }
         return out;
     }
@@ -279,22 +311,7 @@ Outcome size(const Options& given, const Streams& io) {
         }
     }
     if (out.solutions == 0 || !chosen) return out;
-    if (*chosen > out.solutions) {
-        return Refusal{
-            Code::NoSuchSolution,
-            fill(tx_utf8(Text::cli_size_too_few), {o.choose, std::to_string(out.solutions)}),
-            kName};
-    }
-    // The chosen solution, rated afresh as the solution list rates it.
-    out.chosen = *chosen;
-    const int k = out.order[static_cast<size_t>(*chosen - 1)];
-    d.sol_chosen = static_cast<float>(k);
-    load_solution(d, static_cast<int16_t>(k));
-    calc_geometry(d);
-    if (auto span = span_refusal(d)) return refusal(std::move(*span), kName);
-    rate_drive(d);
-    if (auto refusal = write_documents(o, out, io)) return *refusal;
-    return out;
+    return rate_chosen(out, *chosen, o, io);
 }
 
 void declare(Subcommand& sub, Options& o) {

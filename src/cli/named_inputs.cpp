@@ -249,10 +249,12 @@ std::string units_taken() {
     return out;
 }
 
-std::optional<Fault> apply_inputs(Design& d, Task task, const std::vector<std::string>& assignments,
-                                  bool unchecked, std::vector<std::string>* notes) {
-    const std::span<const InputField> specs = inputs_of(task, true);
-    std::map<const InputField*, std::string> given;
+namespace {
+
+// The NAME=VALUE words by input, each input named once.
+std::optional<Fault> inputs_given(std::span<const InputField> specs,
+                                  const std::vector<std::string>& assignments,
+                                  std::map<const InputField*, std::string>& given) {
     for (const std::string& a : assignments) {
         const size_t eq = a.find('=');
         if (eq == std::string::npos) {
@@ -269,7 +271,41 @@ std::optional<Fault> apply_inputs(Design& d, Task task, const std::vector<std::s
         }
         given[input] = a.substr(eq + 1);
     }
+    return std::nullopt;
+}
 
+// The value of an input given as text, read (in its unit, or converted
+// from another) as its form field reads a typed value; what was read
+// differently from how it was written goes to notes.
+std::optional<Fault> read_given(const InputField& input, const std::string& text, bool unchecked,
+                                float& value, std::vector<std::string>* notes) {
+    std::optional<Converted> converted;
+    if (auto fault = convert_unit(input, text, converted)) return fault;
+    const std::string& typed = converted ? converted->typed : text;
+    if (auto fault = read_value(input, typed, unchecked, value)) {
+        if (converted) {
+            fault->message = input.name + std::string("=") + text + " (" + typed + " " +
+                             input.unit +
+                             "): " + fault->message.substr(fault->message.find(": ") + 2);
+        }
+        return fault;
+    }
+    if (notes != nullptr && converted) {
+        notes->push_back(input.name + std::string("=") + text + ": " + plain_number(value) + " " +
+                         input.unit);
+    } else if (notes != nullptr) {
+        if (auto note = read_differently(input, text, value)) notes->push_back(*note);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Fault> apply_inputs(Design& d, Task task, const std::vector<std::string>& assignments,
+                                  bool unchecked, std::vector<std::string>* notes) {
+    const std::span<const InputField> specs = inputs_of(task, true);
+    std::map<const InputField*, std::string> given;
+    if (auto fault = inputs_given(specs, assignments, given)) return fault;
     for (const InputField& input : specs) {
         const auto it = given.find(&input);
         // An optional input not given stays absent.
@@ -277,23 +313,7 @@ std::optional<Fault> apply_inputs(Design& d, Task task, const std::vector<std::s
         if (input.optional()) d.*input.given = true;
         float value = input.value(d);
         if (it != given.end()) {
-            std::optional<Converted> converted;
-            if (auto fault = convert_unit(input, it->second, converted)) return fault;
-            const std::string& typed = converted ? converted->typed : it->second;
-            if (auto fault = read_value(input, typed, unchecked, value)) {
-                if (converted) {
-                    fault->message = input.name + std::string("=") + it->second + " (" + typed +
-                                     " " + input.unit +
-                                     "): " + fault->message.substr(fault->message.find(": ") + 2);
-                }
-                return fault;
-            }
-            if (notes != nullptr && converted) {
-                notes->push_back(input.name + std::string("=") + it->second + ": " +
-                                 plain_number(value) + " " + input.unit);
-            } else if (notes != nullptr) {
-                if (auto note = read_differently(input, it->second, value)) notes->push_back(*note);
-            }
+            if (auto fault = read_given(input, it->second, unchecked, value, notes)) return fault;
         }
         const Range r = input.range(d);
         // A start value that the values entered before it put out of range

@@ -73,6 +73,37 @@ State state_of_fault(CheckStop stop) {
 
 namespace {
 
+// The ratio test: passed straight on to the summary, or a message in the
+// work area whose key bar decides.
+State ratio_test(Design& d, Session& session, Console& con) {
+    using enum Stage;
+    const CheckStop stop = check_stop(d);
+    if (stop == CheckStop::None) return CheckSummary;
+    const Nav nav = bar(session, con, show_check_stop(d, con, stop));
+    if (stop == CheckStop::Ratio) return dispatch(nav, {Start, GearData, GearData, CheckSummary});
+    const State form = state_of_fault(stop);
+    return dispatch(nav, {Start, form, form, form});
+}
+
+// The check summary, after every rating is computed; a drive whose heat
+// balance gave nothing to rate goes back to the operating data.
+State check_summary(Design& d, Session& session, Console& con) {
+    using enum Stage;
+    rate_drive(d);
+    const Nav nav = bar(session, con, show_check_summary(d, con));
+    if (!d.thermal_valid)
+        return dispatch(nav, {Start, OperatingData, OperatingData, OperatingData});
+    return dispatch(nav, {Start, OperatingData, Result, Result});
+}
+
+// The sizing limits form: Space there shows it again; Home starts again.
+State sizing_limits(Design& d, Session& session, Console& con) {
+    using enum Stage;
+    const std::optional<Page> page = sizing_limits_form(d, con);
+    if (!page) return GearDataOrSolutionList;
+    return dispatch(bar(session, con, *page), {Start, Sizing, Search, Search});
+}
+
 // Runs one state and returns the next.
 State step(State s, Design& d, Session& session, Console& con) {
     using enum Stage;
@@ -100,25 +131,11 @@ State step(State s, Design& d, Session& session, Console& con) {
             return dispatch(bar(session, con, page), {Start, GearData, RatioTest, RatioTest});
         }
 
-        case RatioTest: {
-            const CheckStop stop = check_stop(d);
-            if (stop == CheckStop::None) return CheckSummary;
-            // A message stands in the work area: its key bar decides.
-            const Nav nav = bar(session, con, show_check_stop(d, con, stop));
-            if (stop == CheckStop::Ratio)
-                return dispatch(nav, {Start, GearData, GearData, CheckSummary});
-            const State form = state_of_fault(stop);
-            return dispatch(nav, {Start, form, form, form});
-        }
+        case RatioTest:
+            return ratio_test(d, session, con);
 
-        case CheckSummary: {
-            // Every rating is computed before the summary shows its factors.
-            rate_drive(d);
-            const Nav nav = bar(session, con, show_check_summary(d, con));
-            if (!d.thermal_valid)
-                return dispatch(nav, {Start, OperatingData, OperatingData, OperatingData});
-            return dispatch(nav, {Start, OperatingData, Result, Result});
-        }
+        case CheckSummary:
+            return check_summary(d, session, con);
 
         case Result:
             return result_screen(s.screen, d, session, con);
@@ -126,12 +143,8 @@ State step(State s, Design& d, Session& session, Console& con) {
         case GearDataOrSolutionList:
             return d.task == 1 ? TaskBranch : SolutionList;
 
-        case Sizing: {
-            // Space at the limits form shows it again; Home starts again.
-            const std::optional<Page> page = sizing_limits_form(d, con);
-            if (!page) return GearDataOrSolutionList;
-            return dispatch(bar(session, con, *page), {Start, Sizing, Search, Search});
-        }
+        case Sizing:
+            return sizing_limits(d, session, con);
 
         case Search: {
             SearchProgress progress(con);

@@ -65,6 +65,46 @@ size_t width(const std::vector<Token>& tokens) {
     return w;
 }
 
+// Blanks between two words keep one byte however narrow the line gets.
+void keep_word_gaps(std::vector<Token>& tokens) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != Token::Blanks) continue;
+        const bool between_words =
+            i > 0 && i + 1 < tokens.size() &&
+            word_byte(static_cast<unsigned char>(tokens[i - 1].bytes.back())) &&
+            word_byte(static_cast<unsigned char>(tokens[i + 1].bytes.front()));
+        tokens[i].fewest = between_words ? 1 : 0;
+    }
+}
+
+// The tokens narrowed to limit bytes where they can be: the blanks first,
+// from the right end of the line, so that what stands left of a wide value
+// keeps its columns as long as possible; then fewer digits for the widest
+// value in exponent form.
+void narrow(std::vector<Token>& tokens, size_t limit) {
+    size_t w = width(tokens);
+    for (size_t i = tokens.size(); i-- > 0 && w > limit;) {
+        Token& t = tokens[i];
+        if (t.kind != Token::Blanks) continue;
+        const size_t spare = t.bytes.size() - static_cast<size_t>(t.fewest);
+        const size_t cut = std::min(spare, w - limit);
+        t.bytes.resize(t.bytes.size() - cut);
+        w -= cut;
+    }
+    while (w > limit) {
+        Token* widest = nullptr;
+        for (Token& t : tokens) {
+            if (shortenable(t) && (widest == nullptr || t.bytes.size() >= widest->bytes.size())) {
+                widest = &t;
+            }
+        }
+        if (widest == nullptr) break;
+        --widest->digits;
+        widest->bytes = overflow_form(widest->value, widest->digits);
+        w = width(tokens);
+    }
+}
+
 }  // namespace
 
 WorkLine& WorkLine::text(std::string_view bytes) {
@@ -110,39 +150,9 @@ std::string WorkLine::fit(int first_col) const {
         }
     }
     const size_t limit = first_col < 80 ? static_cast<size_t>(80 - first_col) : 0;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind != Token::Blanks) continue;
-        const bool between_words =
-            i > 0 && i + 1 < tokens.size() &&
-            word_byte(static_cast<unsigned char>(tokens[i - 1].bytes.back())) &&
-            word_byte(static_cast<unsigned char>(tokens[i + 1].bytes.front()));
-        tokens[i].fewest = between_words ? 1 : 0;
-    }
+    keep_word_gaps(tokens);
 
-    size_t w = width(tokens);
-    // Narrow the blanks from the right end of the line, so that what stands
-    // left of a wide value keeps its columns as long as possible.
-    for (size_t i = tokens.size(); i-- > 0 && w > limit;) {
-        Token& t = tokens[i];
-        if (t.kind != Token::Blanks) continue;
-        const size_t spare = t.bytes.size() - static_cast<size_t>(t.fewest);
-        const size_t cut = std::min(spare, w - limit);
-        t.bytes.resize(t.bytes.size() - cut);
-        w -= cut;
-    }
-    // Then fewer digits for the widest value in exponent form.
-    while (w > limit) {
-        Token* widest = nullptr;
-        for (Token& t : tokens) {
-            if (shortenable(t) && (widest == nullptr || t.bytes.size() >= widest->bytes.size())) {
-                widest = &t;
-            }
-        }
-        if (widest == nullptr) break;
-        --widest->digits;
-        widest->bytes = overflow_form(widest->value, widest->digits);
-        w = width(tokens);
-    }
+    narrow(tokens, limit);
 
     std::string out;
     for (const Token& t : tokens) out += t.bytes;
