@@ -47,14 +47,16 @@ struct SafetyFactor {
     const char* symbol;     // the symbol screens print: "St"
     float limit;            // it passes at this value or more
     void (*rate)(Design&);  // the rating that sets it
+    // Its column of the sizing's solution table, which the search fills.
+    SolutionColumn Design::*solutions;
 };
 
 // In the order the search rates and judges them.
 inline constexpr SafetyFactor kSafetyFactors[] = {
-    {Verdict::S_T, &Design::S_T, "S_T", "St", 1.0f, rate_thermal},
-    {Verdict::S_f, &Design::S_f, "S_f", "Sf", 1.0f, rate_surface},
-    {Verdict::S_b, &Design::S_b, "S_b", "Sb", 1.0f, rate_root},
-    {Verdict::S_d, &Design::S_d, "S_d", "S", 1.0f, rate_deflection},
+    {Verdict::S_T, &Design::S_T, "S_T", "St", 1.0f, rate_thermal, &Design::sol_S_T},
+    {Verdict::S_f, &Design::S_f, "S_f", "Sf", 1.0f, rate_surface, &Design::sol_S_f},
+    {Verdict::S_b, &Design::S_b, "S_b", "Sb", 1.0f, rate_root, &Design::sol_S_b},
+    {Verdict::S_d, &Design::S_d, "S_d", "S", 1.0f, rate_deflection, &Design::sol_S_d},
 };
 
 static_assert(std::size(kSafetyFactors) == kSafetyFactorCount,

@@ -36,10 +36,7 @@ void store_solution(Design& d, const SelfLocking& locks) {
     d.sol_z2[k] = d.z2;
     d.sol_m[k] = d.m;
     d.sol_q[k] = d.q;
-    d.sol_S_T[k] = d.S_T;
-    d.sol_S_b[k] = d.S_b;
-    d.sol_S_f[k] = d.S_f;
-    d.sol_S_d[k] = d.S_d;
+    for (const SafetyFactor& f : kSafetyFactors) (d.*f.solutions)[k] = d.*f.member;
     d.sol_lock_static[k] = locks.locks_static;
     d.sol_lock_dynamic[k] = locks.locks_dynamic;
     d.sol_eta[k] = d.eta;

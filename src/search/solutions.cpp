@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "rating/rating.h"
+#include "rating/safety_factors.h"
 
 namespace teklor {
 
@@ -26,6 +27,20 @@ float ratio_dev(const Design& d, int k) {
     return ratio_deviation(d.sol_z1[i], d.sol_z2[i], d.i_nom);
 }
 
+// The k-th safety factor's column, read from its column of the record;
+// the better first in a sort.
+template <std::size_t K>
+float factor(const Design& d, int k) {
+    return (d.*kSafetyFactors[K].solutions)[static_cast<std::size_t>(k)];
+}
+
+template <std::size_t K>
+constexpr SolutionField factor_field() {
+    return {kSafetyFactors[K].key, "-", FieldKind::Real, true, factor<K>};
+}
+
+// The columns in the order the lists write them (the order of the JSON and
+// CSV outputs): the ratio deviation stands before the last factor.
 constexpr SolutionField kSolutionFields[] = {
     {"z1", "-", FieldKind::Whole, false, column<&Design::sol_z1>},
     {"z2", "-", FieldKind::Whole, false, column<&Design::sol_z2>},
@@ -33,14 +48,27 @@ constexpr SolutionField kSolutionFields[] = {
     {"m", "mm", FieldKind::Real, false, column<&Design::sol_m>},
     {"x", "-", FieldKind::Real, false, column<&Design::sol_x>},
     {"eta", "-", FieldKind::Real, true, column<&Design::sol_eta>},
-    {"S_T", "-", FieldKind::Real, true, column<&Design::sol_S_T>},
-    {"S_f", "-", FieldKind::Real, true, column<&Design::sol_S_f>},
-    {"S_b", "-", FieldKind::Real, true, column<&Design::sol_S_b>},
+    factor_field<0>(),
+    factor_field<1>(),
+    factor_field<2>(),
     {"ratio_dev", "-", FieldKind::Real, false, ratio_dev},
-    {"S_d", "-", FieldKind::Real, true, column<&Design::sol_S_d>},
+    factor_field<3>(),
     {"self_locking_static", "-", FieldKind::Flag, false, flag<&Design::sol_lock_static>},
     {"self_locking_dynamic", "-", FieldKind::Flag, false, flag<&Design::sol_lock_dynamic>},
 };
+
+// Every safety factor of the catalogue is a column of the table.
+constexpr bool every_factor_listed() {
+    for (const SafetyFactor& f : kSafetyFactors) {
+        bool listed = false;
+        for (const SolutionField& c : kSolutionFields) {
+            listed = listed || c.name == f.key;
+        }
+        if (!listed) return false;
+    }
+    return true;
+}
+static_assert(every_factor_listed(), "a column of the solution table for every safety factor");
 
 }  // namespace
 
