@@ -1,6 +1,5 @@
 // The text writer: the screens' rows as P copies them to the report file,
 // and the lines of the solution list and of its empty page.
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,81 +129,12 @@ Rows solution_list_rows(const Design& d, const std::vector<int>& order) {
     return rows;
 }
 
-// Text padded with blanks to the width of a screen's row.
-std::string row_of(std::string s) {
-    size_t chars = 0;
-    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
-    if (chars < 78) s.append(78 - chars, ' ');
-    return s;
-}
-
-std::string figure_row(const char* label, double value) {
-    char figure[32];
-    std::snprintf(figure, sizeof figure, "%7.3f", value);
-    return row_of(std::string(" ") + label + "=" + figure);
-}
-
-// Whether the wheel can drive the worm: after the energetics rows, in their
-// layout.
-Rows self_locking_rows(const Design& d) {
-    const auto yes_no = [](bool v) { return tx_utf8(v ? Text::cli_yes : Text::cli_no); };
-    return {
-        row_of(""),
-        row_of(" " + std::string(tx_utf8(Text::cli_self_locking_heading))),
-        row_of(""),
-        figure_row(tx_utf8(Text::cli_self_locking_rho_0).data(),
-                   d.rho_0 / rating_arith::kRadPerDegree),
-        figure_row(tx_utf8(Text::cli_self_locking_rho_z).data(),
-                   d.rho_z / rating_arith::kRadPerDegree),
-        figure_row(tx_utf8(Text::cli_self_locking_eta_back).data(), 100.0 * d.eta_z_back),
-        row_of(""),
-        row_of(" " + fill(tx_utf8(Text::cli_self_locking_static), {yes_no(d.self_locking_static)})),
-        row_of(" " +
-               fill(tx_utf8(Text::cli_self_locking_dynamic), {yes_no(d.self_locking_dynamic)})),
-    };
-}
-
-std::string load_row(Text label, double value, const char* format = "%7.1f") {
-    char figure[32];
-    std::snprintf(figure, sizeof figure, format, value);
-    return row_of(" " + std::string(tx_utf8(label)) + "= " + figure);
-}
-
-// The bearing loads of each shaft whose span is given, and the worm's
-// deflection there: after the loads rows, in their layout.
-Rows bearing_rows(const Design& d) {
-    Rows rows;
-    if (!d.l1_given && !d.l2_given) return rows;
-    rows = {row_of(""), row_of(""), row_of(std::string(tx_utf8(Text::cli_bearings_heading))),
-            row_of("")};
-    const auto shaft = [&](Text head, float span, float axial, float a, float b) {
-        rows.push_back(row_of(""));
-        rows.push_back(load_row(head, span));
-        rows.push_back(load_row(Text::cli_bearings_a, a));
-        rows.push_back(load_row(Text::cli_bearings_b, b));
-        rows.push_back(load_row(Text::cli_bearings_axial, axial));
-    };
-    if (d.l1_given) {
-        shaft(Text::cli_bearings_worm, d.l1, d.F_ax1, d.F_A1, d.F_B1);
-        rows.push_back(load_row(Text::cli_bearings_deflection, d.f_d_l1, "%7.4f"));
-        rows.push_back(load_row(Text::cli_bearings_safety, d.S_d_l1, "%7.2f"));
-    }
-    if (d.l2_given) {
-        shaft(Text::cli_bearings_wheel, d.l2, d.F_ax2, d.F_A2, d.F_B2);
-    }
-    return rows;
-}
-
-// The result screens, the self-locking block after the energetics rows and
-// the bearing loads after the loads rows.
-std::vector<Rows> result_pages_with_self_locking(const Design& d) {
+// The result screens, each with the rows the text adds to it.
+std::vector<Rows> result_pages_with_text_rows(const Design& d) {
     std::vector<Rows> pages = result_pages(d);
     for (size_t k = 0; k < pages.size(); ++k) {
-        if (kResultScreens[k].show == show_loads) {
-            for (std::string& r : bearing_rows(d)) pages[k].push_back(std::move(r));
-        }
-        if (kResultScreens[k].show != show_energetics) continue;
-        for (std::string& r : self_locking_rows(d)) pages[k].push_back(std::move(r));
+        if (kResultScreens[k].text_rows == nullptr) continue;
+        for (std::string& r : kResultScreens[k].text_rows(d)) pages[k].push_back(std::move(r));
     }
     return pages;
 }
@@ -233,7 +163,7 @@ void write_check_text(std::ostream& out, const CheckOutcome& o) {
             return;
         case Rated::All: {
             std::vector<Rows> pages{check_summary_rows(d)};
-            for (Rows& p : result_pages_with_self_locking(d)) pages.push_back(std::move(p));
+            for (Rows& p : result_pages_with_text_rows(d)) pages.push_back(std::move(p));
             print_pages(out, pages);
             print_efficiency(out, d);
             return;
@@ -251,14 +181,14 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
         for (size_t k = 0; k < o.rated.size(); ++k) {
             if (k > 0) out << '\n';
             put_line(out, fill(tx_utf8(Text::cli_solution_heading), {std::to_string(k + 1)}));
-            print_pages(out, result_pages_with_self_locking(o.rated[k]));
+            print_pages(out, result_pages_with_text_rows(o.rated[k]));
             print_efficiency(out, o.rated[k]);
         }
     } else if (o.chosen == 0) {
         print_rows(out, solution_list_rows(d, o.order));
         print_governing(out, d);
     } else {
-        print_pages(out, result_pages_with_self_locking(d));
+        print_pages(out, result_pages_with_text_rows(d));
     }
     if (o.why) print_why(out, d.search.tally, d.require);
     if (o.stop == CheckStop::None && !o.every) print_efficiency(out, d);

@@ -6,6 +6,9 @@
 // shows the key bar that follows.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 #include "frame/frame.h"
 #include "model/design.h"
@@ -34,6 +37,13 @@ Page show_load_capacity(const Design& d, Console& con);
 // Mesh forces on worm and wheel and the shaft torques.  Last row 19.
 Page show_loads(const Design& d, Console& con);
 
+// The rows the text output adds after a result screen's own, of what the
+// program computes and no screen shows (text_rows.cpp): whether the wheel
+// can drive the worm, after the energetics; the bearing loads of each shaft
+// whose span is given, and the worm's deflection there, after the loads.
+std::vector<std::string> self_locking_rows(const Design& d);
+std::vector<std::string> bearing_rows(const Design& d);
+
 // A result screen as the flow and the command line show it.
 struct ResultScreen {
     Page (*show)(const Design& d, Console& con);
@@ -42,14 +52,19 @@ struct ResultScreen {
     bool key_bar_decides;
     // The screen ends a report: a page break follows its rows in the file.
     bool ends_report;
+    // The rows the text output adds after the screen's own; null for none.
+    std::vector<std::string> (*text_rows)(const Design& d) = nullptr;
 };
 
 // The result screens in the order they are shown; a new one is its file and
 // its line here.
 inline constexpr ResultScreen kResultScreens[] = {
-    {show_geometry_summary, false, false}, {show_geometry_dimensions, true, false},
-    {show_energetics, true, false},        {show_lubrication, true, false},
-    {show_load_capacity, true, false},     {show_loads, true, true},
+    {show_geometry_summary, false, false},
+    {show_geometry_dimensions, true, false},
+    {show_energetics, true, false, self_locking_rows},
+    {show_lubrication, true, false},
+    {show_load_capacity, true, false},
+    {show_loads, true, true, bearing_rows},
 };
 
 // Shows a result screen; the page it leaves ends a report when its entry
