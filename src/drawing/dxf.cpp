@@ -216,12 +216,9 @@ void layer(Dxf& f, const char* name, int colour, const char* type) {
     f.pair(6, type);
 }
 
-}  // namespace
-
-std::string sheet_dxf(const Sheet& sheet) {
-    Dxf f(sheet);
-    const double k = sheet.scale.factor();
-    // The extent at full size: the sheet's.
+// The header: the release, the units, the line-type and dimension scales
+// of a sheet drawn at k, and the extent at full size (the sheet's).
+void header_section(Dxf& f, const Sheet& sheet, double k) {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const Element& e : sheet.elements) {
         std::vector<Pt> pts =
@@ -252,7 +249,10 @@ std::string sheet_dxf(const Sheet& sheet) {
     f.pair(9, "$EXTMAX");
     f.point(10, {x1, y0});
     f.pair(0, "ENDSEC");
+}
 
+// The tables: the line types, the layers and the text style.
+void tables_section(Dxf& f) {
     f.pair(0, "SECTION");
     f.pair(2, "TABLES");
     table_head(f, "LTYPE", 3);
@@ -282,9 +282,11 @@ std::string sheet_dxf(const Sheet& sheet) {
     f.pair(4, "");
     f.pair(0, "ENDTAB");
     f.pair(0, "ENDSEC");
+}
 
-    // Each dimension's lines, arrowheads and figure as the block its
-    // DIMENSION entity shows.
+// Each dimension's lines, arrowheads and figure as the block its DIMENSION
+// entity shows.
+void blocks_section(Dxf& f, const Sheet& sheet) {
     f.pair(0, "SECTION");
     f.pair(2, "BLOCKS");
     for (size_t i = 0; i < sheet.dimensions.size(); ++i) {
@@ -303,7 +305,11 @@ std::string sheet_dxf(const Sheet& sheet) {
         f.pair(8, "0");
     }
     f.pair(0, "ENDSEC");
+}
 
+// The entities: every element outside a dimension, then a DIMENSION entity
+// for each dimension.
+void entities_section(Dxf& f, const Sheet& sheet) {
     f.pair(0, "SECTION");
     f.pair(2, "ENTITIES");
     for (const Element& e : sheet.elements)
@@ -336,6 +342,16 @@ std::string sheet_dxf(const Sheet& sheet) {
         }
     }
     f.pair(0, "ENDSEC");
+}
+
+}  // namespace
+
+std::string sheet_dxf(const Sheet& sheet) {
+    Dxf f(sheet);
+    header_section(f, sheet, sheet.scale.factor());
+    tables_section(f);
+    blocks_section(f, sheet);
+    entities_section(f, sheet);
     f.pair(0, "EOF");
     return f.out;
 }
