@@ -1,7 +1,6 @@
 // The sheet's blocks: the gear data table, the projection symbol and the
 // title block.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,15 +98,6 @@ std::string degrees(float radians) {
     return num(static_cast<double>(radians) / rating_arith::kRadPerDegree);
 }
 
-// The profile angle in the normal section: the reference profile's for the
-// flank forms generated in the normal section (ZN, ZI), the axial angle's
-// projection for ZA, whose flanks are straight in the axial section.
-float normal_profile_angle(const Design& d) {
-    if (d.flank_form > 1) return 0.34906584f;
-    return static_cast<float>(std::atan(std::tan(static_cast<long double>(d.alpha_n)) *
-                                        std::cos(static_cast<long double>(d.gamma))));
-}
-
 // The gear data table's rows: the pair's both parts side by side, or a
 // part's own data with the mating part's that the workshop needs.
 std::vector<TableRow> table_rows(const Design& d, const SheetInfo& info) {
@@ -142,7 +132,7 @@ std::vector<TableRow> table_rows(const Design& d, const SheetInfo& info) {
                 row(Text::cli_drawing_threads, figure(d.z1)),
                 row(Text::cli_drawing_axial_module, figure(d.m)),
                 row(Text::cli_drawing_flank_form, name_of(d.flank_form, 2)),
-                row(Text::cli_drawing_normal_angle, degrees(normal_profile_angle(d))),
+                row(Text::cli_drawing_normal_angle, degrees(d.alpha_norm)),
                 row(Text::cli_drawing_axial_angle, degrees(d.alpha_n)),
                 row(Text::cli_drawing_lead_angle, gamma),
                 row(Text::cli_drawing_hand, hand),
