@@ -277,6 +277,12 @@ struct Design {
     // Whether the mesh locks itself at rest and in motion.
     SolutionFlags sol_lock_static{};
     SolutionFlags sol_lock_dynamic{};
+    // The oil-bath state the solution's heat balance started from (the
+    // temperature the candidate before it left, and the one before that),
+    // from which a chosen solution is rated again, so that it gives the
+    // figures of its row [°C].
+    SolutionColumn sol_theta_oil{};
+    SolutionColumn sol_theta_oil_prev{};
 };
 
 // Assigns the start-up defaults of the inputs and the two start temperatures.

@@ -58,7 +58,8 @@ void sizing_tone(Console& con);
 // the table (0 to 100).
 int16_t listed_rows(const Design& d);
 
-// Loads the gear data of solution k (z1, z2, m, q) into the record.
+// Loads the gear data of solution k (z1, z2, m, q) into the record, with
+// the oil-bath state its rating started from.
 void load_solution(Design& d, int16_t k);
 
 // The solution list of a table with rows, twelve to a page, and the choice

@@ -120,6 +120,9 @@ void load_solution(Design& d, int16_t k) {
     d.z2 = d.sol_z2[i];
     d.m = d.sol_m[i];
     d.q = d.sol_q[i];
+    // Rated from the oil-bath state its row was rated from.
+    d.theta_oil = d.sol_theta_oil[i];
+    d.theta_oil_prev = d.sol_theta_oil_prev[i];
 }
 
 const char* no_solution_text() {

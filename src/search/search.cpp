@@ -29,7 +29,7 @@ int first_position(float position) {
     return position < 1 ? 1 : static_cast<int>(position);
 }
 
-void store_solution(Design& d, const SelfLocking& locks) {
+void store_solution(Design& d, const SelfLocking& locks, float theta_oil, float theta_oil_prev) {
     d.sol_count = d.sol_count + 1;
     const size_t k = index(d.sol_count);
     d.sol_z1[k] = d.z1;
@@ -41,6 +41,8 @@ void store_solution(Design& d, const SelfLocking& locks) {
     d.sol_lock_dynamic[k] = locks.locks_dynamic;
     d.sol_eta[k] = d.eta;
     d.sol_x[k] = d.x;
+    d.sol_theta_oil[k] = theta_oil;
+    d.sol_theta_oil_prev[k] = theta_oil_prev;
     d.sol_dev[k] = store((1 - ext(d.z2) / (ext(d.z1) * ext(d.i_nom))) * 100);
 }
 
@@ -142,13 +144,16 @@ Verdict judge_requirements(const Design& d, const SelfLocking& locks) {
 template <class Rating>
 void evaluate_with(Design& d, Rating& r) {
     if (d.sol_count >= kTableSize) return;
+    // The heat balance starts from the state the candidate before left.
+    const float theta_oil = d.theta_oil;
+    const float theta_oil_prev = d.theta_oil_prev;
     d.search.verdict = judge_candidate(d, r);
     if (d.search.verdict != Verdict::Passed) return;
     // Every solution carries its self-locking verdicts, so a requirement of
     // them costs nothing more.
     const SelfLocking locks = self_locking_of(d);
     d.search.verdict = judge_requirements(d, locks);
-    if (d.search.verdict == Verdict::Passed) store_solution(d, locks);
+    if (d.search.verdict == Verdict::Passed) store_solution(d, locks, theta_oil, theta_oil_prev);
 }
 
 // Values up to this magnitude are counted through exactly by a float, and

@@ -1511,3 +1511,39 @@ TEST(CommandLineEfficiency, InteractiveStart) {
 
 }  // namespace
 }  // namespace teklor
+
+namespace teklor {
+namespace {
+
+// A chosen solution is rated from the oil-bath state its row was rated
+// from, so its factors are those of its row to the last bit, also where the
+// balance stops within its tolerance at another temperature from another
+// start (a drive that turns nearly all its input into idle loss, whose
+// output power then moves by per cents).
+TEST(CommandLineJson, ChosenSolutionsEqualTheirRows) {
+    for (const char* sizing :
+         {"P1=0.7 n1=4 i_nom=76.59 life_h=410 theta_max=26 theta_amb=11 layout=2 cooling=2 "
+          "worm_mat=2 wheel_mat=1 flank_form=1 z2_max=78 z2_min=34 z1_max=1 z1_min=1 q_min=16.8 "
+          "a_min=56 --efficiency earlier",
+          "P1=0.11 n1=47.99 a_min=63 i_nom=44.11 life_h=18107 theta_max=75 theta_amb=19 layout=2 "
+          "cooling=1 worm_mat=3 wheel_mat=3 flank_form=1 z1_max=1 z1_min=1 --efficiency earlier",
+          "P1=0.11 n1=47.99 a_min=63 i_nom=44.11 life_h=18107 theta_max=75 theta_amb=19 layout=2 "
+          "cooling=1 worm_mat=3 wheel_mat=3 flank_form=1 z1_max=1 z1_min=1",
+          ""}) {
+        const cli::Json j = parse(run(std::string("size --json --choose all ") + sizing).out);
+        ASSERT_GT(j["solutions"].size(), 0u) << sizing;
+        ASSERT_EQ(j["solutions"].size(), j["chosen"].size()) << sizing;
+        for (size_t k = 0; k < j["solutions"].size(); ++k) {
+            const cli::Json& row = j["solutions"][k];
+            const cli::Json& chosen = j["chosen"][k];
+            for (const char* f : {"S_T", "S_f", "S_b", "S_d"}) {
+                EXPECT_EQ(chosen["safety_factors"][f].get<float>(), row[f].get<float>())
+                    << sizing << ", solution " << k + 1 << ", " << f;
+            }
+            EXPECT_EQ(chosen["results"]["eta"].get<float>(), row["eta"].get<float>());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace teklor
