@@ -1,16 +1,20 @@
 #include "cli/checked_output.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "console/texts.h"
 
@@ -47,11 +51,69 @@ struct Descriptor {
     }
 };
 
+// A path's folder and last name, as the system splits them.
+std::pair<std::string, std::string> split_path(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Whether a folder is a process's folder of open descriptors (/proc/PID/fd,
+// /proc/PID/task/TID/fd, and so /proc/self/fd and /dev/fd): a folder of the
+// process file system whose own name is "fd".
+bool is_descriptor_folder(int dir) {
+    struct statfs fs {};
+    if (fstatfs(dir, &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) return false;
+    char where[PATH_MAX];
+    const std::string self = "/proc/self/fd/" + std::to_string(dir);
+    const ssize_t n = ::readlink(self.c_str(), where, sizeof where);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof where) return false;
+    const std::string_view folder(where, static_cast<size_t>(n));
+    return folder.size() >= 3 && folder.substr(folder.size() - 3) == "/fd";
+}
+
+// The descriptor a name stands for: N where the name, or a link it leads
+// through, is the entry N of a descriptor folder (/proc/self/fd/N,
+// /dev/fd/N, /dev/stderr); -1 for any other name.  Such an entry is a link
+// to whatever the descriptor holds, so it is judged by its number, never by
+// what it leads to: a file replaced by its name would put a regular file in
+// place of the link (in /dev, for /dev/stderr).  Each link of the chain is
+// read, not followed, so that only the entry itself counts.
+int descriptor_named(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        const auto [folder, name] = split_path(path);
+        const Descriptor dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (dir.fd < 0 || name.empty()) return -1;
+        if (is_descriptor_folder(dir.fd)) {
+            if (name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) {
+                return -1;
+            }
+            return std::stoi(name);
+        }
+        struct stat st {};
+        if (fstatat(dir.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) {
+            return -1;
+        }
+        char target[PATH_MAX];
+        const ssize_t n = readlinkat(dir.fd, name.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof target) return -1;
+        const std::string next(target, static_cast<size_t>(n));
+        path = next.front() == '/' ? next : folder + "/" + next;
+    }
+    return -1;
+}
+
 }  // namespace
 
 FileTarget file_target(const std::string& path) {
     if (path == "-") return {true, {}};
     if (path.empty()) return {false, std::strerror(ENOENT)};
+    // A descriptor's name: standard output, or refused whatever it holds.
+    const int descriptor = descriptor_named(path);
+    if (descriptor == STDOUT_FILENO) return {true, {}};
+    if (descriptor >= 0) {
+        return {false, fill(tx_utf8(Text::cli_file_kind_descriptor), {std::to_string(descriptor)})};
+    }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         // Nothing there (or a link that leads nowhere): a new file.
@@ -129,11 +191,7 @@ std::string write_file_replacing(const std::string& path, std::string_view text)
     if (!target.refusal.empty()) return target.refusal;
     // The folder is opened once: the temporary file and the replaced name
     // are both taken from it, whatever happens to the path meanwhile.
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto [folder, name] = split_path(path);
     if (name.empty() || name == "." || name == "..") return not_regular(S_IFDIR);
     const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0) return std::strerror(errno);

@@ -107,6 +107,32 @@ with tempfile.TemporaryDirectory() as work:
         if status != 2 or out != b"" or len(err) != 1:
             fail("%s: status %d, %r" % (" ".join(args), status, err))
 
+    # A name of another descriptor (here links of this folder standing for
+    # /dev/stderr and /dev/stdin, a chain of links and a folder standing for
+    # /dev/fd) is refused, whatever the descriptor holds: the link stays a
+    # link and nothing is written beside it, nor into the file it holds.
+    os.symlink("/proc/self/fd/2", path("to-stderr"))
+    os.symlink("to-stderr", path("to-to-stderr"))
+    os.symlink("/proc/self/fd/0", path("to-stdin"))
+    os.symlink("/proc/self/fd", path("fd"))
+    with open(path("input"), "wb") as f:
+        f.write(b"P1=3\n")
+    for name, number in (("to-stderr", 2), ("to-to-stderr", 2), ("to-stdin", 0), ("fd/2", 2),
+                         ("fd/7", 7)):
+        with open(path("log"), "wb") as log, open(path("input"), "rb") as given:
+            p = subprocess.run([teklor, "check", "--svg", path(name)], stdin=given,
+                               stdout=subprocess.PIPE, stderr=log, timeout=60)
+        err = open(path("log"), "rb").read().decode()
+        want = "teklor: %s: a rajz nem írható (%d. fájlleíró, nem a szabványos kimenet)\n" % (
+            path(name), number)
+        if p.returncode != 2 or p.stdout or err != want or open(path("input"), "rb").read() != b"P1=3\n":
+            fail("%s: status %d, %r" % (name, p.returncode, err))
+    for name in ("to-stderr", "to-to-stderr", "to-stdin", "fd"):
+        if not os.path.islink(path(name)):
+            fail("the link %s was replaced" % name)
+    if leftovers(work) or leftovers(os.path.join(work, "fd")):
+        fail("a descriptor's name left a temporary file: %r" % leftovers(work))
+
     # Drives from standard input write no one file again and again.
     p = subprocess.run([teklor, "check", "-", "--svg", path("many.svg")], input=b"P1=3\nP1=4\n",
                        capture_output=True, timeout=60)
