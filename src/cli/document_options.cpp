@@ -123,6 +123,13 @@ std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) 
             return Refusal{Code::BadDocumentText,
                            fill(tx_utf8(Text::cli_document_text_refused), {t.option, text})};
         }
+        // A text longer than any cell shows is refused by its length: the
+        // text itself would make the message as long.
+        if (const size_t n = characters(text); n > kLongestDocumentText) {
+            return Refusal{Code::TextTooLong, fill(tx_utf8(Text::cli_text_too_long),
+                                                   {t.option, std::to_string(n),
+                                                    std::to_string(kLongestDocumentText)})};
+        }
         info.sheet.*t.shown = text;
     }
     info.given.clear();

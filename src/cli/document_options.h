@@ -4,6 +4,7 @@
 // thread, and which inputs the user gave.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,10 +45,15 @@ struct DocumentText {
 // Every free text, in the order of the help.
 std::span<const DocumentText> document_texts();
 
+// The most characters a free text may have: more than the title block
+// shows in one row in its smallest letters.
+inline constexpr std::size_t kLongestDocumentText = 240;
+
 // The documents' texts from the options and inputs of o; the date is today's
 // (UTC) or the day of SOURCE_DATE_EPOCH, read only when a document is asked
 // for.  A refusal for a free text (a tolerance's included) that a document
-// cannot carry (see is_document_text), a hand that is neither right nor
+// cannot carry (see is_document_text) or longer than kLongestDocumentText
+// characters, a hand that is neither right nor
 // left, a part or a sheet the drawing has not, a tolerance of a dimension no
 // sheet states or given twice, or an epoch that is not a count of seconds.
 std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info);

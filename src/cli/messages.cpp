@@ -28,13 +28,27 @@ bool is_noncharacter(char32_t c) {
     return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
+// Characters that show as nothing or as a plain space: the no-break and
+// other spaces, the soft hyphen, the zero-width spaces and joiners, the
+// word joiner and invisible operators, the combining grapheme joiner, the
+// Hangul fillers, the variation selectors and the tags.  In a message they
+// would make a name read as another ("unknown input 'n1'" with a
+// zero-width space before the n); a document may carry them.
+bool is_invisible(char32_t c) {
+    return c == 0x00A0 || c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x180E ||
+           (c >= 0x2000 && c <= 0x200D) || c == 0x202F || c == 0x205F ||
+           (c >= 0x2060 && c <= 0x2064) || c == 0x3000 || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE007F);
+}
+
 // One character of a text: its length in bytes (1 for a byte that starts
-// no valid UTF-8 sequence) and whether it is shown as itself: not a
-// control character (C0, DEL, C1), not a format control, not a
-// noncharacter, and valid UTF-8.
+// no valid UTF-8 sequence), whether it is shown as itself (not a control
+// character (C0, DEL, C1), not a format control, not a noncharacter, and
+// valid UTF-8), and whether it shows as nothing or a plain space.
 struct Character {
     size_t size;
     bool plain;
+    bool invisible = false;
 };
 
 Character character_at(std::string_view text, size_t i) {
@@ -61,7 +75,7 @@ Character character_at(std::string_view text, size_t i) {
         if (k == 1 ? n < lo || n > hi : (n & 0xC0) != 0x80) return {1, false};
         c = c << 6 | (n & 0x3F);
     }
-    return {len, c >= 0xA0 && !is_format_control(c) && !is_noncharacter(c)};
+    return {len, c >= 0xA0 && !is_format_control(c) && !is_noncharacter(c), is_invisible(c)};
 }
 
 }  // namespace
@@ -75,7 +89,7 @@ std::string escaped(std::string_view text) {
             continue;
         }
         const Character c = character_at(text, i);
-        if (c.plain) {
+        if (c.plain && !c.invisible) {
             out.append(text.substr(i, c.size));
         } else {
             static const char digits[] = "0123456789abcdef";
@@ -89,6 +103,12 @@ std::string escaped(std::string_view text) {
         i += c.size;
     }
     return out;
+}
+
+size_t characters(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); i += character_at(text, i).size) ++n;
+    return n;
 }
 
 bool is_document_text(std::string_view text) {

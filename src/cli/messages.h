@@ -4,6 +4,7 @@
 // how a command was used a pointer to the help that says what it takes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,16 +32,23 @@ inline Refusal refusal(Fault f, const char* help = nullptr) {
 
 // Text shown safely on a terminal: every control character (C0, DEL and
 // the C1 range, the bidirectional controls, the line and paragraph
-// separators and the byte-order mark), every noncharacter and every byte
-// that is not part of valid UTF-8 written as \xNN, a backslash doubled, so
-// that a message stays one line of plain text, read in its order, whatever
-// the user typed or a file was named.
+// separators and the byte-order mark), every noncharacter, every character
+// that shows as nothing or as a plain space (the no-break space, the
+// zero-width spaces and joiners, the word joiner, the soft hyphen...) and
+// every byte that is not part of valid UTF-8 written as \xNN, a backslash
+// doubled, so that a message stays one line of plain text, read in its
+// order, whatever the user typed or a file was named, and no name reads as
+// another.
 std::string escaped(std::string_view text);
 
 // Whether a free text can stand in a document (an XML attribute or text, an
 // HTML cell, a DXF string) as given: valid UTF-8 with none of the
-// characters that escaped() writes as \xNN but the backslash.
+// characters that escaped() writes as \xNN but the backslash and the
+// invisible ones (a no-break space is typography in a title).
 bool is_document_text(std::string_view text);
+
+// The characters of a text, a byte that is not UTF-8 counted as one.
+std::size_t characters(std::string_view text);
 
 // A note on standard error that is not a refusal: once per text in a run
 // that keeps its notes (io.notes), and none in a quiet one.

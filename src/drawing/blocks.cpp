@@ -16,17 +16,32 @@ namespace teklor::cli::drawing {
 namespace {
 
 // A text that fits the width: smaller down to a floor, then cut with an
-// ellipsis.
+// ellipsis after the longest start that fits.  A text's width is the sum
+// of its characters' advances times the height, so the advances are summed
+// once, in the text's order, and each start is measured by its running sum:
+// time linear in the text, the widths those of text_width.
 std::pair<std::string, double> fitted(std::string s, double height, double width) {
     constexpr double kSmallest = 1.8;
+    const double advances = text_width(s, 1);
     double h = height;
-    while (h > kSmallest && text_width(s, h) > width) h -= 0.1;
-    if (text_width(s, h) <= width) return {s, h};
-    while (!s.empty() && text_width(s + "…", h) > width) {
-        s.pop_back();
-        while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
-        if (!s.empty() && static_cast<unsigned char>(s.back()) >= 0xC0) s.pop_back();
+    while (h > kSmallest && advances * h > width) h -= 0.1;
+    if (advances * h <= width) return {s, h};
+    const double ellipsis = text_width("…", 1);
+    double sum = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const size_t n = std::min<size_t>(b >= 0xF0   ? 4
+                                          : b >= 0xE0 ? 3
+                                          : b >= 0xC0 ? 2
+                                                      : 1,
+                                          s.size() - i);
+        sum += text_width(s.substr(i, n), 1);
+        if ((sum + ellipsis) * h > width) break;
+        i += n;
+        kept = i;
     }
+    s.resize(kept);
     return {s + "…", h};
 }
 

@@ -34,6 +34,7 @@ constexpr CodeEntry kCodes[] = {
     {Code::BadTolerance, "bad_tolerance", Text::cli_code_bad_tolerance, false},
     {Code::BadDocumentText, "bad_document_text", Text::cli_code_bad_document_text, false},
     {Code::UnknownEfficiency, "unknown_efficiency", Text::cli_code_unknown_efficiency, false},
+    {Code::TextTooLong, "text_too_long", Text::cli_code_text_too_long, false},
     {Code::UnknownRequirement, "unknown_requirement", Text::cli_code_unknown_requirement, false},
     {Code::UnknownFactor, "unknown_factor", Text::cli_code_unknown_factor, false},
     {Code::UnknownSortKey, "unknown_sort_key", Text::cli_code_unknown_sort_key, false},

@@ -40,6 +40,7 @@ enum class Code : int {
     BadTolerance,
     BadDocumentText,
     UnknownEfficiency,
+    TextTooLong,
     UnknownRequirement,
     UnknownFactor,
     UnknownSortKey,

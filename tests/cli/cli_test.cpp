@@ -1270,11 +1270,54 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
         {"a file name",
          {"report", "no\x1b[2Jsuch"},
          "teklor: no\\x1b[2Jsuch: a fájl nem nyitható meg: No such file or directory\n"},
+        // Characters that show as nothing or as a space would make a name
+        // read as a valid one.
+        {"a zero-width space before a name",
+         {"check", "\u200bn1=20"},
+         "teklor: ismeretlen adat: '\\xe2\\x80\\x8bn1'" + std::string(kCheckUsage)},
+        {"a zero-width joiner, a word joiner, a combining grapheme joiner, a no-break space",
+         {"check", "P\u200d1\u2060=\u034f3\u00a0"},
+         "teklor: ismeretlen adat: 'P\\xe2\\x80\\x8d1\\xe2\\x81\\xa0'" + std::string(kCheckUsage)},
+        {"a soft hyphen and a noncharacter",
+         {"check", "n\u00ad1\ufdd0=2"},
+         "teklor: ismeretlen adat: 'n\\xc2\\xad1\\xef\\xb7\\x90'" + std::string(kCheckUsage)},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
         EXPECT_EQ(cli::run_command_line(c.args, {out, err, false}), 2) << c.what;
         EXPECT_EQ(err.str(), c.err) << c.what;
+    }
+}
+
+// A free text at most as long as the title block shows in one row in its
+// smallest letters (a no-break or zero-width space among its characters, as
+// a document carries them); a longer one is refused by its length, however
+// long, before anything is drawn.
+TEST(CommandLineDocuments, FreeTextsLongerThanTheTitleBlockShowsAreRefused) {
+    const struct {
+        const char* option;
+        std::string text;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"--title", std::string(240, 'W'), 0, ""},
+        {"--title", "ő" + std::string(239, 'x'), 0, ""},
+        {"--title", "zero\u200bwidth\u00a0space", 0, ""},
+        {"--title", std::string(241, 'W'), 2,
+         "teklor: --title: 241 karakter, legfeljebb 240 lehet (ennyit mutat a szövegmező egy "
+         "sorban)\n"},
+        {"--author", std::string(100000, 'i'), 2,
+         "teklor: --author: 100000 karakter, legfeljebb 240 lehet (ennyit mutat a szövegmező egy "
+         "sorban)\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(
+            cli::run_command_line({"check", "--svg", "-", c.option, c.text}, {out, err, false}),
+            c.status)
+            << c.option << " " << c.text.size();
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_EQ(out.str().empty(), c.status == 2);
     }
 }
 

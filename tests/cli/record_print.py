@@ -65,7 +65,7 @@ MM = 96 / 25.4
 
 with tempfile.TemporaryDirectory() as work:
     record = os.path.join(work, "r.html")
-    cases = [("default", ["check"]), ("long title", ["check", "--title", "Hosszú cím " * 30]),
+    cases = [("default", ["check"]), ("long title", ["check", "--title", ("Hosszú cím " * 22)[:240]]),
              ("size --choose 1", ["size", "--choose", "1"])]
     browser = Browser(chromium, os.path.join(work, "profile"))
     try:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/texts.h"
+#include "drawing/parts.h"
 #include "rating/rating.h"
 #include "support/default_drive.h"
 #include "support/drives.h"
@@ -127,6 +128,30 @@ TEST(DrawingSheetTitle, LongTextsStayInTheirCells) {
     bool cut = false;
     for (const cli::Element& e : sheet.elements) cut = cut || e.text.ends_with("…");
     EXPECT_TRUE(cut);
+}
+
+// A title too wide for its cell even in the smallest letters keeps the
+// longest start that fits before the ellipsis, whatever characters end it
+// (two-byte letters included).
+TEST(DrawingSheetTitle, ACutTitleKeepsTheLongestStartThatFits) {
+    for (const std::string unit : {"őa", "aő", "Wő", "őő"}) {
+        std::string title;
+        while (title.size() < 480) title += unit;
+        const cli::Sheet sheet = sheet_of(kDrives[3], {title, "", "2026-01-02"});
+        const cli::Element* shown = nullptr;
+        for (const cli::Element& e : sheet.elements) {
+            if (e.text.ends_with("…") && title.starts_with(e.text.substr(0, e.text.size() - 3)))
+                shown = &e;
+        }
+        ASSERT_NE(shown, nullptr) << unit;
+        const std::string kept = shown->text.substr(0, shown->text.size() - 3);
+        const size_t next =
+            kept.size() + (static_cast<unsigned char>(title[kept.size()]) >= 0xC0 ? 2 : 1);
+        const double room = cli::drawing::kTitleW - 2.4;
+        EXPECT_LE(cli::drawing::text_width(shown->text, shown->height), room) << unit;
+        EXPECT_GT(cli::drawing::text_width(title.substr(0, next) + "…", shown->height), room)
+            << unit << ": " << kept;
+    }
 }
 
 // The value the gear data table gives in the row of the label.
