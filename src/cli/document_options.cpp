@@ -30,10 +30,14 @@ constexpr DocumentText kDocumentTexts[] = {
      Text::cli_material_wheel_help},
 };
 
-// The day of the seconds since 1970 as YYYY-MM-DD, UTC.
+// The last second a date of four digits can name: 9999-12-31 23:59:59 UTC.
+constexpr long long kLastSecond = 253402300799LL;
+
+// The day of the seconds since 1970 as YYYY-MM-DD, UTC; empty where the
+// system cannot tell it.
 std::string day_of(std::time_t t) {
     std::tm tm{};
-    gmtime_r(&t, &tm);
+    if (gmtime_r(&t, &tm) == nullptr) return {};
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     return buf;
@@ -156,11 +160,22 @@ std::optional<Refusal> read_document_info(const Options& o, DocumentInfo& info) 
     const std::string_view text(epoch);
     long long seconds = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (text.empty() || fault != std::errc() || end != text.data() + text.size() || seconds < 0) {
-        return Refusal{Code::BadSourceDateEpoch, "SOURCE_DATE_EPOCH=" + std::string(text) +
-                                                     std::string(tx_utf8(Text::cli_epoch_refused))};
+    const std::string given = "SOURCE_DATE_EPOCH=" + std::string(text);
+    if (text.empty() || fault == std::errc::invalid_argument || end != text.data() + text.size() ||
+        seconds < 0) {
+        return Refusal{Code::BadSourceDateEpoch,
+                       given + std::string(tx_utf8(Text::cli_epoch_refused))};
+    }
+    // A count too large for 64 bits is past the year 9999 as well.
+    if (fault == std::errc::result_out_of_range || seconds > kLastSecond) {
+        return Refusal{Code::BadSourceDateEpoch,
+                       given + std::string(tx_utf8(Text::cli_epoch_too_late))};
     }
     info.sheet.date = day_of(static_cast<std::time_t>(seconds));
+    if (info.sheet.date.empty()) {
+        return Refusal{Code::BadSourceDateEpoch,
+                       given + std::string(tx_utf8(Text::cli_epoch_too_late))};
+    }
     return std::nullopt;
 }
 

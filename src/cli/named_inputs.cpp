@@ -177,9 +177,20 @@ size_t unit_start(const std::string& v) {
     return v.size();
 }
 
+// Whether a number's text holds a digit.
+bool has_digit(std::string_view v) {
+    return v.find_first_of("0123456789") != std::string_view::npos;
+}
+
 // A number with a unit after it, converted to the input's unit and written
 // out for the field to read; nothing when no unit follows; a refusal
-// naming the units the input takes.
+// naming the units the input takes.  The unit follows the number directly
+// (960/min, 10cm) or after one space or underscore (120 1/min, 120_1/min);
+// a unit that starts with a digit (1/s, 1/min) can only be told from the
+// number by that separator, so a number ending in 1 glued to /s or /min is
+// refused as ambiguous, never read one way or the other.  A unit that
+// means no conversion leaves the number as typed, under the field's width
+// rule as without the unit.
 struct Converted {
     std::string typed;  // the number in the input's unit
     std::string unit;   // as given
@@ -188,7 +199,9 @@ std::optional<Fault> convert_unit(const InputField& input, const std::string& gi
                                   std::optional<Converted>& out) {
     const size_t at = unit_start(given);
     if (at == given.size() || at == 0) return std::nullopt;
-    const std::string number = given.substr(0, at), unit = given.substr(at);
+    const bool separated = given[at] == ' ' || given[at] == '_';
+    const std::string number = given.substr(0, at), unit = given.substr(at + (separated ? 1 : 0));
+    if (unit.empty()) return std::nullopt;  // "120 ": refused as no number
     const std::string prefix = input.name + std::string("=") + given + ": ";
     const InputUnits* units = nullptr;
     for (const InputUnits& u : unit_table()) {
@@ -197,9 +210,23 @@ std::optional<Fault> convert_unit(const InputField& input, const std::string& gi
     if (units == nullptr) {
         return Fault{Code::UnknownUnit, fill(tx_utf8(Text::cli_unit_none), {prefix, input.name})};
     }
+    const auto takes = [&](const std::string& name) {
+        return std::any_of(units->units.begin(), units->units.end(),
+                           [&](const UnitFactor& f) { return name == f.unit; });
+    };
+    const std::string shorter = number.substr(0, number.size() - 1);
+    if (!separated && number.back() == '1' && has_digit(shorter) && takes("1" + unit)) {
+        return Fault{Code::AmbiguousUnit, fill(tx_utf8(Text::cli_unit_ambiguous),
+                                               {prefix, input.name + ("=" + number) + " " + unit,
+                                                input.name + ("=" + shorter) + " 1" + unit})};
+    }
     std::string names;
     for (const UnitFactor& f : units->units) {
         if (unit == f.unit) {
+            if (f.factor == 1) {
+                out = Converted{number, unit};
+                return std::nullopt;
+            }
             char* end = nullptr;
             const long double v = std::strtold(number.c_str(), &end);
             if (*end != '\0')

@@ -25,6 +25,7 @@ constexpr CodeEntry kCodes[] = {
     {Code::TooManyDigits, "too_many_digits", Text::cli_code_too_many_digits, false},
     {Code::TooLarge, "too_large", Text::cli_code_too_large, false},
     {Code::UnknownUnit, "unknown_unit", Text::cli_code_unknown_unit, false},
+    {Code::AmbiguousUnit, "ambiguous_unit", Text::cli_code_ambiguous_unit, false},
     {Code::OutOfRange, "out_of_range", Text::cli_code_out_of_range, false},
     {Code::SpanNotPositive, "span_not_positive", Text::cli_code_span_not_positive, false},
     {Code::SpanTooShort, "span_too_short", Text::cli_code_span_too_short, false},

@@ -31,6 +31,7 @@ enum class Code : int {
     TooManyDigits,
     TooLarge,
     UnknownUnit,
+    AmbiguousUnit,
     OutOfRange,
     SpanNotPositive,
     SpanTooShort,

@@ -1289,6 +1289,47 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
     }
 }
 
+// A unit after one space or underscore, which a unit starting with a digit
+// needs: never its 1 read as the number's last digit; glued, such a number
+// is refused as reading two ways.  A unit of no conversion keeps the
+// field's width rule.
+TEST(CommandLineValues, AUnitAfterASeparatorAndNeverItsDigitInTheNumber) {
+    struct Case {
+        std::string input;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"n1=120 1/min", 0, "teklor: n1=120 1/min: 2 1/s\n"},
+        {"n1=120_1/min", 0, "teklor: n1=120_1/min: 2 1/s\n"},
+        {"n1=20 1/s", 0, "teklor: n1=20 1/s: 20 1/s\n"},
+        {"n1=960 /min", 0, "teklor: n1=960 /min: 16 1/s\n"},
+        {"P1=3 kW", 0, "teklor: P1=3 kW: 3 kW\n"},
+        {"n1=1/s", 0, "teklor: n1=1/s: 1 1/s\n"},
+        {"n1=1201/min", 2,
+         "teklor: n1=1201/min: kétféleképpen olvasható: n1=1201 /min vagy n1=120 1/min; a "
+         "mértékegység elé tegyen szóközt vagy aláhúzást (lásd: teklor check --help)\n"},
+        {"n1=21/s", 2,
+         "teklor: n1=21/s: kétféleképpen olvasható: n1=21 /s vagy n1=2 1/s; a mértékegység elé "
+         "tegyen szóközt vagy aláhúzást (lásd: teklor check --help)\n"},
+        {"n1=120  1/min", 2,
+         "teklor: n1=120  1/min: ismeretlen mértékegység: ' 1/min' (n1 mértékegységei: /s, 1/s, "
+         "rpm, /min, 1/min) (lásd: teklor check --help)\n"},
+        {"m=4.22596855mm", 2,
+         "teklor: m=4.22596855mm (4.22596855 mm): a mező legfeljebb 9 karaktert fogad (lásd: "
+         "teklor check --help)\n"},
+        {"m=4.22596855", 2,
+         "teklor: m=4.22596855: a mező legfeljebb 9 karaktert fogad (lásd: teklor check --help)\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        // Read (a drive that passes or fails), or refused.
+        const int status = cli::run_command_line({"check", c.input, "--json"}, {out, err, false});
+        EXPECT_EQ(status == 2, c.status == 2) << c.input;
+        EXPECT_EQ(err.str(), c.err) << c.input;
+    }
+}
+
 // A free text at most as long as the title block shows in one row in its
 // smallest letters (a no-break or zero-width space among its characters, as
 // a document carries them); a longer one is refused by its length, however

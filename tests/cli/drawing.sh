@@ -229,6 +229,18 @@ done
 # A date that is not a count of seconds is refused, not guessed.
 SOURCE_DATE_EPOCH=yesterday "$teklor" check --svg "$work/bad.svg" >/dev/null 2>"$work/err"
 [ $? -eq 2 ] || { echo "FAIL: SOURCE_DATE_EPOCH=yesterday not refused"; fail=1; }
+# The last day a date of four digits names is drawn; any later one is
+# refused, however large the count (a year past 2^31 overflowed the day).
+SOURCE_DATE_EPOCH=253402300799 "$teklor" check --svg "$work/last.svg" >/dev/null 2>"$work/err"
+grep -q '>Dátum: 9999-12-31</text>' "$work/last.svg" && [ ! -s "$work/err" ] ||
+    { echo "FAIL: the last day of 9999 not drawn"; cat "$work/err"; fail=1; }
+for late in 253402300800 67767976233532800 9223372036854775807 99999999999999999999; do
+    SOURCE_DATE_EPOCH=$late "$teklor" check --svg "$work/late.svg" >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status -eq 2 ] && [ ! -e "$work/late.svg" ] && [ ! -s "$work/out" ] &&
+        [ "$(cat "$work/err")" = "teklor: SOURCE_DATE_EPOCH=$late: a dátum a 9999. év utáni" ] ||
+        { echo "FAIL: SOURCE_DATE_EPOCH=$late: status $status"; cat "$work/err"; fail=1; }
+done
 
 # A file that cannot be written is trouble, reported; nothing is printed and
 # nothing is left behind.
