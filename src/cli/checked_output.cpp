@@ -125,6 +125,17 @@ FileTarget file_target(const std::string& path) {
     return {};
 }
 
+bool same_name(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const auto [folder_a, name_a] = split_path(a);
+    const auto [folder_b, name_b] = split_path(b);
+    if (name_a != name_b) return false;
+    struct stat fa {
+    }, fb{};
+    return ::stat(folder_a.c_str(), &fa) == 0 && ::stat(folder_b.c_str(), &fb) == 0 &&
+           same_file(fa, fb);
+}
+
 std::string temporary_name(std::string_view name) {
     std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a, the same in every build
     for (const unsigned char c : name) h = (h ^ c) * 0x100000001b3ULL;

@@ -29,6 +29,13 @@ struct FileTarget {
 };
 FileTarget file_target(const std::string& path);
 
+// Whether two names are one name of one folder (a.svg and ./a.svg, or the
+// same name reached through two links to its folder): a file written to
+// one by replacing it would be replaced again by the other.  Two names of
+// one file through a hard or a symbolic link are not: each is replaced
+// by its own file.
+bool same_name(const std::string& a, const std::string& b);
+
 // The temporary file's name for a file of the given last name: hidden, of
 // one length whatever the name (so that a name as long as the system allows
 // can still be written), and the same for the same name, so that the next

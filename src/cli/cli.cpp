@@ -21,6 +21,7 @@
 #include "cli/drive_command.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"
+#include "cli/messages.h"
 #include "cli/subcommand.h"
 #include "console/texts.h"
 
@@ -176,6 +177,18 @@ std::optional<Refusal> pick_formats(const CLI::App& sub, Options& o) {
         on_output = &doc;
     }
     if (on_output != nullptr) o.writer = &kDocumentOnStandardOutput;
+    // Two documents to one file: the second would replace the first.
+    for (size_t k = 0; k < o.documents.size(); ++k) {
+        for (size_t j = 0; j < k; ++j) {
+            const Document &a = o.documents[j], &b = o.documents[k];
+            if (a.standard_output || b.standard_output || !same_name(a.file, b.file)) continue;
+            return Refusal{
+                Code::SameFile,
+                fill(tx_utf8(Text::cli_same_file), {std::string(a.writer->option) + " " + a.file,
+                                                    std::string(b.writer->option) + " " + b.file}),
+                sub.get_name().c_str()};
+        }
+    }
     return std::nullopt;
 }
 
@@ -307,7 +320,8 @@ int parse_and_run(std::vector<std::string> args, const Streams& io) {
     Lang lang = language();
     const std::string unknown_language = take_language_option(args, lang);
     if (!unknown_language.empty()) {
-        io.err << unknown_language << '\n';
+        // The value given shown as every message shows the user's text.
+        io.err << escaped(unknown_language) << '\n';
         return kUsage;
     }
     set_language(lang);

@@ -9,6 +9,7 @@
 #include "cli/document_options.h"
 #include "cli/drive_command.h"
 #include "cli/help.h"
+#include "cli/named_inputs.h"
 #include "console/number_form.h"
 #include "console/texts.h"
 #include "rating/rating.h"
@@ -118,14 +119,20 @@ std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
         return Fault{Code::UnknownFactor, listing(refused(Text::cli_size_min_unknown), keys)};
     }
     const std::string value = given.substr(eq + 1);
-    char* end = nullptr;
-    const float v = value.empty() ? NAN : std::strtof(value.c_str(), &end);
-    if (value.empty() || *end != '\0' || !std::isfinite(v)) {
+    // Read as an input's number is, so that "0x2", "0x1p1" and " 2" are
+    // refused here as there.
+    const float v = written_as_number(value) ? std::strtof(value.c_str(), nullptr) : NAN;
+    if (!std::isfinite(v)) {
         return Fault{Code::NotANumber, refused(Text::cli_size_min_not_number)};
     }
     if (!(v >= 1)) return Fault{Code::OutOfRange, refused(Text::cli_size_min_below_1)};
     r.min_factor[static_cast<size_t>(k - keys.begin())] = v;
     return std::nullopt;
+}
+
+// The value of --sort as the help and a refusal name it.
+std::string sort_value_name() {
+    return std::string(tx_utf8(Text::cli_size_key_value)) + "[:asc|:desc]";
 }
 
 // KEY[:asc|:desc]: the list ordered by that column of the solutions.
@@ -161,13 +168,21 @@ std::optional<Fault> sort_order(const Design& d, const std::string& given,
 struct Asked {
     std::vector<std::string> require, minimum;
     std::string sort;
+    bool sorted = false;  // --sort given, with whatever value
     std::vector<std::string> inputs;
 };
+
+// A single-valued option given twice, on the command line and in a line
+// alike, refused by its name.
+Fault given_twice(const std::string& name) {
+    return Fault{Code::OptionTwice, fill(tx_utf8(Text::cli_option_twice), {name})};
+}
 
 std::optional<Fault> asked_of(const Options& o, Asked& a) {
     a.require = o.require;
     a.minimum = o.minimum;
     a.sort = o.sort;
+    a.sorted = o.sorted;
     const struct {
         const char* option;
         std::vector<std::string>* list;
@@ -193,7 +208,11 @@ std::optional<Fault> asked_of(const Options& o, Asked& a) {
                 continue;
             }
             if (opt.list != nullptr) opt.list->push_back(value);
-            if (opt.one != nullptr) *opt.one = value;
+            if (opt.one != nullptr) {
+                if (a.sorted) return given_twice(name);
+                *opt.one = value;
+                a.sorted = true;
+            }
             taken = true;
             break;
         }
@@ -208,8 +227,19 @@ std::optional<Fault> take_asked(Design& d, const Asked& asked, std::vector<int>&
     for (const std::string& r : asked.require) {
         if (auto fault = add_requirement(d.require, r)) return fault;
     }
+    std::vector<std::string> factors;  // given a minimum, each once
     for (const std::string& m : asked.minimum) {
         if (auto fault = add_minimum(d.require, m)) return fault;
+        const std::string factor = m.substr(0, m.find('='));
+        if (std::find(factors.begin(), factors.end(), factor) != factors.end()) {
+            return given_twice("--min " + factor);
+        }
+        factors.push_back(factor);
+    }
+    // An empty key is no key, given with a blank as with "=".
+    if (asked.sorted && asked.sort.empty()) {
+        return Fault{Code::MissingValue,
+                     fill(tx_utf8(Text::cli_option_value_missing), {"--sort", sort_value_name()})};
     }
     if (!asked.sort.empty()) {
         if (auto fault = sort_order(d, asked.sort, order)) return fault;
@@ -333,7 +363,7 @@ void declare(Subcommand& sub, Options& o) {
     for (const SolutionField& f : solution_fields())
         columns += std::string(columns.empty() ? "" : " ") + std::string(f.name);
     sub.option("--sort", o.sort, fill(tx_utf8(Text::cli_size_sort_help), {columns}),
-               std::string(tx_utf8(Text::cli_size_key_value)) + "[:asc|:desc]");
+               sort_value_name());
 }
 
 std::string footer() {
@@ -343,6 +373,7 @@ std::string footer() {
 std::optional<Refusal> operands(Subcommand& sub, Options& o,
                                 const std::vector<std::string>& words) {
     o.chose = sub.count("--choose") > 0;
+    o.sorted = sub.count("--sort") > 0;
     return take_inputs(sub, o, words);
 }
 

@@ -43,8 +43,9 @@ struct Options {
     bool quiet = false;      // check, size: no notes on standard error, refusals only
     std::string efficiency;  // --efficiency: the relation's name, empty for the default
     std::string choose;
-    std::string lang;    // --lang, which the arguments lose before the parse
-    bool chose = false;  // --choose was given, with whatever value
+    std::string lang;     // --lang, which the arguments lose before the parse
+    bool chose = false;   // --choose was given, with whatever value
+    bool sorted = false;  // --sort was given, with whatever value
     std::string file = "teklor.txt";
     bool why = false;  // size: the counts per centre distance as a table
     // size: what the sizing requires beyond the ratings, and the order of

@@ -266,6 +266,10 @@ const InputField* find_spec(std::span<const InputField> specs, std::string_view 
 
 }  // namespace
 
+bool written_as_number(const std::string& v) {
+    return typed_characters(v, true).has_value();
+}
+
 std::string units_taken() {
     std::string out;
     for (const InputUnits& u : unit_table()) {

@@ -25,6 +25,11 @@ namespace teklor::cli {
 std::optional<Fault> apply_inputs(Design& d, Task task, const std::vector<std::string>& assignments,
                                   bool unchecked, std::vector<std::string>* notes = nullptr);
 
+// Whether a value is written as an input's real number is: an optional
+// sign, digits with at most one point, an optional exponent E with an
+// optional sign and digits; nothing else (no blank, no hexadecimal).
+bool written_as_number(const std::string& v);
+
 // The units a number may carry after it, by the unit of the input, one
 // line each ("  1/s: /s 1/s rpm /min 1/min").
 std::string units_taken();

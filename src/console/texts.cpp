@@ -99,13 +99,23 @@ std::string language_list() {
 }
 
 Lang language_from_environment(const EnvLookup& getenv) {
+    // LANGUAGE is a list of languages by preference: the first the
+    // catalogue has counts; one without any goes on to the locale.
+    if (const char* list = getenv("LANGUAGE"); list != nullptr) {
+        for (std::string_view rest = list; !rest.empty();) {
+            const std::size_t colon = rest.find(':');
+            const std::string_view entry = rest.substr(0, colon);
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+            if (const std::optional<Lang> known = language_named(language_part(entry))) {
+                return *known;
+            }
+        }
+    }
     std::string_view chosen;
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = getenv(name);
         if (value == nullptr || *value == '\0') continue;
         chosen = value;
-        // LANGUAGE is a list of languages by preference: its first counts.
-        if (name == std::string_view("LANGUAGE")) chosen = chosen.substr(0, chosen.find(':'));
         break;
     }
     const std::string_view part = language_part(chosen);
@@ -119,6 +129,7 @@ std::string take_language_option(std::vector<std::string>& args, Lang& lang) {
     std::string error;
     std::vector<std::string> rest;
     bool options = true;
+    bool given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (options && a == "--") options = false;
@@ -137,6 +148,11 @@ std::string take_language_option(std::vector<std::string>& args, Lang& lang) {
             rest.push_back(a);
             continue;
         }
+        if (given && error.empty()) {
+            error =
+                "teklor: " + fill(tx_utf8(lang, Text::cli_option_twice), {std::string(kOption)});
+        }
+        given = true;
         if (const std::optional<Lang> named = language_named(*value)) {
             lang = *named;
         } else if (error.empty()) {

@@ -48,18 +48,20 @@ std::string_view language_code(Lang lang);
 std::optional<Lang> language_named(std::string_view code);
 std::string language_list();
 
-// The language the message locale asks for: the first of LANGUAGE (its
-// first entry), LC_ALL, LC_MESSAGES and LANG that is set and not empty.  C,
-// POSIX or nothing set gives the program's own language, a language of the
-// catalogue gives that one, any other English.  Only the values count, not
-// whether such a locale is installed.
+// The language the message locale asks for: the first entry of the list
+// LANGUAGE (languages by preference, separated by colons) that is a
+// language of the catalogue; else the first of LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty: C, POSIX or nothing set gives the program's
+// own language, a language of the catalogue gives that one, any other
+// English.  Only the values count, not whether such a locale is installed.
 using EnvLookup = std::function<const char*(const char*)>;
 Lang language_from_environment(const EnvLookup& getenv);
 
 // Takes --lang LANG or --lang=LANG out of a command line's arguments (before
-// a "--" that ends the options; the last one counts) and sets lang to it.
-// Returns the message for a value the catalogue has no language of, or for
-// a --lang without a value, in the language lang held; empty otherwise.
+// a "--" that ends the options) and sets lang to it.  Returns the message
+// for a value the catalogue has no language of, for a --lang without a
+// value, or for a second --lang, in the language lang held; empty
+// otherwise.
 std::string take_language_option(std::vector<std::string>& args, Lang& lang);
 
 // A pattern with its places {0}, {1}, ... filled with the arguments in any

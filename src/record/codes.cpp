@@ -16,6 +16,7 @@ constexpr CodeEntry kCodes[] = {
     {Code::MissingValue, "missing_value", Text::cli_code_missing_value, false},
     {Code::BadCommandLine, "bad_command_line", Text::cli_code_bad_command_line, false},
     {Code::FormatsConflict, "formats_conflict", Text::cli_code_formats_conflict, false},
+    {Code::SameFile, "same_file", Text::cli_code_same_file, false},
     {Code::UnknownSchema, "unknown_schema", Text::cli_code_unknown_schema, false},
     {Code::NotAnAssignment, "not_an_assignment", Text::cli_code_not_an_assignment, false},
     {Code::UnknownInput, "unknown_input", Text::cli_code_unknown_input, false},

@@ -22,6 +22,7 @@ enum class Code : int {
     MissingValue,
     BadCommandLine,
     FormatsConflict,
+    SameFile,
     UnknownSchema,
     NotAnAssignment,
     UnknownInput,

@@ -250,6 +250,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "size --efficiency earlier --choose 000099999999999999999999", 2, "",
                     "teklor: --choose 000099999999999999999999: csak 12 megoldás van (lásd: "
                     "teklor size --help)\n"},
+        // A single-valued option, or a factor's minimum, given twice;
+        // --min reads its number as the inputs do.
+        CommandCase{"minimum_twice", "size --min S_T=1.5 --min S_T=2", 2, "",
+                    "teklor: a --min S_T kapcsoló csak egyszer adható meg (lásd: teklor size "
+                    "--help)\n"},
+        CommandCase{"minimum_in_hexadecimal", "size --min S_T=0x2", 2, "",
+                    "teklor: --min S_T=0x2: nem szám (lásd: teklor size --help)\n"},
+        CommandCase{"minimum_as_a_hexadecimal_float", "size --min S_T=0x1p1", 2, "",
+                    "teklor: --min S_T=0x1p1: nem szám (lásd: teklor size --help)\n"},
+        CommandCase{"minimum_with_an_exponent", "size --min S_T=15E-1", 0, "", ""},
+        CommandCase{"sort_twice", "size --sort eta --sort z1", 2, "",
+                    "teklor: a --sort kapcsoló csak egyszer adható meg (lásd: teklor size "
+                    "--help)\n"},
+        CommandCase{"language_twice", "--lang en --lang hu check", 2, "",
+                    "teklor: the option --lang can be given only once\n"},
         CommandCase{"choose_twice", "size --choose 1 --choose 2", 2, "",
                     "teklor: a --choose kapcsoló csak egyszer adható meg (lásd: teklor size "
                     "--help)\n"},
@@ -1286,6 +1301,44 @@ TEST(CommandLineMessages, UserTextIsShownEscaped) {
         std::ostringstream out, err;
         EXPECT_EQ(cli::run_command_line(c.args, {out, err, false}), 2) << c.what;
         EXPECT_EQ(err.str(), c.err) << c.what;
+    }
+}
+
+// Values a word of the command line holds and the table above cannot: a
+// blank in a value, an empty value, and a stream line's options.
+TEST(CommandLineValues, OptionsGivenTwiceOrEmptyAreRefusedByName) {
+    const struct {
+        std::vector<std::string> args;
+        std::string line;  // of standard input, with "-"
+        std::string err;
+    } cases[] = {
+        {{"size", "--min", "S_T= 2"},
+         "",
+         "teklor: --min S_T= 2: nem szám (lásd: teklor size --help)\n"},
+        {{"size", "--sort", ""},
+         "",
+         "teklor: hiányzik a kapcsoló értéke: --sort KULCS[:asc|:desc] (lásd: teklor size "
+         "--help)\n"},
+        {{"size", "--sort="},
+         "",
+         "teklor: hiányzik a kapcsoló értéke: --sort KULCS[:asc|:desc] (lásd: teklor size "
+         "--help)\n"},
+        {{"size", "-"},
+         "P1=3 --sort eta --sort=z1\n",
+         "teklor: 1. sor: a --sort kapcsoló csak egyszer adható meg (lásd: teklor size --help)\n"},
+        {{"size", "-", "--sort", "eta"},
+         "P1=3 --sort z1\n",
+         "teklor: 1. sor: a --sort kapcsoló csak egyszer adható meg (lásd: teklor size --help)\n"},
+        {{"size", "-", "--min", "S_b=2"},
+         "P1=3 --min=S_b=3\n",
+         "teklor: 1. sor: a --min S_b kapcsoló csak egyszer adható meg (lásd: teklor size "
+         "--help)\n"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.line);
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::run_command_line(c.args, {out, err, false, &in}), 2) << c.line;
+        EXPECT_EQ(err.str(), c.err) << c.line;
     }
 }
 

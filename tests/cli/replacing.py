@@ -133,6 +133,21 @@ with tempfile.TemporaryDirectory() as work:
     if leftovers(work) or leftovers(os.path.join(work, "fd")):
         fail("a descriptor's name left a temporary file: %r" % leftovers(work))
 
+    # Two outputs to one name of one folder are refused, nothing written;
+    # two names of one file through a link are two files, each replaced.
+    os.mkdir(path("same"))
+    os.symlink("same", path("same-link"))
+    for first, second in (("same/a.svg", "same/a.svg"), ("same/a.svg", "same/./a.svg"),
+                          ("same/a.svg", "same-link/a.svg")):
+        status, out, err = run(["check", "--svg", path(first), "--html", path(second)])
+        want = "teklor: --svg %s, --html %s: ugyanaz a fájl, minden kimenetnek saját fájl kell " \
+               "(lásd: teklor check --help)" % (path(first), path(second))
+        if status != 2 or out or err != [want] or os.listdir(path("same")):
+            fail("%s and %s: status %d, %r" % (first, second, status, err))
+    status, out, err = run(["check", "--svg", path("same/a.svg"), "--dxf", path("same/b.dxf")])
+    if status != 0 or sorted(os.listdir(path("same"))) != ["a.svg", "b.dxf"]:
+        fail("two outputs to two files: status %d, %r" % (status, err))
+
     # Drives from standard input write no one file again and again.
     p = subprocess.run([teklor, "check", "-", "--svg", path("many.svg")], input=b"P1=3\nP1=4\n",
                        capture_output=True, timeout=60)

@@ -105,7 +105,13 @@ TEST(Catalogue, LanguageFromTheMessageLocale) {
         {{{"LANG", "ja_JP.eucJP@x"}}, Lang::en},
         {{{"LANGUAGE", "en"}}, Lang::en},
         {{{"LANGUAGE", "hu:en"}, {"LANG", "en_US.UTF-8"}}, Lang::hu},
+        // The first language of the list that the catalogue has.
         {{{"LANGUAGE", "de:hu"}}, Lang::de},
+        {{{"LANGUAGE", "fr:hu"}, {"LANG", "en_US.UTF-8"}}, Lang::hu},
+        {{{"LANGUAGE", ":en"}}, Lang::en},
+        {{{"LANGUAGE", "xx:en_GB:hu"}, {"LANG", "hu_HU.UTF-8"}}, Lang::en},
+        {{{"LANGUAGE", "xx:yy"}, {"LANG", "hu_HU.UTF-8"}}, Lang::hu},
+        {{{"LANGUAGE", "xx"}, {"LANG", "en_US.UTF-8"}}, Lang::en},
         {{{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}, Lang::en},
         {{{"LC_ALL", "hu_HU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Lang::hu},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "hu_HU.UTF-8"}}, Lang::en},
@@ -136,7 +142,6 @@ TEST(Catalogue, LanguageOptionIsTakenOutOfTheArguments) {
         {{"--lang", "en"}, {}, Lang::en, false},
         {{"--lang=en", "check"}, {"check"}, Lang::en, false},
         {{"check", "a=100", "--lang", "en"}, {"check", "a=100"}, Lang::en, false},
-        {{"--lang", "en", "size", "--lang=hu"}, {"size"}, Lang::hu, false},
         {{"check", "--", "--lang", "en"}, {"check", "--", "--lang", "en"}, Lang::hu, false},
         {{"check"}, {"check"}, Lang::hu, false},
         {{"--lang", "de", "check"}, {"check"}, Lang::de, false},
@@ -157,6 +162,13 @@ TEST(Catalogue, LanguageOptionIsTakenOutOfTheArguments) {
         if (c.refused) {
             EXPECT_NE(error.find(language_list()), std::string::npos) << error;
         }
+    }
+    // A second --lang is refused by name, as every option given twice.
+    for (Args args : {Args{"--lang", "en", "size", "--lang=hu"}, Args{"--lang=en", "--lang=en"}}) {
+        Lang lang = Lang::hu;
+        // In the language the first one set.
+        EXPECT_EQ(take_language_option(args, lang),
+                  "teklor: the option --lang can be given only once");
     }
 }
 
