@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/messages.h"
 #include "console/texts.h"
 #include "driver/flow.h"
 #include "frame/frame.h"
@@ -54,7 +55,8 @@ std::optional<int> choose_language(std::vector<std::string>& args) {
     const std::string error = teklor::take_language_option(args, lang);
     teklor::set_language(lang);
     if (error.empty()) return std::nullopt;
-    std::fprintf(stderr, "%s\n", error.c_str());
+    // The value given shown as every message shows the user's text.
+    std::fprintf(stderr, "%s\n", teklor::cli::escaped(error).c_str());
     return 2;
 }
 

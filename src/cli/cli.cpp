@@ -8,8 +8,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -389,6 +391,11 @@ std::size_t Subcommand::count(const std::string& name) const {
 int run_command_line(const std::vector<std::string>& args, const Streams& io) {
     try {
         return parse_and_run(args, io);
+    } catch (const std::bad_alloc&) {
+        // Memory exhausted: what the run had taken is free again here, so
+        // that the message can be made; the system's words for it.
+        return refuse(
+            io, {Code::InternalError, fill(tx_utf8(Text::cli_error), {std::strerror(ENOMEM)})});
     } catch (const std::exception& e) {
         // Trouble, not a verdict on the drive.
         return refuse(io, {Code::InternalError, fill(tx_utf8(Text::cli_error), {e.what()})});

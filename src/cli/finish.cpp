@@ -75,6 +75,12 @@ int finish(Outcome& outcome, const Writer& writer, const Streams& io, LineNumber
                 if constexpr (std::is_same_v<T, SizeOutcome>) writer.size(io.out, o);
                 if constexpr (std::is_same_v<T, ReportOutcome>) {
                     writer.report(io.out, o);
+                    if (!o.damaged.empty()) {
+                        return refuse(io,
+                                      {Code::ReportCutShort,
+                                       fill(tx_utf8(Text::cli_report_cut_short),
+                                            {o.path, o.damaged, std::to_string(o.whole_lines)})});
+                    }
                     if (const auto& fault = o.reader->fault()) {
                         return refuse(io, {Code::NotAReport, fill(tx_utf8(Text::cli_not_a_report),
                                                                   {o.path, *fault})});

@@ -95,9 +95,16 @@ Outcome read_report(const std::string& path) {
                 if (got > 0) length += got;
                 return got;
             });
-        for (std::string line; check.next(line);) {
-        }
-        if (const auto& fault = check.fault()) {
+        std::size_t lines = 0;
+        off_t whole = 0;  // the bytes of the lines read
+        for (std::string line; check.next(line); ++lines) whole = check.consumed();
+        // A file cut short (a copy that stopped early): its complete lines
+        // are the report's, given before the damaged end is told.
+        if (check.cut_short() && lines > 0) {
+            out.damaged = *check.fault();
+            out.whole_lines = lines;
+            length = whole;
+        } else if (const auto& fault = check.fault()) {
             return Refusal{Code::NotAReport, fill(tx_utf8(Text::cli_not_a_report), {path, *fault})};
         }
         if (::lseek(file->fd, start, SEEK_SET) != start) {

@@ -54,6 +54,14 @@ class ReportReader {
     bool next(std::string& line);
     const std::optional<std::string>& fault() const { return fault_; }
 
+    // Whether the fault is the input ending inside a line that would be
+    // whole with more bytes (a file cut short): the lines before it are
+    // the report's, complete.
+    bool cut_short() const { return fault_.has_value() && cut_short_; }
+
+    // The bytes of the input taken by the lines next() has given.
+    off_t consumed() const { return taken_ - static_cast<off_t>(end_ - pos_); }
+
   private:
     bool fill();
     int peek();
@@ -65,8 +73,10 @@ class ReportReader {
     char buf_[4096];
     size_t pos_ = 0, end_ = 0;
     bool at_end_ = false;
-    bool started_ = false;  // the printer set-up has been read
-    size_t number_ = 2;     // lines read so far, the set-up's two included
+    bool cut_short_ = false;  // the input ended inside a line
+    off_t taken_ = 0;         // bytes read from the source
+    bool started_ = false;    // the printer set-up has been read
+    size_t number_ = 2;       // lines read so far, the set-up's two included
     std::optional<std::string> fault_;
 };
 

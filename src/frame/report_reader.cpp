@@ -38,6 +38,7 @@ bool ReportReader::fill() {
         }
         pos_ = 0;
         end_ = static_cast<size_t>(n);
+        taken_ += n;
         at_end_ = n == 0;
         return n > 0;
     }
@@ -71,6 +72,11 @@ bool ReportReader::read_line(size_t width, std::string& line) {
     if (all.size() == width + kLineEnd.size() && all.find_first_of("\r\n") == std::string::npos) {
         return fail(at_line(number_, Text::cli_report_too_long, width));
     }
+    // Ended inside the line, what came of it a start of a whole line.
+    const size_t text = std::min(all.size(), width);
+    cut_short_ = !fault_ && at_end_ && all.size() < width + kLineEnd.size() &&
+                 all.substr(0, text).find_first_of("\r\n") == std::string::npos &&
+                 kLineEnd.starts_with(std::string_view(all).substr(text));
     return false;
 }
 
@@ -100,6 +106,8 @@ bool ReportReader::next(std::string& line) {
     ++number_;
     if (buf_[pos_] == '\f') {
         if (!read_bytes(kPageBreak.size(), bytes) || bytes != kPageBreak) {
+            cut_short_ = !fault_ && at_end_ && bytes.size() < kPageBreak.size() &&
+                         kPageBreak.starts_with(bytes);
             return fail(at_line(number_, Text::cli_report_bad_page_break));
         }
         line.clear();

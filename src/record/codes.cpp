@@ -50,6 +50,7 @@ constexpr CodeEntry kCodes[] = {
     {Code::NotARegularFile, "not_a_regular_file", Text::cli_code_not_a_regular_file, false},
     {Code::FileTooLarge, "file_too_large", Text::cli_code_file_too_large, false},
     {Code::NotAReport, "not_a_report", Text::cli_code_not_a_report, false},
+    {Code::ReportCutShort, "report_cut_short", Text::cli_code_report_cut_short, false},
     {Code::StdinNotAlone, "stdin_not_alone", Text::cli_code_stdin_not_alone, false},
     {Code::StdinUnreadable, "stdin_unreadable", Text::cli_code_stdin_unreadable, false},
     {Code::LineTooLong, "line_too_long", Text::cli_code_line_too_long, false},

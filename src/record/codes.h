@@ -54,6 +54,7 @@ enum class Code : int {
     NotARegularFile,
     FileTooLarge,
     NotAReport,
+    ReportCutShort,
     StdinNotAlone,
     StdinUnreadable,
     LineTooLong,

@@ -3,6 +3,7 @@
 // decides everything of engineering; a writer only formats its outcome.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ struct BadLine {
 struct ReportOutcome {
     std::string path;  // as given, for messages
     std::shared_ptr<report_format::ReportReader> reader;
+    // A file cut short: the reader gives its complete lines, then this
+    // says what was damaged (the reason, and the lines given).
+    std::string damaged;
+    std::size_t whole_lines = 0;
 };
 
 }  // namespace teklor::cli

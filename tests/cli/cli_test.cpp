@@ -1,10 +1,14 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -1543,7 +1547,9 @@ TEST(CommandLineReport, RefusesWhatIsNoReport) {
         {"no title box", kSetUp + row + "\r\n", "a(z) 3. sor nem a fejléc 80 karakteres sora"},
         {"LF line ends", kSetUp + title_bytes() + row + "\n",
          "a(z) 7. sor nem 78 karakteres képernyősor"},
-        {"row cut short", kSetUp + title_bytes() + row.substr(0, 40),
+        {"a row cut short inside the set-up", kSetUp.substr(0, 4),
+         "nem a nyomtató beállításával kezdődik"},
+        {"a line feed inside a row", kSetUp + title_bytes() + row.substr(0, 40) + "\n",
          "a(z) 7. sor nem 78 karakteres képernyősor"},
         {"form feed with text", kSetUp + title_bytes() + "\fx\r\n", "a(z) 7. sor hibás lapdobás"},
     };
@@ -1558,6 +1564,87 @@ TEST(CommandLineReport, RefusesWhatIsNoReport) {
     const Outcome dir = run("report " + ::testing::TempDir());
     EXPECT_EQ(dir.status, 2);
     EXPECT_EQ(dir.err, "teklor: " + ::testing::TempDir() + ": könyvtár, nem jelentésfájl\n");
+}
+
+// Memory exhausted in the middle of a run (here the address space limited
+// to what the test's process holds already, its heap's free memory given
+// back, so that the next mapping fails): one line with the system's reason and exit status 2, never a
+// crash or a success, and the next run, with the memory back, is whole.
+constexpr std::size_t kLargeInputs = 4000 * 1000;
+
+TEST(CommandLineMemory, ExhaustionIsReportedWithStatus2) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs the address space";
+#endif
+    const auto mapped = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+        }
+        return 0ull;
+    };
+    ASSERT_GT(mapped(), 0u);
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    // An input file near the largest taken: reading it needs a block of
+    // its size, more than the heap holds free.
+    const std::string inputs = write_file(
+        "cli_large_inputs.txt", "# " + std::string(kLargeInputs, 'x') + "\nP1=3\n");
+    const std::vector<std::string> args = {"check", "@" + inputs, "--json"};
+    std::ostringstream out, err;
+    int status = -1;
+    {
+        // The free memory of the heap given back first, so that the run
+        // needs new mappings early.
+        malloc_trim(0);
+        struct rlimit tight = old;
+        tight.rlim_cur = mapped();
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+        status = cli::run_command_line(args, {out, err, false});
+        setrlimit(RLIMIT_AS, &old);
+    }
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), "teklor: hiba: " + std::string(std::strerror(ENOMEM)) + "\n");
+    std::ostringstream again_out, again_err;
+    // A verdict on the drive (it passes or fails), no refusal.
+    EXPECT_LE(cli::run_command_line(args, {again_out, again_err, false}), 1) << again_err.str();
+    EXPECT_EQ(again_err.str(), "");
+}
+
+// A report file cut short (a copy that stopped early) gives its complete
+// lines, then names the damaged end, exit status 2; wherever the cut falls
+// in its last line, row, line end or page break.
+TEST(CommandLineReport, AFileCutShortGivesItsWholeLinesAndNamesTheEnd) {
+    const std::string row(78, 'x');
+    const std::string whole = kSetUp + title_bytes() + row + "\r\n" + row + "\r\n\f\r\n";
+    const Outcome all = run("report " + write_file("cli_whole.txt", whole));
+    ASSERT_EQ(all.status, 0) << all.err;
+    const std::vector<std::string> lines = lines_of(all.out);
+    ASSERT_EQ(lines.size(), 7u);
+    struct Case {
+        size_t cut;   // bytes lost from the end
+        size_t kept;  // lines given
+        const char* fault;
+    };
+    const Case cases[] = {
+        {1, 6, "a(z) 9. sor hibás lapdobás"},
+        {2, 6, "a(z) 9. sor hibás lapdobás"},
+        {4, 5, "a(z) 8. sor nem 78 karakteres képernyősor"},
+        {5, 5, "a(z) 8. sor nem 78 karakteres képernyősor"},
+        {40, 5, "a(z) 8. sor nem 78 karakteres képernyősor"},
+        {3 + 80 + 2, 4, "a(z) 7. sor nem 78 karakteres képernyősor"},
+        {3 + 2 * 80 + 82 + 70, 2, "a(z) 5. sor nem a fejléc 80 karakteres sora"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        const std::string path = write_file("cli_cut.txt", whole.substr(0, whole.size() - c.cut));
+        const Outcome r = run("report " + path);
+        EXPECT_EQ(r.status, 2);
+        const std::vector<std::string> given = lines_of(r.out);
+        EXPECT_EQ(given, std::vector<std::string>(lines.begin(), lines.begin() + c.kept));
+        EXPECT_EQ(r.err, "teklor: " + path + ": a jelentésfájl vége sérült (" + c.fault +
+                             "); az előtte álló " + std::to_string(c.kept) + " sor ép, kiírva\n");
+    }
 }
 
 // Every byte of a row comes out as the screen shows it, NUL (a blank there)
