@@ -1568,8 +1568,9 @@ TEST(CommandLineReport, RefusesWhatIsNoReport) {
 
 // Memory exhausted in the middle of a run (here the address space limited
 // to what the test's process holds already, its heap's free memory given
-// back, so that the next mapping fails): one line with the system's reason and exit status 2, never a
-// crash or a success, and the next run, with the memory back, is whole.
+// back, so that the next mapping fails): one line with the system's reason
+// and exit status 2, never a crash or a success, and the next run, with the
+// memory back, is whole.
 constexpr std::size_t kLargeInputs = 4000 * 1000;
 
 TEST(CommandLineMemory, ExhaustionIsReportedWithStatus2) {
@@ -1588,8 +1589,8 @@ TEST(CommandLineMemory, ExhaustionIsReportedWithStatus2) {
     ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
     // An input file near the largest taken: reading it needs a block of
     // its size, more than the heap holds free.
-    const std::string inputs = write_file(
-        "cli_large_inputs.txt", "# " + std::string(kLargeInputs, 'x') + "\nP1=3\n");
+    const std::string inputs =
+        write_file("cli_large_inputs.txt", "# " + std::string(kLargeInputs, 'x') + "\nP1=3\n");
     const std::vector<std::string> args = {"check", "@" + inputs, "--json"};
     std::ostringstream out, err;
     int status = -1;
