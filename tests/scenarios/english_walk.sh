@@ -109,8 +109,8 @@ wait_for "$KEY_BAR_TEXT"
 expect_english_frame
 send Enter
 wait_for "Solution number   = 0_"
-expect_framed_row 5 5 "Centre distance = 90" 30 "Ratio   = 20" 50 "Advised: SB ≥ 1.5  Sk > 1.1"
-expect_row 7 "│ Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ eta % │   St  │   SB  │   Sk  │"
+expect_framed_row 5 5 "Centre distance = 90" 30 "Ratio   = 20" 50 "Advice: S_b ≥ 1.5  S_f > 1.1"
+expect_row 7 "│ Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ eta % │  S_T  │  S_b  │  S_f  │"
 expect_english_frame
 retype 22 1
 send Enter
