@@ -113,71 +113,84 @@ std::string degrees(float radians) {
     return num(static_cast<double>(radians) / rating_arith::kRadPerDegree);
 }
 
-// The gear data table's rows: the pair's both parts side by side, or a
-// part's own data with the mating part's that the workshop needs.
-std::vector<TableRow> table_rows(const Design& d, const SheetInfo& info) {
+// A row of a label and one value across the table's value columns.
+TableRow value_row(Text label, std::string value) {
+    return TableRow{text(label), std::move(value), "", true};
+}
+
+// The pair's table: the worm's and the wheel's values side by side.
+std::vector<TableRow> pair_rows(const Design& d, const SheetInfo& info) {
     const std::string gamma = degrees(d.gamma);
     const std::string hand = hand_name(info.hand);
     const std::string a = toleranced(info, "a", num(d.a));
-    const auto row = [](Text label, std::string value) {
-        return TableRow{text(label), std::move(value), "", true};
+    return {
+        {text(Text::cli_drawing_table_heading), text(Text::cli_drawing_worm),
+         text(Text::cli_drawing_wheel), false},
+        {text(Text::cli_drawing_teeth), figure(d.z1), figure(d.z2), false},
+        value_row(Text::cli_drawing_module, figure(d.m)),
+        {text(Text::cli_drawing_quotient), figure(d.q), "", false},
+        {text(Text::cli_drawing_lead_angle), gamma, gamma, false},
+        {text(Text::cli_drawing_hand), hand, hand, false},
+        value_row(Text::cli_drawing_flank_form, name_of(d.flank_form, 2)),
+        value_row(Text::cli_drawing_pressure_angle, figure(d.alpha_0)),
+        {text(Text::cli_drawing_shift), "0", figure(d.x), false},
+        {text(Text::cli_drawing_reference_diameter), figure(d.d1), figure(d.d2), false},
+        value_row(Text::cli_drawing_centre_distance, a),
+        value_row(Text::cli_drawing_ratio, figure(d.i_act)),
     };
-    std::vector<TableRow> rows;
-    switch (info.part) {
-        case Part::Pair:
-            rows = {
-                {text(Text::cli_drawing_table_heading), text(Text::cli_drawing_worm),
-                 text(Text::cli_drawing_wheel), false},
-                {text(Text::cli_drawing_teeth), figure(d.z1), figure(d.z2), false},
-                row(Text::cli_drawing_module, figure(d.m)),
-                {text(Text::cli_drawing_quotient), figure(d.q), "", false},
-                {text(Text::cli_drawing_lead_angle), gamma, gamma, false},
-                {text(Text::cli_drawing_hand), hand, hand, false},
-                row(Text::cli_drawing_flank_form, name_of(d.flank_form, 2)),
-                row(Text::cli_drawing_pressure_angle, figure(d.alpha_0)),
-                {text(Text::cli_drawing_shift), "0", figure(d.x), false},
-                {text(Text::cli_drawing_reference_diameter), figure(d.d1), figure(d.d2), false},
-                row(Text::cli_drawing_centre_distance, a),
-                row(Text::cli_drawing_ratio, figure(d.i_act)),
-            };
-            break;
-        case Part::Worm:
-            rows = {
-                row(Text::cli_drawing_table_heading, text(Text::cli_drawing_worm)),
-                row(Text::cli_drawing_threads, figure(d.z1)),
-                row(Text::cli_drawing_axial_module, figure(d.m)),
-                row(Text::cli_drawing_flank_form, name_of(d.flank_form, 2)),
-                row(Text::cli_drawing_normal_angle, degrees(d.alpha_norm)),
-                row(Text::cli_drawing_axial_angle, degrees(d.alpha_n)),
-                row(Text::cli_drawing_lead_angle, gamma),
-                row(Text::cli_drawing_hand, hand),
-                row(Text::cli_drawing_axial_pitch, toleranced(info, "px1", figure(d.px1))),
-                row(Text::cli_drawing_lead, toleranced(info, "pz1", figure(d.pz1))),
-                row(Text::cli_drawing_worm_reference, toleranced(info, "d1", figure(d.d1))),
-                row(Text::cli_drawing_chord_thickness,
-                    toleranced(info, "s_chord", figure(d.s_chord))),
-                row(Text::cli_drawing_chord_height, figure(d.h_chord)),
-                row(Text::cli_drawing_mate_teeth, figure(d.z2)),
-                row(Text::cli_drawing_centre_distance, a),
-            };
-            break;
-        case Part::Wheel:
-            rows = {
-                row(Text::cli_drawing_table_heading, text(Text::cli_drawing_wheel)),
-                row(Text::cli_drawing_wheel_teeth, figure(d.z2)),
-                row(Text::cli_drawing_module, figure(d.m)),
-                row(Text::cli_drawing_shift, figure(d.x)),
-                row(Text::cli_drawing_wheel_reference, toleranced(info, "d2", figure(d.d2))),
-                row(Text::cli_drawing_tip_diameter, toleranced(info, "da2", figure(d.da2))),
-                row(Text::cli_drawing_throat_radius, toleranced(info, "rk2", figure(d.rk2))),
-                row(Text::cli_drawing_hand, hand),
-                row(Text::cli_drawing_mate_threads, figure(d.z1)),
-                row(Text::cli_drawing_mate_quotient, figure(d.q)),
-                row(Text::cli_drawing_centre_distance, a),
-            };
-            break;
-    }
-    if (!info.grade.empty()) rows.push_back(row(Text::cli_drawing_grade, info.grade));
+}
+
+// The worm's table: what it takes to make the worm, with the mating wheel's teeth.
+std::vector<TableRow> worm_rows(const Design& d, const SheetInfo& info) {
+    const std::string gamma = degrees(d.gamma);
+    const std::string hand = hand_name(info.hand);
+    const std::string a = toleranced(info, "a", num(d.a));
+    return {
+        value_row(Text::cli_drawing_table_heading, text(Text::cli_drawing_worm)),
+        value_row(Text::cli_drawing_threads, figure(d.z1)),
+        value_row(Text::cli_drawing_axial_module, figure(d.m)),
+        value_row(Text::cli_drawing_flank_form, name_of(d.flank_form, 2)),
+        value_row(Text::cli_drawing_normal_angle, degrees(d.alpha_norm)),
+        value_row(Text::cli_drawing_axial_angle, degrees(d.alpha_n)),
+        value_row(Text::cli_drawing_lead_angle, gamma),
+        value_row(Text::cli_drawing_hand, hand),
+        value_row(Text::cli_drawing_axial_pitch, toleranced(info, "px1", figure(d.px1))),
+        value_row(Text::cli_drawing_lead, toleranced(info, "pz1", figure(d.pz1))),
+        value_row(Text::cli_drawing_worm_reference, toleranced(info, "d1", figure(d.d1))),
+        value_row(Text::cli_drawing_chord_thickness,
+                  toleranced(info, "s_chord", figure(d.s_chord))),
+        value_row(Text::cli_drawing_chord_height, figure(d.h_chord)),
+        value_row(Text::cli_drawing_mate_teeth, figure(d.z2)),
+        value_row(Text::cli_drawing_centre_distance, a),
+    };
+}
+
+// The wheel's table: what it takes to make the wheel, with the mating worm's threads and quotient.
+std::vector<TableRow> wheel_rows(const Design& d, const SheetInfo& info) {
+    const std::string hand = hand_name(info.hand);
+    const std::string a = toleranced(info, "a", num(d.a));
+    return {
+        value_row(Text::cli_drawing_table_heading, text(Text::cli_drawing_wheel)),
+        value_row(Text::cli_drawing_wheel_teeth, figure(d.z2)),
+        value_row(Text::cli_drawing_module, figure(d.m)),
+        value_row(Text::cli_drawing_shift, figure(d.x)),
+        value_row(Text::cli_drawing_wheel_reference, toleranced(info, "d2", figure(d.d2))),
+        value_row(Text::cli_drawing_tip_diameter, toleranced(info, "da2", figure(d.da2))),
+        value_row(Text::cli_drawing_throat_radius, toleranced(info, "rk2", figure(d.rk2))),
+        value_row(Text::cli_drawing_hand, hand),
+        value_row(Text::cli_drawing_mate_threads, figure(d.z1)),
+        value_row(Text::cli_drawing_mate_quotient, figure(d.q)),
+        value_row(Text::cli_drawing_centre_distance, a),
+    };
+}
+
+// The gear data table's rows: the pair's both parts side by side, or a
+// part's own data with the mating part's that the workshop needs.
+std::vector<TableRow> table_rows(const Design& d, const SheetInfo& info) {
+    std::vector<TableRow> rows = info.part == Part::Worm    ? worm_rows(d, info)
+                                 : info.part == Part::Wheel ? wheel_rows(d, info)
+                                                            : pair_rows(d, info);
+    if (!info.grade.empty()) rows.push_back(value_row(Text::cli_drawing_grade, info.grade));
     return rows;
 }
 
