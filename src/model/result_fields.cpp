@@ -83,6 +83,8 @@ constexpr ResultField kResultFields[] = {
     number("dw2", &Design::dw2, "mm", FieldGroup::Geometry, JsonPlace::Results)
         .guarded(Guard::Balance)
         .in_record(RecordSection::Geometry, 9, 3),
+    number("d2_shift", &Design::d2_shift, "mm", FieldGroup::Geometry, JsonPlace::Results)
+        .guarded(Guard::Balance),
     number("da2", &Design::da2, "mm", FieldGroup::Geometry, JsonPlace::Results)
         .guarded(Guard::Balance)
         .in_record(RecordSection::Geometry, 11, 3),

@@ -74,9 +74,10 @@ void calc_geometry(Design& d, const GeometryTerms& t) {
     d.df1 = t.df1;
     d.pz1 = store(ext(d.m) * ext(d.z1) * kPi);
     d.d2 = store(ext(d.m) * ext(d.z2));
-    d.dw2 = store(2 * ext(d.x) * ext(d.m) + ext(d.d2));
-    d.da2 = store(2 * ext(d.m) + ext(d.dw2));
-    d.df2 = store(ext(d.dw2) - ext(2.4f) * ext(d.m));
+    d.dw2 = d.d2;
+    d.d2_shift = store(2 * ext(d.x) * ext(d.m) + ext(d.d2));
+    d.da2 = store(2 * ext(d.m) + ext(d.d2_shift));
+    d.df2 = store(ext(d.d2_shift) - ext(2.4f) * ext(d.m));
     d.dae2 = store(ext(d.da2) + ext(d.m));
     d.b2 = t.b2;
     d.b1 = store((12.5L + ext(d.z1)) * ext(d.m));

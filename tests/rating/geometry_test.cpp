@@ -26,7 +26,8 @@ TEST(Geometry, DefaultDriveFigures) {
                           {"df1", &Design::df1, "34.4"},
                           {"pz1", &Design::pz1, "25.13274"},
                           {"d2", &Design::d2, "160"},
-                          {"dw2", &Design::dw2, "156"},
+                          {"dw2", &Design::dw2, "160"},
+                          {"d2_shift", &Design::d2_shift, "156"},
                           {"da2", &Design::da2, "164"},
                           {"df2", &Design::df2, "146.4"},
                           {"dae2", &Design::dae2, "168"},
@@ -68,7 +69,11 @@ TEST(Geometry, ProfileShiftMovesWheelDiametersOnly) {
     EXPECT_EQ(unshifted.dw1, unshifted.d1);
     EXPECT_EQ(unshifted.dw2, unshifted.d2);
     const float shift = 2 * 0.5f * 4;
-    EXPECT_FLOAT_EQ(unshifted.dw2 - shifted.dw2, shift);
+    // The wheel rolls on its reference circle; the worm's rolling circle
+    // takes the shift, and the two make the centre distance.
+    EXPECT_EQ(shifted.dw2, shifted.d2);
+    EXPECT_FLOAT_EQ(shifted.dw1 + shifted.dw2, 2 * shifted.a);
+    EXPECT_FLOAT_EQ(unshifted.d2_shift - shifted.d2_shift, shift);
     EXPECT_FLOAT_EQ(unshifted.da2 - shifted.da2, shift);
     EXPECT_FLOAT_EQ(unshifted.df2 - shifted.df2, shift);
     EXPECT_FLOAT_EQ(unshifted.dae2 - shifted.dae2, shift);

@@ -62,7 +62,7 @@ TEST(GeometryScreen, SecondPageOfTheDefaultDrive) {
                                    CSIGA        CSIGAKERÉK
  Fogszám                      =   2              40
  Osztókör átmérő         [mm] =  44.000         160.000
- Gördülőkör átmérő       [mm] =  40.000         156.000
+ Gördülőkör átmérő       [mm] =  40.000         160.000
  Fejkör átmérő           [mm] =  52.000         164.000
  Lábkör átmérő           [mm] =  34.400         146.400
 
