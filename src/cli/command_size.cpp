@@ -281,10 +281,11 @@ std::optional<Fault> rate_solution(Design& c, int k) {
 // After the search: the solution chosen rated and its documents written.
 Outcome rate_chosen(SizeOutcome& out, long chosen, const Options& o, const Streams& io) {
     if (chosen > out.solutions) {
-        return Refusal{
-            Code::NoSuchSolution,
-            fill(tx_utf8(Text::cli_size_too_few), {o.choose, std::to_string(out.solutions)}),
-            kName};
+        return Refusal{Code::NoSuchSolution,
+                       out.solutions == 1 ? fill(tx_utf8(Text::cli_size_only_one), {o.choose})
+                                          : fill(tx_utf8(Text::cli_size_too_few),
+                                                 {o.choose, std::to_string(out.solutions)}),
+                       kName};
     }
     // The chosen solution, rated afresh as the solution list rates it.
     out.chosen = static_cast<int>(chosen);

@@ -137,7 +137,7 @@ const std::vector<InputField>& limit_inputs() {
                .hint_of =
                    [](Range r) {
                        return fill(tx_utf8(Text::hint_z2_max),
-                                   {general_form(r.max), plain_number(r.min)});
+                                   {plain_number(r.max), plain_number(r.min)});
                    },
                .start = limit_start::kZ2Max}),
         count("z2_min", Text::input_z2_min, &Design::z2_min, fixed_count<kZ2Min>, {},
@@ -155,7 +155,7 @@ const std::vector<InputField>& limit_inputs() {
                .hint_of =
                    [](Range r) {
                        return fill(tx_utf8(Text::hint_z1_max),
-                                   {general_form(r.max), general_form(r.min)});
+                                   {plain_number(r.max), plain_number(r.min)});
                    },
                .start = limit_start::kZ1Max}),
         count("z1_min", Text::input_z1_min, &Design::z1_min,
@@ -167,7 +167,7 @@ const std::vector<InputField>& limit_inputs() {
                .hint_of =
                    [](Range r) {
                        return fill(tx_utf8(Text::hint_z1_min),
-                                   {plain_number(r.min), general_form(r.max)});
+                                   {plain_number(r.min), plain_number(r.max)});
                    },
                .start = limit_start::kZ1Min}),
         number("q_min", "", Text::input_q_min, &Design::q_min, fixed<kQMin>, {},

@@ -144,7 +144,14 @@ std::string WorkLine::fit(int first_col) const {
             }
             case Piece::Column: {
                 const long at = first_col + static_cast<long>(width(tokens));
-                if (p.column > at) add_blanks(tokens, static_cast<size_t>(p.column - at));
+                if (p.column > at) {
+                    add_blanks(tokens, static_cast<size_t>(p.column - at));
+                } else if (!tokens.empty() && tokens.back().kind != Token::Blanks &&
+                           word_byte(static_cast<unsigned char>(tokens.back().bytes.back()))) {
+                    // A value that reached the column keeps a blank before
+                    // what stands there, as a run between words does.
+                    add_blanks(tokens, 1);
+                }
                 break;
             }
         }

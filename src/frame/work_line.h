@@ -25,8 +25,10 @@ class WorkLine {
     WorkLine& text_utf8(std::string_view utf8);
     // A formatted number (format_number); its leading blanks may narrow.
     WorkLine& number(double value, std::string_view format);
-    // Blanks up to the screen column col; none when the line is already
-    // there or past it.  These blanks may narrow like any others.
+    // Blanks up to the screen column col; when the line is already there or
+    // past it, none, or one after a word or a number, so that a value that
+    // reached the column never runs into what follows.  These blanks may
+    // narrow like any others.
     WorkLine& to_column(int col);
 
     // The bytes shown from screen column first_col: at most the columns up

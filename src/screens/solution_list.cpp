@@ -37,7 +37,8 @@ int16_t list_solutions(const Design& d, Console& con, int16_t total) {
         row = solution_row(shown, con, row, k);
         if (k % kPageRows == 0 && k < total) {
             const std::string hint =
-                fill(tx_utf8(Text::solutions_more), {general_form(static_cast<float>(total - k))});
+                fill(tx_utf8(total - k == 1 ? Text::solutions_more_one : Text::solutions_more),
+                     {general_form(static_cast<float>(total - k))});
             HintLine line(hint);
             line.show(con);
             con.read_key();

@@ -114,10 +114,10 @@ TEST_P(LimitsField, ShowsMarkAndHelp) {
 }
 
 const FieldHelp kFieldHelp[] = {
-    {"largest_teeth", 0, 5, 36, 25, "100≥ Csigakerék fogszám ≥ 70"},
+    {"largest_teeth", 0, 5, 36, 25, "100 ≥ Csigakerék fogszám ≥ 70"},
     {"smallest_teeth", 1, 6, 35, 25, "29 ≤ Csigakerék fogszám ≤ 40"},
-    {"largest_threads", 2, 8, 34, 25, "4≥ Csigafogszám ≥  2"},
-    {"smallest_threads", 3, 9, 34, 25, "1 ≤ Csigafogszám ≤  4"},
+    {"largest_threads", 2, 8, 34, 25, "4 ≥ Csigafogszám ≥ 2"},
+    {"smallest_threads", 3, 9, 34, 25, "1 ≤ Csigafogszám ≤ 4"},
     {"smallest_quotient", 4, 11, 36, 23, "Szabványos átmérőhányadosok:"},
     {"smallest_centre_distance", 5, 13, 35, 22, "Szabványos tengelytáv:"},
 };
@@ -204,15 +204,15 @@ TEST_P(ThreadRangeOfRatio, AboveHighestRefused) {
 
 const ThreadRange kThreadRanges[] = {
     // floor(100 / 20) = 5 is cut to 4; floor(29 / 20 + 0.9999) = 2.
-    {"default_ratio", 20, enters(2), 2, 4, "4≥ Csigafogszám ≥  2"},
-    {"ratio_30", 30, enters(2), 1, 3, "3≥ Csigafogszám ≥  1"},
+    {"default_ratio", 20, enters(2), 2, 4, "4 ≥ Csigafogszám ≥ 2"},
+    {"ratio_30", 30, enters(2), 1, 3, "3 ≥ Csigafogszám ≥ 1"},
     // floor(40 / 7 + 0.9999) = 6 is pulled down to the highest count, 4.
-    {"ratio_7_smallest_teeth_40", 7, seq(enters(1), retype("40")), 4, 4, "4≥ Csigafogszám ≥  4"},
+    {"ratio_7_smallest_teeth_40", 7, seq(enters(1), retype("40")), 4, 4, "4 ≥ Csigafogszám ≥ 4"},
     // 29 / 14.5 is exactly 2: the single 0.9999 keeps the sum below 3.
-    {"ratio_14_5", 14.5f, enters(2), 2, 4, "4≥ Csigafogszám ≥  2"},
+    {"ratio_14_5", 14.5f, enters(2), 2, 4, "4 ≥ Csigafogszám ≥ 2"},
     // floor(70 / 72) = 0 threads would leave the smallest thread count no
     // value at all: one thread is offered, the least there is.
-    {"largest_teeth_below_ratio", 72, seq(retype("70"), enters(1)), 1, 1, "1≥ Csigafogszám ≥  1"},
+    {"largest_teeth_below_ratio", 72, seq(retype("70"), enters(1)), 1, 1, "1 ≥ Csigafogszám ≥ 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ThreadRangeOfRatio, ::testing::ValuesIn(kThreadRanges),
@@ -232,7 +232,7 @@ TEST_F(LimitsForm, RefusedStartFourGivesWayToATypedCount) {
     run_form(seq(enters(3), retype("3")));
     EXPECT_EQ(con.beeps(), 1);
     EXPECT_EQ(d.z1_max, 3.0f);
-    EXPECT_EQ(hint_text(con), "1 ≤ Csigafogszám ≤  3");
+    EXPECT_EQ(hint_text(con), "1 ≤ Csigafogszám ≤ 3");
 }
 
 // Where no thread count reaches the ratio from the largest tooth count, the
@@ -333,6 +333,17 @@ const Snap kSnaps[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, StandardValue, ::testing::ValuesIn(kSnaps), CaseName());
+
+// A quotient let through with Esc, wider than its place before column 40:
+// the standard value stands one blank after it, the value whole, the line
+// inside the frame.
+TEST_F(LimitsForm, AWideValueKeepsABlankBeforeItsStandardValue) {
+    d.sol_count = 5;
+    run_form(seq(enters(4), clear(), "6.38E8", keys::kEsc, enters(1)));
+    EXPECT_EQ(text_at(con, 11, 2),
+              " Átmérőhányados minimuma     = 6.38E+08 Szabványos min. átmérőhányados  =25.00");
+    EXPECT_EQ(con.line(11).substr(con.line(11).size() - 3), "│");
+}
 
 // A smallest centre distance above 500, let through with Esc, ends the form
 // at once: no standard value, no key bar.

@@ -477,7 +477,7 @@ TEST_F(EnglishFrameTest, TitleKeyBarAndExitQuestionInTheSameLayout) {
     EXPECT_THROW(key_bar(con, report, Page{5}), ScriptEnd);
     const char* const want[] = {
         "┌───────────────────────────┬────────────────────────────────────────────┬─────┐",
-        "│ Drive Engineering Workshop│                T E K L O R                 │1991.│",
+        "│ Drive Eng. Workshop       │                T E K L O R                 │1991.│",
         "│ Budapest                  │                                            │2026.│",
         "├───────────────────────────┴────────────────────────────────────────────┴─────┤",
     };

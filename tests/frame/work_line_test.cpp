@@ -41,6 +41,18 @@ TEST(WorkLine, FitsTheWorkAreaAndKeepsEveryValue) {
          "x=%1.2346E+30 %2.3457E+30"},
         {"what still does not fit is cut at column 79", WorkLine().text(std::string(90, 'a')), 70,
          "aaaaaaaaaa"},
+        {"a value that reached a column keeps a blank before what stands there",
+         WorkLine()
+             .to_column(5)
+             .text("Centre distance = 4.049E+07")
+             .to_column(30)
+             .text("Ratio   = 2.5792E+14")
+             .to_column(50)
+             .text("Advised"),
+         2, "   Centre distance = 4.049E+07 Ratio   = 2.5792E+14 Advised"},
+        {"a column reached after a blank or a sign adds none",
+         WorkLine().text("a =").to_column(6).text("b").text(" ").to_column(8).text("c"), 3,
+         "a =b c"},
     };
     for (const FitCase& c : cases) {
         EXPECT_EQ(cp_to_utf8(c.line.fit(c.col)), c.shown) << c.what;

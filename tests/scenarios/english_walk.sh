@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 PANE_ENV="-u LC_ALL LANG=en_US.UTF-8"
 KEY_BAR_TEXT="│ Enter:next   │ Space:Correct │ Esc:Quit    │ Home:Start again  │ P:Print     │"
-TITLE_ROW_2="│ Drive Engineering Workshop│                T E K L O R                 │1991.│"
+TITLE_ROW_2="│ Drive Eng. Workshop       │                T E K L O R                 │1991.│"
 
 # The frame around whatever the screen shows: 25 rows of 80 columns, the
 # English title box, a side line at both ends of every work-area row, and no
@@ -73,7 +73,7 @@ expect_english_frame
 # The report, read back in English: its title box and rows as they were.
 report=$(cd "$WORK" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$TEKLOR" report teklor.txt) ||
     fail "teklor report refused the English report"
-for line in "│ Drive Engineering Workshop│" " Thermal safety factor            St= 1.367" \
+for line in "│ Drive Eng. Workshop       │" " Thermal safety factor            St= 1.367" \
     " Reference diameter      [mm] =  44.000         160.000" \
     " Oil-bath temperature    [°C] = 71.197" " Forces on the worm:     Tangential   [N] =  997.7"; do
     grep -qF -- "$line" <<<"$report" || fail "teklor report does not show: $line"
@@ -101,7 +101,7 @@ send Enter Enter Enter Enter
 wait_for "$KEY_BAR_TEXT"
 send Enter
 wait_for "Maximum number of teeth     = 100_"
-expect_hint 29 "100≥ Number of teeth ≥ 70"
+expect_hint 28 "100 ≥ Number of teeth ≥ 70"
 expect_english_frame
 send Enter Enter Enter Enter Enter Enter
 wait_for "Standard centre distance   [mm] =   40"

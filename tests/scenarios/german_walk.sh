@@ -101,7 +101,7 @@ send Enter Enter Enter Enter
 wait_for "$KEY_BAR_TEXT"
 send Enter
 wait_for "Größte Zähnezahl Rad        = 100_"
-wait_for "100≥ Zähnezahl des Rades ≥ 70"
+wait_for "100 ≥ Zähnezahl des Rades ≥ 70"
 expect_german_frame
 send Enter Enter Enter Enter Enter Enter
 wait_for "Genormter Achsabstand      [mm] =   40"

@@ -119,7 +119,7 @@ expect_framed_row 18 3 "                        Méretezés   /2/ : 2"
 
 next_screen "$Z2_MAX"
 expect_work_area 5 3 "$Z2_MAX 100_"
-expect_hint 27 "100≥ Csigakerék fogszám ≥ 70"
+expect_hint 26 "100 ≥ Csigakerék fogszám ≥ 70"
 
 send Enter
 expect_framed_row 5 3 "$Z2_MAX 100"
@@ -130,12 +130,12 @@ expect_hint 27 "29 ≤ Csigakerék fogszám ≤ 40"
 # behind the 4 makes 45, refused.
 send Enter
 expect_framed_row 8 3 "$Z1_MAX 4_"
-expect_hint 31 "4≥ Csigafogszám ≥  2"
+expect_hint 31 "4 ≥ Csigafogszám ≥ 2"
 type_text 5
 send Enter
 expect_bells 1
 expect_framed_row 8 3 "$Z1_MAX 4_"
-expect_hint 31 "4≥ Csigafogszám ≥  2"
+expect_hint 31 "4 ≥ Csigafogszám ≥ 2"
 
 # The smallest thread count is bounded by the largest just entered.
 retype 8 3
@@ -143,7 +143,7 @@ send Enter
 expect_bells 1
 expect_framed_row 8 3 "$Z1_MAX 3"
 expect_framed_row 9 3 "$Z1_MIN 1_"
-expect_hint 30 "1 ≤ Csigafogszám ≤  3"
+expect_hint 31 "1 ≤ Csigafogszám ≤ 3"
 
 send Enter
 expect_framed_row 11 3 "$Q_MIN 6.3_"
@@ -176,7 +176,7 @@ send Enter Enter
 expect_framed_row 8 3 "$Z1_MAX 4_"
 send Enter
 expect_framed_row 9 3 "$Z1_MIN 1_"
-expect_hint 30 "1 ≤ Csigafogszám ≤  4"
+expect_hint 31 "1 ≤ Csigafogszám ≤ 4"
 send Enter
 expect_framed_row 11 3 "$Q_MIN 11_"
 retype 11 6.3
