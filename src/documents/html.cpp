@@ -169,13 +169,18 @@ std::string safety_html(const CheckOutcome& o) {
     const Design& d = o.design;
     std::string out = section_start("safety", Text::cli_record_safety, kVerdictHead);
     const bool rated = o.rated == Rated::All && d.thermal_valid;
-    for (const SafetyFactor& f : kSafetyFactors) {
-        const bool pass = rated && passes(f, d);
+    for (size_t k = 0; k < kSafetyFactorCount; ++k) {
+        const SafetyFactor& f = kSafetyFactors[k];
+        // The limit the run applied: the rating's own, or the sizing's
+        // higher minimum (--min).
+        const float least = d.require.min_factor[k];
+        const float limit = least > f.limit ? least : f.limit;
+        const bool pass = rated && passes(f, d) && d.*f.member >= limit;
         std::string name(verdict_text(f.verdict));
         if (!name.empty()) name[0] = static_cast<char>(std::toupper(name[0]));
         out += "<tr><td>" + symbol_html(f.key) + "</td><td>" + xml_escaped(name) +
                "</td><td class=\"num\">" + (rated ? figure_text(d.*f.member, 3) : "–") +
-               "</td><td class=\"num\">≥ " + plain_number(f.limit) + "</td><td class=\"" +
+               "</td><td class=\"num\">≥ " + plain_number(limit) + "</td><td class=\"" +
                (pass ? "pass" : "fail") + "\">" +
                record_text(!rated ? Text::cli_record_not_rated
                            : pass ? Text::cli_record_pass

@@ -1772,3 +1772,22 @@ TEST(CommandLineJson, ChosenSolutionsEqualTheirRows) {
 
 }  // namespace
 }  // namespace teklor
+
+namespace teklor {
+namespace {
+
+// The record's safety table gives the limit the sizing applied: a --min
+// above a rating's own limit stands beside its factor.
+TEST(CommandLineRecord, SafetyTableGivesTheMinimumsApplied) {
+    const Outcome r = run("size --min S_f=1.02 --choose 1 --html -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Felületi teherbírás</td><td class=\"num\">1.038</td><td "
+                         "class=\"num\">≥ 1.02</td>"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Melegedés</td><td class=\"num\">1.256</td><td class=\"num\">≥ 1</td>"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace teklor
