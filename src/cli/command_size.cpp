@@ -110,6 +110,8 @@ std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
     const size_t eq = given.find('=');
     std::vector<std::string> keys;
     for (const SafetyFactor& f : kSafetyFactors) keys.emplace_back(f.key);
+    // Beside the safety factors, the AGMA rating's S_agma.
+    keys.emplace_back("S_agma");
     if (eq == std::string::npos) {
         return Fault{Code::NotAnAssignment, listing(refused(Text::cli_size_min_not_pair), keys)};
     }
@@ -126,7 +128,12 @@ std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
         return Fault{Code::NotANumber, refused(Text::cli_size_min_not_number)};
     }
     if (!(v >= 1)) return Fault{Code::OutOfRange, refused(Text::cli_size_min_below_1)};
-    r.min_factor[static_cast<size_t>(k - keys.begin())] = v;
+    const auto at = static_cast<size_t>(k - keys.begin());
+    if (at == kSafetyFactorCount) {
+        r.min_agma = v;
+    } else {
+        r.min_factor[at] = v;
+    }
     return std::nullopt;
 }
 
@@ -359,6 +366,7 @@ void declare(Subcommand& sub, Options& o) {
     std::string factors;
     for (const SafetyFactor& f : kSafetyFactors)
         factors += std::string(factors.empty() ? "" : ", ") + f.key;
+    factors += ", S_agma";
     sub.option("--min", o.minimum, fill(tx_utf8(Text::cli_size_min_help), {factors}), "K=V");
     std::string columns;
     for (const SolutionField& f : solution_fields())

@@ -72,6 +72,7 @@ void print_why(std::ostream& out, const SearchTally& t, const Requirements& req)
     if (req.self_locking_dynamic)
         columns.push_back(
             {std::string(tx_utf8(Text::cli_why_lock_dynamic)), Verdict::SelfLockingDynamic, 11});
+    if (req.min_agma > 0) columns.push_back({"S_agma_min", Verdict::S_agma_min, 11});
     columns.push_back({std::string(tx_utf8(Text::cli_why_passed)), Verdict::Passed, 10});
     const auto row = [&](const std::string& a, const VerdictCounts& c) {
         std::string line = right(a, 6);

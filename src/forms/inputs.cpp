@@ -197,11 +197,15 @@ InputField optional(const char* name, Text meaning, float Design::*field, bool D
 }
 
 // The bearing spans, each with the mesh at mid-span: with one given, the
-// check adds that shaft's bearing loads.
+// check adds that shaft's bearing loads.  After them the inputs that only
+// the command line sets, each with its default: how the bronze wheel is
+// cast, which the AGMA rating's materials factor reads.
 const std::vector<InputField>& optional_inputs() {
     static const std::vector<InputField> v = {
         optional("l1", Text::input_l1, &Design::l1, &Design::l1_given, Text::input_l1_note),
         optional("l2", Text::input_l2, &Design::l2, &Design::l2_given, Text::input_l2_note),
+        {"casting", "", Text::input_casting, false, kFieldWidth, nullptr, &Design::casting,
+         fixed_count<kTableEntry>, {}, {}},
     };
     return v;
 }

@@ -42,6 +42,8 @@ constexpr VerdictTexts kVerdictTexts[] = {
      Text::verdict_self_locking_static, Text::verdict_self_locking_static},
     {Verdict::SelfLockingDynamic, Text::verdict_self_locking_dynamic,
      Text::verdict_self_locking_dynamic, Text::verdict_self_locking_dynamic},
+    {Verdict::S_agma_min, Text::verdict_s_agma_min, Text::verdict_s_agma_min,
+     Text::verdict_s_agma_min},
     {Verdict::Passed, Text::verdict_passed, Text::verdict_passed, Text::verdict_passed},
 };
 static_assert(std::size(kVerdictTexts) == kVerdicts, "a text for every verdict");

@@ -49,6 +49,7 @@ void assign_defaults(Design& d) {
     d.m = 4;
     d.q = 11;
     d.task = 2;
+    d.casting = 1;
 }
 
 }  // namespace teklor

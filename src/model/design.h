@@ -227,6 +227,41 @@ struct Design {
     float F_A2 = 0;   // radial load of bearing A [N]
     float F_B2 = 0;   // radial load of bearing B [N]
 
+    // ---- the worm shaft's first bending critical speed -----------------------
+    // A simply supported uniform beam of the root diameter over the span l1
+    // where given, else l_span.
+    float n_crit = 0;        // first bending critical speed of the worm shaft [1/s]
+    float n_crit_ratio = 0;  // n_crit / n1 [-]
+    bool n_crit_near = false;  // n_crit_ratio below 1.5: the worm runs near it (a note)
+
+    // ---- the AGMA rating from its published equations -------------------------
+    // A second opinion beside the program's own ratings, for a hardened
+    // steel worm with a bronze wheel; nothing of the program's own reads it.
+    int16_t casting = 1;  // how the bronze wheel is cast: 1 sand, 2 chill, 3 centrifugal
+    bool agma_applies = false;
+    // Why it does not apply (0 while it does): 1 the material pair is outside
+    // the method, 2 no load (the heat balance gave no output power), 3 a
+    // curve fit of the method gives no positive factor at these data.
+    int16_t agma_reason = 0;
+    float agma_v_s = 0;  // sliding velocity at the worm's mean diameter [m/s]
+    float agma_f = 0;    // friction coefficient [-]
+    float agma_eta = 0;  // mesh efficiency [-]
+    float C_s = 0;       // materials factor [-]
+    float C_m = 0;       // ratio correction factor [-]
+    float C_v = 0;       // velocity factor [-]
+    float F_e = 0;       // effective face width [mm]
+    float W_t_all = 0;   // allowable tangential load on the wheel [N]
+    float W_t = 0;       // tangential load the drive puts on the wheel [N]
+    float S_agma = 0;    // W_t_all / W_t [-]
+    float P1_rated = 0;  // input power the method allows at this speed [kW]
+    // The method's own range checks, notes and not verdicts: the worm's mean
+    // diameter outside the range recommended for the centre distance, the
+    // ratio at or below the ratio factor's range, the sliding velocity above
+    // the velocity factor's.
+    bool agma_note_diameter = false;
+    bool agma_note_ratio = false;
+    bool agma_note_speed = false;
+
     // ---- lubrication advice -------------------------------------------------
     int16_t oil_grades = 0;    // oil grades of nu40: 1 the 80 grades (68 mm²/s), 2 the 90 grades
     bool forced_lube = false;  // the sliding velocity asks for forced lubrication

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::string_view kBalanceEnds[] = {"settled", "no_output_power", "unsettled",
                                              "out_of_range"};
+// Why the AGMA rating does not apply (Design::agma_reason).
+constexpr std::string_view kAgmaReasons[] = {"applies", "material_pair", "no_load",
+                                             "outside_fits"};
 
 template <typename T>
 constexpr ResultField number(std::string_view name, T Design::*member, std::string_view unit,
@@ -288,6 +291,12 @@ constexpr ResultField kResultFields[] = {
     at_given("S_d_l1", &Design::S_d_l1, "-", FieldGroup::Deflection, &Design::l1_given,
              Guard::WormShaft)
         .in_record(RecordSection::Bearings, 8, 2),
+    number("n_crit", &Design::n_crit, "1/s", FieldGroup::Loads, JsonPlace::Results)
+        .guarded(Guard::Deflection)
+        .in_record(RecordSection::Forces, 7, 1),
+    number("n_crit_ratio", &Design::n_crit_ratio, "-", FieldGroup::Loads, JsonPlace::Results)
+        .guarded(Guard::Deflection)
+        .in_record(RecordSection::Forces, 8, 2),
     at_given("F_ax2", &Design::F_ax2, "N", FieldGroup::Loads, &Design::l2_given, Guard::WheelShaft)
         .in_record(RecordSection::Bearings, 9, 1),
     at_given("F_A2r", &Design::F_A2r, "N", FieldGroup::Loads, &Design::l2_given, Guard::WheelShaft)
@@ -300,6 +309,20 @@ constexpr ResultField kResultFields[] = {
         .in_record(RecordSection::Bearings, 13, 1),
     at_given("F_B2", &Design::F_B2, "N", FieldGroup::Loads, &Design::l2_given, Guard::WheelShaft)
         .in_record(RecordSection::Bearings, 14, 1),
+    flag("agma_applies", &Design::agma_applies, FieldGroup::Agma, JsonPlace::Agma),
+    choice("agma_reason", &Design::agma_reason, FieldGroup::Agma, kAgmaReasons, 0,
+           JsonPlace::Agma),
+    number("agma_v_s", &Design::agma_v_s, "m/s", FieldGroup::Agma, JsonPlace::Agma),
+    number("agma_f", &Design::agma_f, "-", FieldGroup::Agma, JsonPlace::Agma),
+    number("agma_eta", &Design::agma_eta, "-", FieldGroup::Agma, JsonPlace::Agma),
+    number("C_s", &Design::C_s, "-", FieldGroup::Agma, JsonPlace::Agma),
+    number("C_m", &Design::C_m, "-", FieldGroup::Agma, JsonPlace::Agma),
+    number("C_v", &Design::C_v, "-", FieldGroup::Agma, JsonPlace::Agma),
+    number("F_e", &Design::F_e, "mm", FieldGroup::Agma, JsonPlace::Agma),
+    number("W_t_all", &Design::W_t_all, "N", FieldGroup::Agma, JsonPlace::Agma),
+    number("W_t", &Design::W_t, "N", FieldGroup::Agma, JsonPlace::Agma),
+    number("S_agma", &Design::S_agma, "-", FieldGroup::Agma, JsonPlace::Agma),
+    number("P1_rated", &Design::P1_rated, "kW", FieldGroup::Agma, JsonPlace::Agma),
     choice("oil_grades", &Design::oil_grades, FieldGroup::Lubrication, kOilGrades, 1,
            JsonPlace::Results)
         .in_record(RecordSection::Lubrication, 3),
@@ -370,8 +393,8 @@ static_assert(record_rows_apart(), "two result fields share a row of the record"
 constexpr std::string_view kSectionNames[kRecordSections] = {
     "", "geometry", "thermal", "self_locking", "lubrication", "capacity", "forces", "bearings"};
 
-constexpr std::string_view kGroupNames[] = {"geometry",   "thermal", "surface",    "root",
-                                            "deflection", "loads",   "lubrication"};
+constexpr std::string_view kGroupNames[] = {"geometry", "thermal", "surface",     "root",
+                                            "deflection", "loads", "lubrication", "agma"};
 
 }  // namespace
 
@@ -417,6 +440,11 @@ std::span<float Design::*const> guarded_fields(Guard g) {
             break;
     }
     return {};
+}
+
+std::string_view agma_key(const ResultField& f) {
+    constexpr std::string_view prefix = "agma_";
+    return f.name.starts_with(prefix) ? f.name.substr(prefix.size()) : f.name;
 }
 
 const ResultField* find_result_field(std::string_view name) {

@@ -24,6 +24,7 @@ enum class FieldGroup : int16_t {
     Deflection,   // worm shaft deflection
     Loads,        // speeds, torques and forces
     Lubrication,  // the oil and the lubrication advice
+    Agma,         // the AGMA rating from its published equations
 };
 
 // How a value is written.
@@ -44,6 +45,10 @@ enum class JsonPlace : int16_t {
     // In the results object once its rating has run, and only when the
     // optional input it is computed at is given (the field's given flag).
     Given,
+    // In the agma object once the strength ratings have run, under the name
+    // without its "agma_" (the method's own symbols): the numbers only where
+    // the method applies, its reason only where it does not.
+    Agma,
 };
 
 // The guard a rating keeps over the single-precision results it writes: they
@@ -133,6 +138,21 @@ std::span<const ResultField> result_fields();
 // The single-precision members of the fields under a guard, in the order of
 // the record.
 std::span<float Design::*const> guarded_fields(Guard g);
+
+// The range checks of the AGMA rating, notes and not verdicts: the key the
+// agma object lists a note under and the flag of the record that raises it.
+struct AgmaNote {
+    std::string_view key;
+    bool Design::*flag;
+};
+inline constexpr AgmaNote kAgmaNotes[] = {
+    {"worm_diameter", &Design::agma_note_diameter},
+    {"ratio", &Design::agma_note_ratio},
+    {"sliding_velocity", &Design::agma_note_speed},
+};
+
+// The key of a field of the agma object: its name without "agma_".
+std::string_view agma_key(const ResultField& f);
 
 // The field of that name, or null.
 const ResultField* find_result_field(std::string_view name);

@@ -38,6 +38,8 @@ enum class Verdict : int16_t {
     // that is required.
     SelfLockingStatic,
     SelfLockingDynamic,
+    // and the AGMA rating's S_agma below the minimum required of it.
+    S_agma_min,
     Passed,  // passed every rating and requirement: stored as a solution
 };
 
@@ -72,12 +74,15 @@ struct Requirements {
     std::array<float, kSafetyFactorCount> min_factor{};
     bool self_locking_static = false;   // the mesh locks at rest
     bool self_locking_dynamic = false;  // the mesh locks in motion
+    // The least S_agma of the AGMA rating; 0 for none, and then the search
+    // does not compute that rating.
+    float min_agma = 0;
 
     bool any() const {
         for (float v : min_factor) {
             if (v > 0) return true;
         }
-        return self_locking_static || self_locking_dynamic;
+        return self_locking_static || self_locking_dynamic || min_agma > 0;
     }
 };
 

@@ -50,6 +50,10 @@ void rate_drive(Design& d) {
     calc_friction(d);
     for (const SafetyFactor& f : kSafetyFactors) f.rate(d);
     rate_bearing_loads(d);
+    rate_critical_speed(d);
+    // The second opinion: it reads the strength ratings' load and changes
+    // nothing of theirs.
+    rate_agma(d);
     // It reads the friction alone, which the ratings leave as it is.
     rate_self_locking(d);
     advise_lubrication(d);

@@ -49,6 +49,56 @@ struct SpanFault {
 // The first in the order l1, l2; Kind::None when both fit or are absent.
 SpanFault find_span_fault(const Design& d);
 
+// The first bending critical speed of the worm shaft, a simply supported
+// uniform beam of the root diameter df1 over the span (l1 where given, else
+// l_span): n_crit = pi / (2 l^2) sqrt(E I / (rho A)), with the shaft modulus
+// and the density of the worm's material, and its ratio to the worm speed
+// (after rate_deflection).
+void rate_critical_speed(Design& d);
+// The density of a worm material: steel 7850, grey cast iron 7200 [kg/m³].
+float worm_density(int16_t worm_mat);
+
+// ---- the AGMA rating from its published equations --------------------------
+// The rating of cylindrical worm gears as the machine-design textbooks give
+// its equations (US customary units, converted exactly here): the allowable
+// tangential load on the wheel W_t_all = C_s D_m^0.8 F_e C_m C_v, beside the
+// program's own ratings.  D_m is the wheel's mean diameter, d_m the worm's.
+
+// What the method reads of a drive, in SI.
+struct AgmaDrive {
+    float C = 0;      // centre distance [mm]
+    float d_m = 0;    // worm mean diameter [mm]
+    float D_m = 0;    // wheel mean diameter [mm]
+    float F = 0;      // wheel face width [mm]
+    float lead = 0;   // worm lead [mm]
+    float m_G = 0;    // ratio, wheel teeth per worm thread [-]
+    float phi_n = 0;  // normal pressure angle [rad]
+    float n_W = 0;    // worm speed [1/s]
+    float T2 = 0;     // wheel torque [N m]
+    int16_t casting = 1;
+};
+// Its results, as the record holds them (Design::agma_*, C_s ... P1_rated).
+struct AgmaRating {
+    float v_s, f, eta, C_s, C_m, C_v, F_e, W_t_all, W_t, S_agma, P1_rated;
+    bool note_diameter, note_ratio, note_speed;
+    // Every factor positive and every result finite.
+    bool fits;
+};
+AgmaRating agma_rating(const AgmaDrive& in);
+
+// The factors, each from its relation of the method (v_s in m/s, lengths
+// in mm), each rounded once.
+float agma_friction(float v_s);
+float agma_velocity_factor(float v_s);
+float agma_ratio_factor(float m_G);
+float agma_materials_factor(float C, float D_m, int16_t casting);
+float agma_efficiency(float phi_n, long double tan_lambda, float f);
+
+// The AGMA rating of the record's drive (after the strength ratings): for a
+// hardened steel worm (worm material 1) with a bronze wheel (wheel material
+// 1) and a load, else agma_applies false with the reason and every number 0.
+void rate_agma(Design& d);
+
 // The lubrication advice: the oil grades of nu40, forced lubrication or the
 // oil quantity of dip lubrication, and whether grease will do, from the
 // sliding velocity, the worm position and the total loss (after

@@ -52,6 +52,7 @@ Stage stage_of(const ResultField& f) {
         case FieldGroup::Root:
         case FieldGroup::Deflection:
         case FieldGroup::Loads:
+        case FieldGroup::Agma:
             break;
     }
     return Stage::Strength;
@@ -146,6 +147,10 @@ std::string choice_name(const std::string& input, int16_t value) {
     };
     if (input == "layout") return pick(Text::cli_choice_layout_1, Text::cli_choice_layout_2);
     if (input == "cooling") return pick(Text::cli_choice_cooling_1, Text::cli_choice_cooling_2);
+    if (input == "casting") {
+        return value == 3 ? std::string(tx_utf8(Text::cli_choice_casting_3))
+                          : pick(Text::cli_choice_casting_1, Text::cli_choice_casting_2);
+    }
     const char* groups[] = {"worm_mat", "wheel_mat", "flank_form"};
     for (size_t j = 0; j < 3; ++j) {
         if (input == groups[j]) return choice_text(value, static_cast<int>(j));
@@ -363,6 +368,52 @@ std::vector<Property> stop_properties() {
     };
 }
 
+namespace {
+
+// The AGMA rating: whether it applies, and either its numbers and notes or
+// the reason it does not.
+Property agma_object() {
+    std::vector<Property> props;
+    for (const ResultField& field : result_fields()) {
+        if (field.json != JsonPlace::Agma) continue;
+        const ResultField* f = &field;
+        const std::string key(agma_key(field)), meaning = field_meaning(field.name);
+        if (field.kind == FieldKind::Flag) {
+            props.push_back(
+                always(reads(boolean(key, meaning), [f](const Property&, const Source& s) {
+                    return std::optional<Json>(field_json(s.d, *f));
+                })));
+        } else if (field.kind == FieldKind::Choice) {
+            // The names of the reasons, "applies" (the first) left out.
+            std::vector<std::string> names(field.choices.begin() + 1, field.choices.end());
+            props.push_back(reads(text(key, meaning, std::move(names)),
+                                  [f](const Property&, const Source& s) -> std::optional<Json> {
+                                      if (s.d.agma_applies) return std::nullopt;
+                                      return std::string(f->choice_name(s.d).value_or(""));
+                                  }));
+        } else {
+            props.push_back(reads(number(key, std::string(field.unit), meaning),
+                                  [f](const Property&, const Source& s) -> std::optional<Json> {
+                                      if (!s.d.agma_applies) return std::nullopt;
+                                      return field_json(s.d, *f);
+                                  }));
+        }
+    }
+    Property notes = list("notes", std::string(tx_utf8(Text::cli_schema_agma_notes)), Type::String);
+    props.push_back(
+        reads(std::move(notes), [](const Property&, const Source& s) -> std::optional<Json> {
+            if (!s.d.agma_applies) return std::nullopt;
+            Json v = Json::array();
+            for (const AgmaNote& n : kAgmaNotes) {
+                if (s.d.*n.flag) v.push_back(std::string(n.key));
+            }
+            return v;
+        }));
+    return object("agma", std::string(tx_utf8(Text::cli_schema_agma)), std::move(props));
+}
+
+}  // namespace
+
 std::vector<Property> rating_properties() {
     std::vector<Property> results;
     for (const ResultField& f : result_fields()) {
@@ -408,6 +459,7 @@ std::vector<Property> rating_properties() {
               where(rated)),
         nests(object("passes", std::string(tx_utf8(Text::cli_schema_passes)), std::move(passes)),
               where(rated)),
+        nests(agma_object(), where(rated)),
         reads(boolean("all_pass", std::string(tx_utf8(Text::cli_schema_all_pass))),
               value_if(rated,
                        [](const Source& s) {
@@ -450,7 +502,17 @@ Property units_property() {
         add_units(units, *property_named(root, "inputs"));
         units["ratio_dev"] = property_named(root, "ratio_dev")->unit;
         const int kind = units_kind(s);
-        if (kind & kUnitsOfResults) add_units(units, *property_named(root, "results"));
+        if (kind & kUnitsOfResults) {
+            add_units(units, *property_named(root, "results"));
+            // The agma object's numbers and flags; its notes are keys.
+            Json agma = Json::object();
+            for (const Property& q : property_named(root, "agma")->properties) {
+                if (q.type == Type::Number || q.type == Type::Boolean) {
+                    agma[q.name] = q.unit.empty() ? "-" : q.unit;
+                }
+            }
+            units["agma"] = std::move(agma);
+        }
         if (kind & kUnitsOfSizing) {
             units["a"] = property_named(root, "a")->unit;
             units["rejected"] = "-";

@@ -32,6 +32,7 @@ const char* requirement_key(Verdict v) {
         for (const SafetyFactor& f : kSafetyFactors) k.push_back(std::string(f.key) + "_min");
         k.emplace_back("self_locking_static");
         k.emplace_back("self_locking_dynamic");
+        k.emplace_back("S_agma_min");
         return k;
     }();
     return keys[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)].c_str();
@@ -41,6 +42,7 @@ const char* requirement_key(Verdict v) {
 bool asked(const Requirements& r, Verdict v) {
     if (v == Verdict::SelfLockingStatic) return r.self_locking_static;
     if (v == Verdict::SelfLockingDynamic) return r.self_locking_dynamic;
+    if (v == Verdict::S_agma_min) return r.min_agma > 0;
     return r.min_factor[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)] > 0;
 }
 

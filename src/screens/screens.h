@@ -43,6 +43,13 @@ Page show_loads(const Design& d, Console& con);
 // whose span is given, and the worm's deflection there, after the loads.
 std::vector<std::string> self_locking_rows(const Design& d);
 std::vector<std::string> bearing_rows(const Design& d);
+// After the loads the worm shaft's critical speed (and a note where the worm
+// runs near it), then the bearing loads.
+std::vector<std::string> loads_text_rows(const Design& d);
+// After the load capacity the AGMA rating from its published equations: its
+// factors and the load it allows, or why it does not apply; its range
+// checks as notes.
+std::vector<std::string> agma_rows(const Design& d);
 
 // A result screen as the flow and the command line show it.
 struct ResultScreen {
@@ -63,8 +70,8 @@ inline constexpr ResultScreen kResultScreens[] = {
     {show_geometry_dimensions, true, false},
     {show_energetics, true, false, self_locking_rows},
     {show_lubrication, true, false},
-    {show_load_capacity, true, false},
-    {show_loads, true, true, bearing_rows},
+    {show_load_capacity, true, false, agma_rows},
+    {show_loads, true, true, loads_text_rows},
 };
 
 // Shows a result screen; the page it leaves ends a report when its entry

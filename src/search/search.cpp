@@ -141,6 +141,14 @@ Verdict judge_requirements(const Design& d, const SelfLocking& locks) {
     return Verdict::Passed;
 }
 
+// The AGMA rating's minimum, last: the rating is computed only where it is
+// required, for a candidate that met every other requirement.
+Verdict judge_agma(Design& d) {
+    if (!(d.require.min_agma > 0)) return Verdict::Passed;
+    rate_agma(d);
+    return d.agma_applies && d.S_agma >= d.require.min_agma ? Verdict::Passed : Verdict::S_agma_min;
+}
+
 template <class Rating>
 void evaluate_with(Design& d, Rating& r) {
     if (d.sol_count >= kTableSize) return;
@@ -153,6 +161,7 @@ void evaluate_with(Design& d, Rating& r) {
     // them costs nothing more.
     const SelfLocking locks = self_locking_of(d);
     d.search.verdict = judge_requirements(d, locks);
+    if (d.search.verdict == Verdict::Passed) d.search.verdict = judge_agma(d);
     if (d.search.verdict == Verdict::Passed) store_solution(d, locks, theta_oil, theta_oil_prev);
 }
 
