@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "console/number_form.h"
@@ -11,6 +12,7 @@
 #include "frame/names.h"
 #include "rating/safety_factors.h"
 #include "record/json.h"
+#include "record/record.h"
 #include "screens/check_screens.h"
 
 namespace teklor::cli {
@@ -70,6 +72,38 @@ std::string title_html(const SheetInfo& info, const RecordSource& source) {
     return out + "</table>\n</header>\n";
 }
 
+// The AGMA rating beside the program's own: its source, that these are the
+// published equations and not a certified implementation of the standard,
+// then its figures and notes, or why it does not apply.
+std::string agma_html(const CheckOutcome& o) {
+    const Design& d = o.design;
+    if (!holds_result(o, *find_result_field("agma_applies"))) return "";
+    std::string out = "<section class=\"agma\">\n<h2>" + record_text(Text::cli_record_group_agma) +
+                      "</h2>\n<p>" + xml_escaped(record_text(Text::cli_record_agma_source)) +
+                      "</p>\n";
+    if (!d.agma_applies) {
+        const Text why = d.agma_reason == 2   ? Text::cli_agma_reason_no_load
+                         : d.agma_reason == 3 ? Text::cli_agma_reason_outside_fits
+                                              : Text::cli_agma_reason_material_pair;
+        return out + "<p>" + xml_escaped(record_text(why)) + "</p>\n</section>\n";
+    }
+    out += "<table>\n" +
+           head_row({Text::cli_record_symbol, Text::cli_record_name, Text::cli_record_value,
+                     Text::cli_record_unit}) +
+           "<tbody>\n";
+    for (const ResultField* f : record_rows(RecordSection::Agma)) {
+        out += result_row_html(*f, d, "agma." + std::string(agma_key(*f)));
+    }
+    out += "</tbody>\n</table>\n";
+    const Text notes[] = {Text::cli_agma_note_worm_diameter, Text::cli_agma_note_ratio,
+                          Text::cli_agma_note_sliding_velocity};
+    static_assert(std::size(notes) == std::size(kAgmaNotes), "a text for every note");
+    for (size_t k = 0; k < std::size(kAgmaNotes); ++k) {
+        if (d.*kAgmaNotes[k].flag) out += "<p>" + xml_escaped(record_text(notes[k])) + "</p>\n";
+    }
+    return out + "</section>\n";
+}
+
 // A section's start: its heading and its table's head row.
 std::string section_start(const std::string& name, Text heading, const std::vector<Text>& head) {
     return "<section class=\"" + name + "\">\n<h2>" + record_text(heading) +
@@ -114,7 +148,7 @@ std::string inputs_html(const Design& d, const Json& inputs, const SheetInfo& in
         section_start("inputs", Text::cli_record_inputs,
                       {Text::cli_record_symbol, Text::cli_record_name, Text::cli_record_value,
                        Text::cli_record_unit, Text::cli_record_source});
-    for (const InputField& in : inputs_of(source.task)) {
+    for (const InputField& in : inputs_of(source.task, true)) {
         if (!inputs.contains(in.name)) continue;
         out += table_row({input_symbol(in.name), xml_escaped(std::string(tx_utf8(in.meaning))),
                           input_figure(inputs, in.name), unit_html(in.unit), given(in.name)});
@@ -250,6 +284,7 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     out += safety_html(o);
     out += signatures_html(info);
     out += result_sections_html(o);
+    out += agma_html(o);
     out += "<section class=\"basis\">\n<h2>" + record_text(Text::cli_record_basis) + "</h2>\n<p>" +
            xml_escaped(record_text(Text::cli_record_basis_text)) +
            "</p>\n<p data-key=\"efficiency\">" +

@@ -50,11 +50,7 @@ std::string section_html(const CheckOutcome& o, RecordSection s, bool first) {
     std::string rows;
     for (const ResultField* f : record_rows(s)) {
         if (!holds_result(o, *f)) continue;
-        const std::string name(f->name);
-        rows += "<tr data-key=\"" + xml_escaped(name) + "\"><td>" + symbol_html(name) +
-                "</td><td>" + xml_escaped(named_text("cli.record.row." + name)) +
-                "</td><td class=\"num\">" + result_figure(*f, o.design) + "</td><td>" +
-                result_unit(*f) + "</td></tr>\n";
+        rows += result_row_html(*f, o.design, std::string(f->name));
     }
     if (rows.empty()) return rows;
     const std::string heading =
@@ -67,6 +63,13 @@ std::string section_html(const CheckOutcome& o, RecordSection s, bool first) {
 }
 
 }  // namespace
+
+std::string result_row_html(const ResultField& f, const Design& d, const std::string& key) {
+    const std::string name(f.name);
+    return "<tr data-key=\"" + xml_escaped(key) + "\"><td>" + symbol_html(name) + "</td><td>" +
+           xml_escaped(named_text("cli.record.row." + name)) + "</td><td class=\"num\">" +
+           result_figure(f, d) + "</td><td>" + result_unit(f) + "</td></tr>\n";
+}
 
 std::string record_text(Text id) {
     return std::string(tx_utf8(id));
@@ -113,6 +116,8 @@ std::string head_row(const std::vector<Text>& cells) {
 std::string result_sections_html(const CheckOutcome& o) {
     std::string out;
     for (int k = 1; k < kRecordSections; ++k) {
+        // The AGMA rating's section names its source (html.cpp).
+        if (static_cast<RecordSection>(k) == RecordSection::Agma) continue;
         out += section_html(o, static_cast<RecordSection>(k), out.empty());
     }
     return out;

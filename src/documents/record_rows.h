@@ -34,6 +34,10 @@ std::string table_row(const std::vector<std::string>& cells, size_t value_at = 2
 // A table's head row.
 std::string head_row(const std::vector<Text>& cells);
 
+// One result's row: its symbol, its name, its figure and unit, marked with
+// key (data-key).
+std::string result_row_html(const ResultField& f, const Design& d, const std::string& key);
+
 // The sections of the results that the check o computed, in the order of
 // the result screens; a section without a computed row is left out.  The
 // first one starts a page.

@@ -18,8 +18,7 @@ namespace {
 constexpr std::string_view kBalanceEnds[] = {"settled", "no_output_power", "unsettled",
                                              "out_of_range"};
 // Why the AGMA rating does not apply (Design::agma_reason).
-constexpr std::string_view kAgmaReasons[] = {"applies", "material_pair", "no_load",
-                                             "outside_fits"};
+constexpr std::string_view kAgmaReasons[] = {"applies", "material_pair", "no_load", "outside_fits"};
 
 template <typename T>
 constexpr ResultField number(std::string_view name, T Design::*member, std::string_view unit,
@@ -310,19 +309,29 @@ constexpr ResultField kResultFields[] = {
     at_given("F_B2", &Design::F_B2, "N", FieldGroup::Loads, &Design::l2_given, Guard::WheelShaft)
         .in_record(RecordSection::Bearings, 14, 1),
     flag("agma_applies", &Design::agma_applies, FieldGroup::Agma, JsonPlace::Agma),
-    choice("agma_reason", &Design::agma_reason, FieldGroup::Agma, kAgmaReasons, 0,
-           JsonPlace::Agma),
-    number("agma_v_s", &Design::agma_v_s, "m/s", FieldGroup::Agma, JsonPlace::Agma),
-    number("agma_f", &Design::agma_f, "-", FieldGroup::Agma, JsonPlace::Agma),
-    number("agma_eta", &Design::agma_eta, "-", FieldGroup::Agma, JsonPlace::Agma),
-    number("C_s", &Design::C_s, "-", FieldGroup::Agma, JsonPlace::Agma),
-    number("C_m", &Design::C_m, "-", FieldGroup::Agma, JsonPlace::Agma),
-    number("C_v", &Design::C_v, "-", FieldGroup::Agma, JsonPlace::Agma),
-    number("F_e", &Design::F_e, "mm", FieldGroup::Agma, JsonPlace::Agma),
-    number("W_t_all", &Design::W_t_all, "N", FieldGroup::Agma, JsonPlace::Agma),
-    number("W_t", &Design::W_t, "N", FieldGroup::Agma, JsonPlace::Agma),
-    number("S_agma", &Design::S_agma, "-", FieldGroup::Agma, JsonPlace::Agma),
-    number("P1_rated", &Design::P1_rated, "kW", FieldGroup::Agma, JsonPlace::Agma),
+    choice("agma_reason", &Design::agma_reason, FieldGroup::Agma, kAgmaReasons, 0, JsonPlace::Agma),
+    number("agma_v_s", &Design::agma_v_s, "m/s", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 1, 3),
+    number("agma_f", &Design::agma_f, "-", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 2, 4),
+    number("agma_eta", &Design::agma_eta, "-", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 3, 3, true),
+    number("C_s", &Design::C_s, "-", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 4, 1),
+    number("C_m", &Design::C_m, "-", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 5, 4),
+    number("C_v", &Design::C_v, "-", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 6, 4),
+    number("F_e", &Design::F_e, "mm", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 7, 3),
+    number("W_t_all", &Design::W_t_all, "N", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 8, 1),
+    number("W_t", &Design::W_t, "N", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 9, 1),
+    number("S_agma", &Design::S_agma, "-", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 10, 3),
+    number("P1_rated", &Design::P1_rated, "kW", FieldGroup::Agma, JsonPlace::Agma)
+        .in_record(RecordSection::Agma, 11, 3),
     choice("oil_grades", &Design::oil_grades, FieldGroup::Lubrication, kOilGrades, 1,
            JsonPlace::Results)
         .in_record(RecordSection::Lubrication, 3),
@@ -391,10 +400,11 @@ constexpr bool record_rows_apart() {
 static_assert(record_rows_apart(), "two result fields share a row of the record");
 
 constexpr std::string_view kSectionNames[kRecordSections] = {
-    "", "geometry", "thermal", "self_locking", "lubrication", "capacity", "forces", "bearings"};
+    "",         "geometry", "thermal",  "self_locking", "lubrication",
+    "capacity", "forces",   "bearings", "agma"};
 
-constexpr std::string_view kGroupNames[] = {"geometry", "thermal", "surface",     "root",
-                                            "deflection", "loads", "lubrication", "agma"};
+constexpr std::string_view kGroupNames[] = {"geometry",   "thermal", "surface",     "root",
+                                            "deflection", "loads",   "lubrication", "agma"};
 
 }  // namespace
 

@@ -74,8 +74,10 @@ enum class RecordSection : int16_t {
     Capacity,
     Forces,
     Bearings,
+    // The AGMA rating, a section of its own that names its source.
+    Agma,
 };
-inline constexpr int kRecordSections = 8;
+inline constexpr int kRecordSections = 9;
 
 // The decimals of a figure that no screen shows: four significant digits.
 inline constexpr int8_t kSignificant = -1;

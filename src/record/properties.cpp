@@ -530,6 +530,10 @@ Property units_property() {
 bool holds_result(const CheckOutcome& o, const ResultField& f) {
     const Source s = check_source(o);
     if (s.rating == Rating::None || stage_of(f) > reached(s)) return false;
+    // The AGMA rating's figures where it applies.
+    if (f.json == JsonPlace::Agma && f.kind == FieldKind::Real && !o.design.agma_applies) {
+        return false;
+    }
     return f.given == nullptr || o.design.*f.given;
 }
 

@@ -68,6 +68,48 @@ void BM_RateDefaultDriveCached(benchmark::State& state) {
 }
 BENCHMARK(BM_RateDefaultDriveCached);
 
+// The rating of BM_RateDefaultDrive with the AGMA rating after it, as a
+// check rates and as a sizing that requires S_agma rates a candidate that
+// met every other requirement.
+void BM_RateDefaultDriveWithAgma(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    for (auto _ : state) {
+        rate_default_drive(d);
+        teklor::rate_agma(d);
+        benchmark::DoNotOptimize(d.S_agma);
+    }
+}
+BENCHMARK(BM_RateDefaultDriveWithAgma);
+
+// The cached rating of BM_RateDefaultDriveCached with the AGMA rating after
+// it: a candidate of a sizing under --min S_agma.
+void BM_RateDefaultDriveCachedWithAgma(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    teklor::RatingCache cache;
+    for (auto _ : state) {
+        cache.calc_geometry(d);
+        cache.calc_friction(d);
+        cache.rate_thermal(d);
+        cache.rate_surface(d);
+        cache.rate_root(d);
+        cache.rate_deflection(d);
+        teklor::rate_agma(d);
+        benchmark::DoNotOptimize(d.S_agma);
+    }
+}
+BENCHMARK(BM_RateDefaultDriveCachedWithAgma);
+
+// The AGMA rating alone, of a rated drive.
+void BM_RateAgma(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    rate_default_drive(d);
+    for (auto _ : state) {
+        teklor::rate_agma(d);
+        benchmark::DoNotOptimize(d.S_agma);
+    }
+}
+BENCHMARK(BM_RateAgma);
+
 // The same with the input check in front, as the sizing search rates.
 void BM_RateAllDefaultDrive(benchmark::State& state) {
     teklor::Design d = default_drive();

@@ -236,6 +236,11 @@ void default_minimums_of_one(Design& d) {
 void default_S_T_1_5(Design& d) {
     d.require.min_factor[0] = 1.5f;
 }
+// The AGMA rating required: computed for every candidate that passes the
+// ratings.
+void default_S_agma_1(Design& d) {
+    d.require.min_agma = 1;
+}
 
 // A cached search, timed as a whole and per candidate.
 void per_candidate(benchmark::State& state, const std::function<void(Design&)>& sizing) {
@@ -253,6 +258,8 @@ BENCHMARK_CAPTURE(per_candidate, requirement_none_default, default_drive)
 BENCHMARK_CAPTURE(per_candidate, requirement_minimums_of_one_default, default_minimums_of_one)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(per_candidate, requirement_S_T_1_5_default, default_S_T_1_5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(per_candidate, requirement_S_agma_1_default, default_S_agma_1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(per_candidate, requirement_none_hoist, hoist)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(per_candidate, requirement_locks_at_rest_hoist, hoist_locks_at_rest)
