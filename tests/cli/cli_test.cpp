@@ -229,14 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "self_locking_static, self_locking_dynamic) (lásd: teklor size --help)\n"},
         CommandCase{"unknown_minimum_factor", "size --min S_x=2", 2, "",
                     "teklor: --min S_x=2: ismeretlen biztonsági tényező (lehet: S_T, S_f, S_b, "
-                    "S_d) (lásd: teklor size --help)\n"},
+                    "S_d, S_agma) (lásd: teklor size --help)\n"},
         CommandCase{"minimum_below_one", "size --min S_T=0.9", 2, "",
                     "teklor: --min S_T=0.9: a legkisebb biztonsági tényező legalább 1 (lásd: "
                     "teklor size --help)\n"},
         CommandCase{"minimum_not_a_number", "size --min S_T=1,5", 2, "",
                     "teklor: --min S_T=1,5: nem szám (lásd: teklor size --help)\n"},
         CommandCase{"minimum_without_value", "size --min S_T", 2, "",
-                    "teklor: --min S_T: K=V alakú legyen (lehet: S_T, S_f, S_b, S_d) (lásd: "
+                    "teklor: --min S_T: K=V alakú legyen (lehet: S_T, S_f, S_b, S_d, S_agma) (lásd: "
                     "teklor size --help)\n"},
         CommandCase{"unknown_sort_key", "size --sort speed", 2, "",
                     "teklor: --sort speed: ismeretlen oszlop (lehet: z1, z2, q, m, x, eta, S_T, "
@@ -813,6 +813,51 @@ TEST(CommandLineSize, RequirementsArePartOfPassing) {
     EXPECT_FALSE(strong["rejected"]["total"].contains("S_f_min"));
 }
 
+// The AGMA rating's minimum sizes under it: every solution chosen meets it,
+// the centre distance is no smaller than without it, and the candidates that
+// miss it are counted under its own key, which a sizing without it has not.
+TEST(CommandLineSize, AgmaMinimumSizesUnderIt) {
+    const cli::Json plain = parse(run("size --json").out);
+    const Outcome r = run("size --min S_agma=1.2 --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cli::Json required = parse(r.out);
+    EXPECT_GE(required["a"].get<float>(), plain["a"].get<float>());
+    EXPECT_TRUE(required["rejected"]["total"].contains("S_agma_min"));
+    EXPECT_FALSE(plain["rejected"]["total"].contains("S_agma_min"));
+    const size_t n = required["solutions"].size();
+    ASSERT_GT(n, 0u);
+    for (size_t k = 1; k <= n; ++k) {
+        const Outcome chosen =
+            run("size --min S_agma=1.2 --choose " + std::to_string(k) + " --json");
+        ASSERT_EQ(chosen.status, 0) << chosen.err;
+        EXPECT_GE(parse(chosen.out)["agma"]["S_agma"].get<float>(), 1.2f) << k;
+    }
+    EXPECT_NE(run("size --min S_agma=1.2 --why").out.find("S_agma_min"), std::string::npos);
+}
+
+// The check's agma object: its keys where the method applies, and only
+// applies and reason where it does not (another wheel material).
+TEST(CommandLineCheck, AgmaObject) {
+    const cli::Json j = parse(run("check --json").out);
+    std::set<std::string> keys;
+    for (const auto& [k, v] : j["agma"].items()) keys.insert(k);
+    EXPECT_EQ(keys, (std::set<std::string>{"applies", "v_s", "f", "eta", "C_s", "C_m", "C_v",
+                                           "F_e", "W_t_all", "W_t", "S_agma", "P1_rated",
+                                           "notes"}));
+    EXPECT_TRUE(j["agma"]["applies"].get<bool>());
+    // The wheel's tangential load from the program's own wheel torque.
+    EXPECT_NEAR(j["agma"]["W_t"].get<double>(),
+                2000 * j["results"]["T2"].get<double>() / j["results"]["d2"].get<double>(), 0.01);
+    EXPECT_EQ(j["units"]["agma"]["W_t_all"], "N");
+    EXPECT_EQ(j["units"]["n_crit"], "1/s");
+    EXPECT_GT(j["results"]["n_crit_ratio"].get<double>(), 1.5);
+    const cli::Json other = parse(run("check wheel_mat=2 --json").out);
+    EXPECT_EQ(other["agma"], (cli::Json{{"applies", false}, {"reason", "material_pair"}}));
+    const cli::Json chill = parse(run("check casting=2 --json").out);
+    EXPECT_EQ(chill["inputs"]["casting"], 2);
+    EXPECT_NE(run("check casting=4").status, 0);
+}
+
 // --sort orders the list (efficiency and safety factors the larger first
 // unless told), --choose counts in that order, and a drive line of
 // standard input gives its own.
@@ -1239,6 +1284,22 @@ TEST(CommandLineText, CheckPrintsTheRowsThatPCopies) {
     ASSERT_GE(text.size(), 2u);
     EXPECT_TRUE(text.back().starts_with(" A fogak hatásfoka: classical")) << text.back();
     text.resize(text.size() - 2);
+    // The load capacity page ends with the AGMA block (two blank rows, its
+    // heading and source, a blank row, seven rows, a blank row and four),
+    // the loads page with the critical speed (two blank rows and two).
+    const auto agma = std::find_if(text.begin(), text.end(), [](const std::string& l) {
+        return l.starts_with(" AGMA-ÉRTÉKELÉS");
+    });
+    ASSERT_NE(agma, text.end());
+    ASSERT_GE(text.end() - agma, 16);
+    EXPECT_EQ(*(agma + 15), "");  // the end of the load capacity page
+    text.erase(agma - 2, agma + 15);
+    const auto critical = std::find_if(text.begin(), text.end(), [](const std::string& l) {
+        return l.starts_with(" A csigatengely kritikus");
+    });
+    ASSERT_NE(critical, text.end());
+    ASSERT_EQ(text.end() - critical, 2);
+    text.erase(critical - 2, text.end());
     EXPECT_EQ(text.size(), rows.size() + 6);
     std::vector<std::string> written, copied;
     for (const std::string& l : text) {

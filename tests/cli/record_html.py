@@ -121,6 +121,15 @@ def check_record(name, path, answer, results, inputs, safety, extra=None):
     for tr in keyed:
         key = tr.get("data-key")
         c = cells(tr)
+        if key.startswith("agma."):
+            # The AGMA rating's figures, from its own object and units.
+            member = key.split(".", 1)[1]
+            value = answer.get("agma", {}).get(member)
+            if value is None:
+                fail(f"{name}: {key} shown, not in the JSON")
+            elif not shown_equals(c[2], value, c[3], answer["units"]["agma"].get(member, "-")):
+                fail(f"{name}: {key}: {c[2]} {c[3]} for the JSON's {value}")
+            continue
         value = results.get(key, inputs.get(key, (extra or {}).get(key, answer.get(key))))
         if value is None:
             fail(f"{name}: {key} shown, not in the JSON")

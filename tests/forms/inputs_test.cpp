@@ -40,9 +40,13 @@ TEST(InputCatalogue, NamesAreUniqueAndStartValuesInRange) {
             SCOPED_TRACE(input.name);
             EXPECT_TRUE(names.insert(input.name).second);
             EXPECT_NE(input.number == nullptr, input.choice == nullptr);
-            EXPECT_EQ(input.optional(), k >= forms.size());
+            // The forms' inputs first; after them the optional ones and the
+            // choices only the command line sets (with a default).
             if (k < forms.size()) {
+                EXPECT_FALSE(input.optional());
                 EXPECT_STREQ(forms[k].name, input.name);
+            } else if (!input.optional()) {
+                EXPECT_NE(input.choice, nullptr);
             }
             if (input.optional()) {
                 EXPECT_FALSE(d.*input.given);
