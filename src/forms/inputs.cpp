@@ -204,8 +204,16 @@ const std::vector<InputField>& optional_inputs() {
     static const std::vector<InputField> v = {
         optional("l1", Text::input_l1, &Design::l1, &Design::l1_given, Text::input_l1_note),
         optional("l2", Text::input_l2, &Design::l2, &Design::l2_given, Text::input_l2_note),
-        {"casting", "", Text::input_casting, false, kFieldWidth, nullptr, &Design::casting,
-         fixed_count<kTableEntry>, {}, {}},
+        {"casting",
+         "",
+         Text::input_casting,
+         false,
+         kFieldWidth,
+         nullptr,
+         &Design::casting,
+         fixed_count<kTableEntry>,
+         {},
+         {}},
     };
     return v;
 }

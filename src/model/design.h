@@ -230,8 +230,8 @@ struct Design {
     // ---- the worm shaft's first bending critical speed -----------------------
     // A simply supported uniform beam of the root diameter over the span l1
     // where given, else l_span.
-    float n_crit = 0;        // first bending critical speed of the worm shaft [1/s]
-    float n_crit_ratio = 0;  // n_crit / n1 [-]
+    float n_crit = 0;          // first bending critical speed of the worm shaft [1/s]
+    float n_crit_ratio = 0;    // n_crit / n1 [-]
     bool n_crit_near = false;  // n_crit_ratio below 1.5: the worm runs near it (a note)
 
     // ---- the AGMA rating from its published equations -------------------------

@@ -104,14 +104,15 @@ float agma_efficiency(float phi_n, long double tan_lambda, float f) {
     return store((c - ext(f) * tan_lambda) / (c + ext(f) / tan_lambda));
 }
 
-AgmaRating agma_rating(const AgmaDrive& in) {
+AgmaRating agma_rating(const AgmaDrive& in, AgmaParts parts) {
     AgmaRating r{};
     const long double tan_lambda = mean_lead_tangent(in);
     // v_s = pi d_m n_W / cos(lambda), 1 / cos from the tangent.
-    r.v_s = store(kPi * ext(in.d_m) / 1000 * ext(in.n_W) *
-                  std::sqrt(1 + tan_lambda * tan_lambda));
-    r.f = agma_friction(r.v_s);
-    r.eta = agma_efficiency(in.phi_n, tan_lambda, r.f);
+    r.v_s = store(kPi * ext(in.d_m) / 1000 * ext(in.n_W) * std::sqrt(1 + tan_lambda * tan_lambda));
+    if (parts == AgmaParts::All) {
+        r.f = agma_friction(r.v_s);
+        r.eta = agma_efficiency(in.phi_n, tan_lambda, r.f);
+    }
     r.C_s = agma_materials_factor(in.C, in.D_m, in.casting);
     r.C_m = agma_ratio_factor(in.m_G);
     r.C_v = agma_velocity_factor(r.v_s);
@@ -120,6 +121,10 @@ AgmaRating agma_rating(const AgmaDrive& in) {
                       ext(r.C_m) * ext(r.C_v) * kNewtonPerLbf);
     r.W_t = store(2000 * ext(in.T2) / ext(in.D_m));
     r.S_agma = store(ext(r.W_t_all) / ext(r.W_t));
+    if (parts == AgmaParts::Safety) {
+        r.fits = r.C_s > 0 && r.C_m > 0 && r.C_v > 0 && std::isfinite(r.S_agma) && r.W_t > 0;
+        return r;
+    }
     // The wheel's pitch-line velocity pi D_m n_W / m_G, the mesh's input
     // power being the output over the efficiency.
     r.P1_rated = store(ext(r.W_t_all) * kPi * ext(in.D_m) / 1000 * ext(in.n_W) / ext(in.m_G) /
@@ -134,7 +139,7 @@ AgmaRating agma_rating(const AgmaDrive& in) {
     return r;
 }
 
-void rate_agma(Design& d) {
+void rate_agma(Design& d, AgmaParts parts) {
     const auto clear = [&d](int16_t reason) {
         d.agma_applies = false;
         d.agma_reason = reason;
@@ -155,11 +160,13 @@ void rate_agma(Design& d) {
     in.m_G = d.i_act;
     // alpha_n is the profile angle of the axial section; its normal section
     // is narrower by the cosine of the lead angle.
-    in.phi_n = store(std::atan(std::tan(ext(d.alpha_n)) * std::cos(ext(d.gamma))));
+    if (parts == AgmaParts::All) {
+        in.phi_n = store(std::atan(std::tan(ext(d.alpha_n)) * std::cos(ext(d.gamma))));
+    }
     in.n_W = d.n1;
     in.T2 = d.T2;
     in.casting = d.casting;
-    const AgmaRating r = agma_rating(in);
+    const AgmaRating r = agma_rating(in, parts);
     if (!r.fits) return clear(3);
     d.agma_applies = true;
     d.agma_reason = 0;
@@ -196,9 +203,9 @@ void rate_critical_speed(Design& d) {
     // E in N/mm², I in mm^4, A in mm², rho in kg/m³ and l in mm: the root
     // is in m²/s once E I / (rho A) is, the factor 10^6 turns 1/l² to 1/m².
     const long double area = kPi * ext(d.df1) * ext(d.df1) / 4;
-    d.n_crit = store(kPi / (2 * ext(l) * ext(l)) * 1.0e6L *
-                     std::sqrt(ext(d.E_shaft) * ext(d.I_root) /
-                               (ext(worm_density(d.worm_mat)) * area)));
+    d.n_crit =
+        store(kPi / (2 * ext(l) * ext(l)) * 1.0e6L *
+              std::sqrt(ext(d.E_shaft) * ext(d.I_root) / (ext(worm_density(d.worm_mat)) * area)));
     d.n_crit_ratio = store(ext(d.n_crit) / ext(d.n1));
     if (!std::isfinite(d.n_crit) || !std::isfinite(d.n_crit_ratio)) d.n_crit = d.n_crit_ratio = 0;
     d.n_crit_near = d.n_crit_ratio < kCriticalSpeedMargin;

@@ -84,7 +84,11 @@ struct AgmaRating {
     // Every factor positive and every result finite.
     bool fits;
 };
-AgmaRating agma_rating(const AgmaDrive& in);
+// What of the rating is computed: all of it, or only what S_agma needs (the
+// sliding velocity and W_t_all's factors; friction, efficiency, P1_rated
+// and the notes left 0), as a sizing judges a requirement of S_agma.
+enum class AgmaParts { All, Safety };
+AgmaRating agma_rating(const AgmaDrive& in, AgmaParts parts = AgmaParts::All);
 
 // The factors, each from its relation of the method (v_s in m/s, lengths
 // in mm), each rounded once.
@@ -97,7 +101,7 @@ float agma_efficiency(float phi_n, long double tan_lambda, float f);
 // The AGMA rating of the record's drive (after the strength ratings): for a
 // hardened steel worm (worm material 1) with a bronze wheel (wheel material
 // 1) and a load, else agma_applies false with the reason and every number 0.
-void rate_agma(Design& d);
+void rate_agma(Design& d, AgmaParts parts = AgmaParts::All);
 
 // The lubrication advice: the oil grades of nu40, forced lubrication or the
 // oil quantity of dip lubrication, and whether grease will do, from the

@@ -145,7 +145,9 @@ Verdict judge_requirements(const Design& d, const SelfLocking& locks) {
 // required, for a candidate that met every other requirement.
 Verdict judge_agma(Design& d) {
     if (!(d.require.min_agma > 0)) return Verdict::Passed;
-    rate_agma(d);
+    // S_agma is the very float the full rating stores: the same functions
+    // of the same stored values.
+    rate_agma(d, AgmaParts::Safety);
     return d.agma_applies && d.S_agma >= d.require.min_agma ? Verdict::Passed : Verdict::S_agma_min;
 }
 

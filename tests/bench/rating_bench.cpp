@@ -93,13 +93,14 @@ void BM_RateDefaultDriveCachedWithAgma(benchmark::State& state) {
         cache.rate_surface(d);
         cache.rate_root(d);
         cache.rate_deflection(d);
-        teklor::rate_agma(d);
+        teklor::rate_agma(d, teklor::AgmaParts::Safety);
         benchmark::DoNotOptimize(d.S_agma);
     }
 }
 BENCHMARK(BM_RateDefaultDriveCachedWithAgma);
 
-// The AGMA rating alone, of a rated drive.
+// The AGMA rating alone, of a rated drive: all of it, and the part a
+// sizing computes for S_agma.
 void BM_RateAgma(benchmark::State& state) {
     teklor::Design d = default_drive();
     rate_default_drive(d);
@@ -109,6 +110,16 @@ void BM_RateAgma(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RateAgma);
+
+void BM_RateAgmaSafety(benchmark::State& state) {
+    teklor::Design d = default_drive();
+    rate_default_drive(d);
+    for (auto _ : state) {
+        teklor::rate_agma(d, teklor::AgmaParts::Safety);
+        benchmark::DoNotOptimize(d.S_agma);
+    }
+}
+BENCHMARK(BM_RateAgmaSafety);
 
 // The same with the input check in front, as the sizing search rates.
 void BM_RateAllDefaultDrive(benchmark::State& state) {

@@ -235,9 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor size --help)\n"},
         CommandCase{"minimum_not_a_number", "size --min S_T=1,5", 2, "",
                     "teklor: --min S_T=1,5: nem szám (lásd: teklor size --help)\n"},
-        CommandCase{"minimum_without_value", "size --min S_T", 2, "",
-                    "teklor: --min S_T: K=V alakú legyen (lehet: S_T, S_f, S_b, S_d, S_agma) (lásd: "
-                    "teklor size --help)\n"},
+        CommandCase{
+            "minimum_without_value", "size --min S_T", 2, "",
+            "teklor: --min S_T: K=V alakú legyen (lehet: S_T, S_f, S_b, S_d, S_agma) (lásd: "
+            "teklor size --help)\n"},
         CommandCase{"unknown_sort_key", "size --sort speed", 2, "",
                     "teklor: --sort speed: ismeretlen oszlop (lehet: z1, z2, q, m, x, eta, S_T, "
                     "S_f, S_b, ratio_dev, S_d, self_locking_static, self_locking_dynamic) (lásd: "
@@ -841,9 +842,8 @@ TEST(CommandLineCheck, AgmaObject) {
     const cli::Json j = parse(run("check --json").out);
     std::set<std::string> keys;
     for (const auto& [k, v] : j["agma"].items()) keys.insert(k);
-    EXPECT_EQ(keys, (std::set<std::string>{"applies", "v_s", "f", "eta", "C_s", "C_m", "C_v",
-                                           "F_e", "W_t_all", "W_t", "S_agma", "P1_rated",
-                                           "notes"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"applies", "v_s", "f", "eta", "C_s", "C_m", "C_v", "F_e",
+                                           "W_t_all", "W_t", "S_agma", "P1_rated", "notes"}));
     EXPECT_TRUE(j["agma"]["applies"].get<bool>());
     // The wheel's tangential load from the program's own wheel torque.
     EXPECT_NEAR(j["agma"]["W_t"].get<double>(),

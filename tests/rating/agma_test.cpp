@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "rating/rating.h"
@@ -125,10 +127,11 @@ TEST(Agma, MaterialsFactorAtTheEndsOfItsRanges) {
     const float above3 = std::nextafter(c3, 100.0f);
     struct Case {
         int16_t casting;
-        double limit;    // the wheel diameter up to which C_s is 1000 [in]
-        double beyond;   // the logarithm's value there
+        double limit;   // the wheel diameter up to which C_s is 1000 [in]
+        double beyond;  // the logarithm's value there
     };
-    for (const Case c : {Case{1, 2.5, 1000.18262}, Case{2, 8, 1000.19097}, Case{3, 25, 999.37080}}) {
+    for (const Case c :
+         {Case{1, 2.5, 1000.18262}, Case{2, 8, 1000.19097}, Case{3, 25, 999.37080}}) {
         const float at = mm(c.limit);
         const float to = at / 25.4L <= c.limit ? at : std::nextafter(at, 0.0f);
         const float past = at / 25.4L > c.limit ? at : std::nextafter(at, 1e6f);
@@ -161,7 +164,7 @@ TEST(Agma, DefaultDriveAsTheEquationsGiveIt) {
     EXPECT_NEAR(d.C_v, 0.659 * std::exp(-0.0011 * vs), 1e-6);
     // C = 100 mm is above 3 in; sand cast, the wheel 160 mm (6.3 in) across.
     EXPECT_NEAR(d.C_s, 1190 - 477 * std::log10(160 / 25.4), 1e-3);
-    EXPECT_NEAR(d.C_m, 0.82, 1e-6);  // ratio 20
+    EXPECT_NEAR(d.C_m, 0.82, 1e-6);          // ratio 20
     EXPECT_NEAR(d.F_e, 0.67 * d.dw1, 1e-4);  // the face width 30.6 mm is wider
     const double w_all =
         d.C_s * std::pow(d.d2 / 25.4, 0.8) * (d.F_e / 25.4) * d.C_m * d.C_v * kNPerLbf;
@@ -267,6 +270,28 @@ TEST(CriticalSpeed, NotedBelowOneAndAHalfTimesTheWormSpeed) {
     rate_drive(d);
     EXPECT_GT(d.n_crit_ratio, 1.5f);
     EXPECT_FALSE(d.n_crit_near);
+}
+
+}  // namespace
+}  // namespace teklor
+
+namespace teklor {
+namespace {
+
+// A sizing computes only what S_agma needs: the same S_agma, bit for bit,
+// over drives of every size.
+TEST(Agma, TheSizingsPartGivesTheFullRatingsSafety) {
+    for (const test::GearData g :
+         {test::GearData{100, 2, 40, 11, 4}, test::GearData{40, 1, 30, 10, 1.25f},
+          test::GearData{250, 4, 41, 10, 10}, test::GearData{400, 2, 40, 10, 16}}) {
+        Design d = test::default_drive();
+        test::set_gear_data(d, g);
+        rate_drive(d);
+        const float full = d.S_agma, W_t_all = d.W_t_all;
+        rate_agma(d, AgmaParts::Safety);
+        EXPECT_EQ(std::bit_cast<uint32_t>(d.S_agma), std::bit_cast<uint32_t>(full)) << g.a;
+        EXPECT_EQ(std::bit_cast<uint32_t>(d.W_t_all), std::bit_cast<uint32_t>(W_t_all)) << g.a;
+    }
 }
 
 }  // namespace
