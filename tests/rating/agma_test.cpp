@@ -191,12 +191,11 @@ TEST(Agma, OtherMaterialPairsAndNoLoadDoNotApply) {
     }
     Design d = test::default_drive();
     d.P1 = 0.1f;
-    d.n1 = 0.1f;  // the idle loss takes all of the input power
+    d.n1 = 50;  // the idle loss takes all of the input power
     rate_drive(d);
-    if (!d.thermal_valid) {
-        EXPECT_FALSE(d.agma_applies);
-        EXPECT_EQ(d.agma_reason, 2);
-    }
+    ASSERT_EQ(d.balance, BalanceEnd::NoOutputPower);
+    EXPECT_FALSE(d.agma_applies);
+    EXPECT_EQ(d.agma_reason, 2);
 }
 
 TEST(Agma, SafetyFallsAsThePowerRises) {
