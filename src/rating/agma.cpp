@@ -158,11 +158,8 @@ void rate_agma(Design& d, AgmaParts parts) {
     in.F = d.b2;
     in.lead = d.pz1;
     in.m_G = d.i_act;
-    // alpha_n is the profile angle of the axial section; its normal section
-    // is narrower by the cosine of the lead angle.
-    if (parts == AgmaParts::All) {
-        in.phi_n = store(std::atan(std::tan(ext(d.alpha_n)) * std::cos(ext(d.gamma))));
-    }
+    // The normal pressure angle as the geometry stores it.
+    in.phi_n = d.alpha_norm;
     in.n_W = d.n1;
     in.T2 = d.T2;
     in.casting = d.casting;
