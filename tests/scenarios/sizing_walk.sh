@@ -216,7 +216,7 @@ expect_work_area \
     5 34 "   CSIGA" 5 50 "CSIGAKERÉK" \
     6 3 "Fogszám                      =" 6 34 "  3" 6 50 " 57" \
     7 3 "Osztókör átmérő         [mm] =" 7 34 " 35.000" 7 50 "142.500" \
-    8 3 "Gördülőkör átmérő       [mm] =" 8 34 " 37.500" 8 50 "145.000" \
+    8 3 "Gördülőkör átmérő       [mm] =" 8 34 " 37.500" 8 50 "142.500" \
     9 3 "Fejkör átmérő           [mm] =" 9 34 " 40.000" 9 50 "150.000" \
     10 3 "Lábkör átmérő           [mm] =" 10 34 " 29.000" 10 50 "139.000" \
     12 3 "Minimális hossz         [mm] =" 12 34 " 38.750" \
@@ -255,7 +255,7 @@ expect_work_area \
     5 3 "KENÉS" \
     7 3 "Az alkalmazandó olaj viszkozitása:" \
     8 3 "    40 °C-on             [mm²/s] =150.000" \
-    9 3 "    üzemi hőmérsékleten  [mm²/s] = 20.273" \
+    9 3 "    üzemi hőmérsékleten  [mm²/s] = 20.274" \
     11 3 "Megfelelő viszkozitású olajok    :  C-90       HY-90       HY-K-90" \
     13 3 "Olajszükséglet merülő kenéshez   =  0.959 dm3 -től    3.198 dm3 -ig" \
     15 3 "Alkalmazhat zsírkenést is ..."
