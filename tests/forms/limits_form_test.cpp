@@ -263,7 +263,7 @@ class ToothCapOfRatio : public LimitsForm, public ::testing::WithParamInterface<
 TEST_P(ToothCapOfRatio, ShownInTheHint) {
     d.i_nom = GetParam().i_nom;
     run_form({});
-    EXPECT_EQ(hint_text(con), std::to_string(GetParam().cap) + "≥ Csigakerék fogszám ≥ 70");
+    EXPECT_EQ(hint_text(con), std::to_string(GetParam().cap) + " ≥ Csigakerék fogszám ≥ 70");
 }
 
 TEST_P(ToothCapOfRatio, CapAccepted) {
