@@ -132,7 +132,7 @@ check(f"line widths {widths}", widths <= {"0.5", "0.25", "0.7"})
 # title, number, date, scale and sheet; texts escaped as they were given.
 for want in ["Fogazat adatai", "Menetemelkedés iránya", "jobb", "Csiga", "Csigakerék",
              f"Hajtás <{name}>", "R-1&2", "2026-12-25", "Lapméret: A4",
-             "Emelkedési szög γ [°]", "Normál profilszög α [°]", "Tengelytáv a [mm]"]:
+             "Emelkedési szög γ [°]", "Normál profilszög αn [°]", "Axiális profilszög αx [°]", "Tengelytáv a [mm]"]:
     check(f"{want!r} on the sheet", any(t.text == want or (t.text or "").endswith(want)
                                         for t in root.iter(ns + "text")))
 table = [t.text for t in root.iter(ns + "text")]
