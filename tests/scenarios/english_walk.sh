@@ -14,19 +14,7 @@ TITLE_ROW_2="│ Drive Eng. Workshop       │                T E K L O R       
 # English title box, a side line at both ends of every work-area row, and no
 # accented letter of Hungarian anywhere.
 expect_english_frame() {
-    local -a shown
-    local n
-    mapfile -t shown < <(screen)
-    expect_equal "rows" 25 "${#shown[@]}"
-    expect_equal "title box" "$TITLE_ROW_2" "${shown[1]}"
-    for n in $(seq 5 23); do
-        expect_equal "columns of row $n" 80 "${#shown[n - 1]}"
-        [[ ${shown[n - 1]} == │*[│┤╡] || ${shown[n - 1]} == ├*┤ ]] ||
-            fail "row $n has lost its side lines: ${shown[n - 1]}"
-    done
-    if printf '%s\n' "${shown[@]}" | grep -q '[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]'; then
-        fail "a Hungarian letter on an English screen: $(printf '%s\n' "${shown[@]}" | grep '[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]')"
-    fi
+    expect_translated_frame '[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]' "an English screen"
 }
 
 # ---- The check, every screen copied with P ---------------------------------

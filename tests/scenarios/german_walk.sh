@@ -14,19 +14,7 @@ TITLE_ROW_2="│ Antriebstechnik-Werkstatt │                T E K L O R       
 # German title box, a side line at both ends of every work-area row, and no
 # letter of Hungarian that German lacks (ä, ö, ü and ß are German's own).
 expect_german_frame() {
-    local -a shown
-    local n
-    mapfile -t shown < <(screen)
-    expect_equal "rows" 25 "${#shown[@]}"
-    expect_equal "title box" "$TITLE_ROW_2" "${shown[1]}"
-    for n in $(seq 5 23); do
-        expect_equal "columns of row $n" 80 "${#shown[n - 1]}"
-        [[ ${shown[n - 1]} == │*[│┤╡] || ${shown[n - 1]} == ├*┤ ]] ||
-            fail "row $n has lost its side lines: ${shown[n - 1]}"
-    done
-    if printf '%s\n' "${shown[@]}" | grep -q '[áéíóőúűÁÉÍÓŐÚŰ]'; then
-        fail "a Hungarian letter on a German screen: $(printf '%s\n' "${shown[@]}" | grep '[áéíóőúűÁÉÍÓŐÚŰ]')"
-    fi
+    expect_translated_frame '[áéíóőúűÁÉÍÓŐÚŰ]' "a German screen"
 }
 
 # ---- The check, every screen copied with P ---------------------------------

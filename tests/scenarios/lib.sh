@@ -362,6 +362,28 @@ expect_framed_row() {
     expect_equal "row $n" "$FRAMED_ROW" "$(row "$n")"
 }
 
+# The frame of a screen in another language, around whatever it shows: 25
+# rows of 80 columns, the title box's second row as TITLE_ROW_2 gives it, a
+# side line at both ends of every work-area row, and none of the letters of
+# LETTERS (a bracket expression: the Hungarian letters the language lacks).
+# SCREEN_NAME names the language in the failure ("an English screen").
+expect_translated_frame() {
+    local letters=$1 screen_name=$2
+    local -a shown
+    local n
+    mapfile -t shown < <(screen)
+    expect_equal "rows" 25 "${#shown[@]}"
+    expect_equal "title box" "$TITLE_ROW_2" "${shown[1]}"
+    for n in $(seq 5 23); do
+        expect_equal "columns of row $n" 80 "${#shown[n - 1]}"
+        [[ ${shown[n - 1]} == │*[│┤╡] || ${shown[n - 1]} == ├*┤ ]] ||
+            fail "row $n has lost its side lines: ${shown[n - 1]}"
+    done
+    if printf '%s\n' "${shown[@]}" | grep -q "$letters"; then
+        fail "a Hungarian letter on $screen_name: $(printf '%s\n' "${shown[@]}" | grep "$letters")"
+    fi
+}
+
 # The texts of a row are kept joined by the unit separator, which no screen
 # text holds.
 expect_work_area() {
