@@ -96,36 +96,9 @@ class Dxf {
         const char* type = e.stroke == Stroke::Chain && layer != kLayerName.centre    ? kChainType
                            : e.stroke == Stroke::Hidden && layer != kLayerName.hidden ? kHiddenType
                                                                                       : nullptr;
-        const auto head = [&](const char* kind) {
-            pair(0, kind);
-            pair(8, layer);
-            if (type != nullptr) pair(6, type);
-        };
         switch (e.kind) {
             case Element::Path:
-                if (as_lines) {
-                    for (size_t i = 1; i < e.pts.size(); ++i) {
-                        head("LINE");
-                        point(10, e.pts[i - 1]);
-                        point(11, e.pts[i]);
-                    }
-                } else if (e.pts.size() == 2 && !e.closed) {
-                    head("LINE");
-                    point(10, e.pts[0]);
-                    point(11, e.pts[1]);
-                } else {
-                    head("POLYLINE");
-                    pair(66, 1);
-                    point(10, {origin_.x, origin_.y});
-                    pair(70, e.closed ? 1 : 0);
-                    for (const Pt& p : e.pts) {
-                        pair(0, "VERTEX");
-                        pair(8, layer);
-                        point(10, p);
-                    }
-                    pair(0, "SEQEND");
-                    pair(8, layer);
-                }
+                path_entity(e, layer, type, as_lines);
                 break;
             case Element::Arrow:
                 pair(0, "SOLID");
@@ -136,33 +109,73 @@ class Dxf {
                 point(13, e.pts[2]);
                 break;
             case Element::Circle:
-                head("CIRCLE");
+                head("CIRCLE", layer, type);
                 point(10, e.c);
                 pair(40, length(e.r));
                 break;
             case Element::Arc:
-                head("ARC");
+                head("ARC", layer, type);
                 point(10, e.c);
                 pair(40, length(e.r));
                 pair(50, std::fmod(e.a0, 360.0));
                 pair(51, std::fmod(e.a1, 360.0));
                 break;
             case Element::Text:
-                pair(0, "TEXT");
-                pair(8, layer);
-                point(10, e.pts[0]);
-                pair(40, length(e.height));
-                pair(1, dxf_text(e.text));
-                if (e.vertical) pair(50, 90.0);
-                if (e.anchor != Anchor::Start) {
-                    pair(72, e.anchor == Anchor::Middle ? 1 : 2);
-                    point(11, e.pts[0]);
-                }
+                text_entity(e, layer);
                 break;
         }
     }
 
   private:
+    // An entity's kind and layer, and its line type where it names one.
+    void head(const char* kind, const char* layer, const char* type) {
+        pair(0, kind);
+        pair(8, layer);
+        if (type != nullptr) pair(6, type);
+    }
+
+    // A path: its segments as lines (as_lines), a single open segment as
+    // a line, else a polyline with its vertices.
+    void path_entity(const Element& e, const char* layer, const char* type, bool as_lines) {
+        if (as_lines) {
+            for (size_t i = 1; i < e.pts.size(); ++i) {
+                head("LINE", layer, type);
+                point(10, e.pts[i - 1]);
+                point(11, e.pts[i]);
+            }
+        } else if (e.pts.size() == 2 && !e.closed) {
+            head("LINE", layer, type);
+            point(10, e.pts[0]);
+            point(11, e.pts[1]);
+        } else {
+            head("POLYLINE", layer, type);
+            pair(66, 1);
+            point(10, {origin_.x, origin_.y});
+            pair(70, e.closed ? 1 : 0);
+            for (const Pt& p : e.pts) {
+                pair(0, "VERTEX");
+                pair(8, layer);
+                point(10, p);
+            }
+            pair(0, "SEQEND");
+            pair(8, layer);
+        }
+    }
+
+    // A text at its anchor, vertical texts turned a quarter.
+    void text_entity(const Element& e, const char* layer) {
+        pair(0, "TEXT");
+        pair(8, layer);
+        point(10, e.pts[0]);
+        pair(40, length(e.height));
+        pair(1, dxf_text(e.text));
+        if (e.vertical) pair(50, 90.0);
+        if (e.anchor != Anchor::Start) {
+            pair(72, e.anchor == Anchor::Middle ? 1 : 2);
+            point(11, e.pts[0]);
+        }
+    }
+
     double k_;
     Pt origin_;
 };

@@ -157,75 +157,14 @@ class View {
     void linear(const std::string& key, float value, const std::string& fig, Pt a, Pt b, Pt ea,
                 Pt eb, bool gapped = true) {
         const int dim = dimension(key, value, fig, a, b);
-        for (auto [p, from] : {std::pair{a, ea}, std::pair{b, eb}}) {
-            const double len = std::hypot(p.x - from.x, p.y - from.y);
-            if (len <= 0) continue;
-            const Pt u{(p.x - from.x) / len, (p.y - from.y) / len};
-            const double g = gapped ? kGap : 0;
-            line({from.x + u.x * g, from.y + u.y * g}, {p.x + u.x * kOver, p.y + u.y * kOver},
-                 Layer::Dimension, Stroke::Narrow, dim);
-        }
+        for (auto [p, from] : {std::pair{a, ea}, std::pair{b, eb}})
+            extension_line(from, p, gapped, dim);
         const double len = std::hypot(b.x - a.x, b.y - a.y);
         if (len <= 0) return;
         const Pt u{(b.x - a.x) / len, (b.y - a.y) / len};
         const bool inner = len >= 2 * kArrow + 1;
-        if (inner) {
-            line(a, b, Layer::Dimension, Stroke::Narrow, dim);
-            arrow(a, {-u.x, -u.y}, dim);
-            arrow(b, u, dim);
-        } else {
-            const double out = kArrow + 2;
-            line({a.x - u.x * out, a.y - u.y * out}, {b.x + u.x * out, b.y + u.y * out},
-                 Layer::Dimension, Stroke::Narrow, dim);
-            arrow(a, u, dim);
-            arrow(b, {-u.x, -u.y}, dim);
-        }
-        // The figure: along the line where it fits between the arrows,
-        // else beyond either end on the line carried on; the nearest place
-        // that is clear wins.
-        const bool vertical = std::fabs(u.x) < 0.5;
-        const double w = text_width(fig, kFigure);
-        // Perpendicular towards the side the figure stands on: up the
-        // sheet, or left for a vertical line.
-        const Pt n = vertical ? Pt{-1, 0} : Pt{0, -1};
-        const auto at = [&](double t) {
-            return Pt{a.x + u.x * t + n.x * kRaise, a.y + u.y * t + n.y * kRaise};
-        };
-        const double room = inner ? len - 2 * kArrow : 0;
-        const bool between = room >= w + 1;
-        const double shifts = between ? std::floor((room - w) / 2) : 0;
-        std::vector<Placement> options;
-        // The places between the arrows and the 42 beyond the ends, made
-        // where they stay: each line is moved in, never copied.
-        options.reserve(static_cast<size_t>((between ? 2 * shifts + 1 : 0) + 42));
-        const auto along = [&](double t) -> Placement& {
-            // Vertical text reads from the right: its direction is up the
-            // sheet, so the centre stands at t either way.
-            options.push_back(
-                {text_element(at(t), fig, kFigure, Anchor::Middle, vertical, dim), {}});
-            return options.back();
-        };
-        if (between) {
-            along(len / 2);
-            for (double shift = 1; shift <= (room - w) / 2; shift += 1) {
-                along(len / 2 + shift);
-                along(len / 2 - shift);
-            }
-        }
-        const double start = inner ? 1.0 : kArrow + 3;
-        for (double extra = 0; extra <= 40; extra += 2) {
-            for (int end : {1, -1}) {
-                const double t0 = end > 0 ? len : 0;
-                const double reach = start + extra + w;
-                const Pt p0 = end > 0 ? b : a;
-                const Pt p1{p0.x + end * u.x * reach, p0.y + end * u.y * reach};
-                Element carried{Element::Path, Layer::Dimension, Stroke::Narrow};
-                carried.pts = {p0, p1};
-                carried.dimension = dim;
-                along(t0 + end * (start + extra + w / 2)).lines.push_back(std::move(carried));
-            }
-        }
-        pending.push_back(std::move(options));
+        dimension_line(a, b, u, inner, dim);
+        pending.push_back(linear_figure_places(fig, a, b, u, len, inner, dim));
     }
 
     // A radius: a leader along a radius of the arc about c, its arrow on
@@ -298,6 +237,85 @@ class View {
     }
 
   private:
+    // An extension line from the object's point from to the dimension
+    // line's end p and a little beyond, clear of the object when gapped.
+    void extension_line(Pt from, Pt p, bool gapped, int dim) {
+        const double len = std::hypot(p.x - from.x, p.y - from.y);
+        if (len <= 0) return;
+        const Pt u{(p.x - from.x) / len, (p.y - from.y) / len};
+        const double g = gapped ? kGap : 0;
+        line({from.x + u.x * g, from.y + u.y * g}, {p.x + u.x * kOver, p.y + u.y * kOver},
+             Layer::Dimension, Stroke::Narrow, dim);
+    }
+
+    // The dimension line from a to b along the unit vector u with its
+    // arrows: inside the line where it is long enough (inner), else
+    // pointing in from outside on the line carried on beyond both ends.
+    void dimension_line(Pt a, Pt b, Pt u, bool inner, int dim) {
+        if (inner) {
+            line(a, b, Layer::Dimension, Stroke::Narrow, dim);
+            arrow(a, {-u.x, -u.y}, dim);
+            arrow(b, u, dim);
+        } else {
+            const double out = kArrow + 2;
+            line({a.x - u.x * out, a.y - u.y * out}, {b.x + u.x * out, b.y + u.y * out},
+                 Layer::Dimension, Stroke::Narrow, dim);
+            arrow(a, u, dim);
+            arrow(b, {-u.x, -u.y}, dim);
+        }
+    }
+
+    // The places a linear dimension's figure may take, in order of
+    // preference: along the line where it fits between the arrows, else
+    // beyond either end on the line carried on; the nearest place that is
+    // clear wins.
+    static std::vector<Placement> linear_figure_places(const std::string& fig, Pt a, Pt b, Pt u,
+                                                       double len, bool inner, int dim) {
+        const bool vertical = std::fabs(u.x) < 0.5;
+        const double w = text_width(fig, kFigure);
+        // Perpendicular towards the side the figure stands on: up the
+        // sheet, or left for a vertical line.
+        const Pt n = vertical ? Pt{-1, 0} : Pt{0, -1};
+        const auto at = [&](double t) {
+            return Pt{a.x + u.x * t + n.x * kRaise, a.y + u.y * t + n.y * kRaise};
+        };
+        const double room = inner ? len - 2 * kArrow : 0;
+        const bool between = room >= w + 1;
+        const double shifts = between ? std::floor((room - w) / 2) : 0;
+        std::vector<Placement> options;
+        // The places between the arrows and the 42 beyond the ends, made
+        // where they stay: each line is moved in, never copied.
+        options.reserve(static_cast<size_t>((between ? 2 * shifts + 1 : 0) + 42));
+        const auto along = [&](double t) -> Placement& {
+            // Vertical text reads from the right: its direction is up the
+            // sheet, so the centre stands at t either way.
+            options.push_back(
+                {text_element(at(t), fig, kFigure, Anchor::Middle, vertical, dim), {}});
+            return options.back();
+        };
+        if (between) {
+            along(len / 2);
+            for (double shift = 1; shift <= (room - w) / 2; shift += 1) {
+                along(len / 2 + shift);
+                along(len / 2 - shift);
+            }
+        }
+        const double start = inner ? 1.0 : kArrow + 3;
+        for (double extra = 0; extra <= 40; extra += 2) {
+            for (int end : {1, -1}) {
+                const double t0 = end > 0 ? len : 0;
+                const double reach = start + extra + w;
+                const Pt p0 = end > 0 ? b : a;
+                const Pt p1{p0.x + end * u.x * reach, p0.y + end * u.y * reach};
+                Element carried{Element::Path, Layer::Dimension, Stroke::Narrow};
+                carried.pts = {p0, p1};
+                carried.dimension = dim;
+                along(t0 + end * (start + extra + w / 2)).lines.push_back(std::move(carried));
+            }
+        }
+        return options;
+    }
+
     bool clear(const Placement& p, const std::vector<Box>& placed) const {
         const Box box = grown(text_box(p.text), kClear);
         for (const Element& e : elements)

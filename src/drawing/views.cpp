@@ -152,22 +152,29 @@ void worm_diameters(View& v, const Design& d, const SheetInfo& info, double k, P
 // ---- the view along the wheel axis ------------------------------------------------------
 // The wheel centre at the origin, the worm axis at y = s a k.
 
-View front_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info) {
-    View v;
-    const bool worm_shown = info.part != Part::Wheel, wheel_shown = info.part != Part::Worm;
-    const auto fig = [&](std::string_view key, std::string f) {
-        return toleranced(info, key, std::move(f));
-    };
-    const Pt w{0, 0};
-    const double ya = s * g.a * k;
-    const double half = g.b1 / 2 * k;
-    const double x0 = -half, x1 = half;
-    const double tip = g.da1 / 2 * k;
-    const Box worm{x0, std::min(ya - tip, ya + tip), x1, std::max(ya - tip, ya + tip)};
+namespace {
 
-    // The wheel: outer diameter as its outline, throat and root circles
-    // narrow, reference and rolling circles as reference lines; the parts
-    // behind the worm are not seen.
+// The worm's place in the view along the wheel axis [sheet mm].
+struct WormInFront {
+    double ya;      // its axis
+    double x0, x1;  // its ends
+    double tip;     // its tip radius
+    double near;    // its tip line on the wheel's side
+};
+
+WormInFront worm_in_front(const Drive& g, double k, int s) {
+    const double half = g.b1 / 2 * k;
+    const double ya = s * g.a * k, tip = g.da1 / 2 * k;
+    return {ya, -half, half, tip, ya - s * tip};
+}
+
+// The wheel: outer diameter as its outline, throat and root circles
+// narrow, reference and rolling circles as reference lines; the parts
+// behind the worm are not seen.
+void wheel_circles(View& v, const Drive& g, double k, bool worm_shown, const WormInFront& wf) {
+    const Pt w{0, 0};
+    const Box worm{wf.x0, std::min(wf.ya - wf.tip, wf.ya + wf.tip), wf.x1,
+                   std::max(wf.ya - wf.tip, wf.ya + wf.tip)};
     const struct {
         double diameter;
         Layer layer;
@@ -178,7 +185,6 @@ View front_view(const Design& d, const Drive& g, double k, int s, const SheetInf
                    {g.dw2, Layer::Centre, Stroke::Chain},
                    {g.df2, Layer::Outline, Stroke::Narrow}};
     for (const auto& ci : circles) {
-        if (!wheel_shown) break;
         const double r = ci.diameter / 2 * k;
         const auto arcs =
             worm_shown ? outside_box(w, r, worm) : std::vector<std::pair<double, double>>{{0, 360}};
@@ -190,26 +196,12 @@ View front_view(const Design& d, const Drive& g, double k, int s, const SheetInf
             }
         }
     }
-    const double wheel_end = g.dae2 / 2 * k + kCentreOver;
-    if (wheel_shown) {
-        v.line({-wheel_end, 0}, {wheel_end, 0}, Layer::Centre, Stroke::Chain);
-        // The wheel's vertical centre line, its middle plane, runs on
-        // through the worm to just beyond it.
-        v.line({0, -s * wheel_end}, {0, worm_shown ? ya + s * (tip + kCentreOver) : s * wheel_end},
-               Layer::Centre, Stroke::Chain);
-    }
-    if (!worm_shown) {
-        wheel_diameters(v, d, g, k, s, info);
-        v.place_figures();
-        return v;
-    }
-    // The worm's sheet has its origin on the worm's axis, in the middle of
-    // the thread.
-    if (!wheel_shown) v.origin = {0, ya};
+}
 
-    // The worm in front of the wheel: its tip line on the wheel's side and
-    // ends, the thread's outline in the axial section on the side away
-    // from the wheel, the reference and root lines and its axis.
+// The axial positions along the worm where its thread's outline in the
+// axial section has a corner (tip, flank, root), and the worm's two ends,
+// in order.
+std::vector<double> thread_corners(const Drive& g) {
     std::vector<double> us{-g.b1 / 2, g.b1 / 2};
     if (g.px1 > 0) {
         const double slope = std::tan(g.alpha);
@@ -224,52 +216,96 @@ View front_view(const Design& d, const Drive& g, double k, int s, const SheetInf
         }
     }
     std::sort(us.begin(), us.end());
+    return us;
+}
+
+// The worm in front of the wheel: its tip line on the wheel's side and
+// ends, the thread's outline in the axial section on the side away from
+// the wheel, the reference and root lines and its axis.  Returns the
+// thread's outline.
+std::vector<Pt> worm_in_front_lines(View& v, const Drive& g, double k, int s,
+                                    const WormInFront& wf) {
     std::vector<Pt> thread;
-    for (double u : us) thread.push_back({u * k, ya + s * g.thread_height(u) * k});
-    const double near = ya - s * tip;
+    for (double u : thread_corners(g))
+        thread.push_back({u * k, wf.ya + s * g.thread_height(u) * k});
     std::vector<Pt> outline = thread;
-    outline.push_back({x1, near});
-    outline.push_back({x0, near});
+    outline.push_back({wf.x1, wf.near});
+    outline.push_back({wf.x0, wf.near});
     v.path(outline, Layer::Outline, Stroke::Wide, true);
     for (int side : {-1, 1}) {
-        const double yr = ya + side * g.d1 / 2 * k;
-        v.line({x0 - kCentreOver, yr}, {x1 + kCentreOver, yr}, Layer::Centre, Stroke::Chain);
-        const double yf = ya + side * g.df1 / 2 * k;
-        v.line({x0, yf}, {x1, yf}, Layer::Outline, Stroke::Narrow);
+        const double yr = wf.ya + side * g.d1 / 2 * k;
+        v.line({wf.x0 - kCentreOver, yr}, {wf.x1 + kCentreOver, yr}, Layer::Centre, Stroke::Chain);
+        const double yf = wf.ya + side * g.df1 / 2 * k;
+        v.line({wf.x0, yf}, {wf.x1, yf}, Layer::Outline, Stroke::Narrow);
     }
-    v.line({x0 - 2 * kCentreOver, ya}, {x1 + 2 * kCentreOver, ya}, Layer::Centre, Stroke::Chain);
+    v.line({wf.x0 - 2 * kCentreOver, wf.ya}, {wf.x1 + 2 * kCentreOver, wf.ya}, Layer::Centre,
+           Stroke::Chain);
+    return thread;
+}
+
+// Axial pitch between the leading flanks of two threads on the reference
+// line, clear of the wheel's centre line: the last whole pitch within the
+// worm's right half.  On the worm's sheet the lead below it, from the same
+// thread's flank one turn before, where the thread is long enough for a
+// turn and the worm has more than one thread (one thread's lead is its
+// pitch).  Returns the rows of dimension lines the worm's far side then
+// holds, the face width's included.
+int pitch_dimensions(View& v, const Design& d, const Drive& g, double k, int s,
+                     const WormInFront& wf, bool wheel_shown, const SheetInfo& info) {
+    if (g.px1 <= 0) return 2;
+    const double ya = wf.ya, tip = wf.tip;
+    const double y_ref = ya + s * g.d1 / 2 * k;
+    double uL = g.px1 * std::floor((g.b1 / 2 + g.px1 / 4) / g.px1) - g.px1 * 1.25;
+    if (uL < -g.px1 / 4) uL = -g.px1 / 4;
+    const double y_px = ya + s * (tip + kDimStep);
+    v.linear("px1", d.px1, toleranced(info, "px1", figure(d.px1)), {uL * k, y_px},
+             {(uL + g.px1) * k, y_px}, {uL * k, y_ref}, {(uL + g.px1) * k, y_ref}, false);
+    const double uR = uL + g.px1, uZ = uR - g.pz1;
+    const bool lead_shown = !wheel_shown && d.z1 > 1 && uZ >= -g.b1 / 2;
+    if (!lead_shown) return 2;
+    const double y_pz = ya + s * (tip + 2 * kDimStep);
+    v.linear("pz1", d.pz1, toleranced(info, "pz1", figure(d.pz1)), {uZ * k, y_pz}, {uR * k, y_pz},
+             {uZ * k, y_ref}, {uR * k, y_ref}, false);
+    return 3;
+}
+
+}  // namespace
+
+View front_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info) {
+    View v;
+    const bool worm_shown = info.part != Part::Wheel, wheel_shown = info.part != Part::Worm;
+    const WormInFront wf = worm_in_front(g, k, s);
+    const double ya = wf.ya, x0 = wf.x0, x1 = wf.x1, tip = wf.tip;
+
+    const double wheel_end = g.dae2 / 2 * k + kCentreOver;
+    if (wheel_shown) {
+        wheel_circles(v, g, k, worm_shown, wf);
+        v.line({-wheel_end, 0}, {wheel_end, 0}, Layer::Centre, Stroke::Chain);
+        // The wheel's vertical centre line, its middle plane, runs on
+        // through the worm to just beyond it.
+        v.line({0, -s * wheel_end}, {0, worm_shown ? ya + s * (tip + kCentreOver) : s * wheel_end},
+               Layer::Centre, Stroke::Chain);
+    }
+    if (!worm_shown) {
+        wheel_diameters(v, d, g, k, s, info);
+        v.place_figures();
+        return v;
+    }
+    // The worm's sheet has its origin on the worm's axis, in the middle of
+    // the thread.
+    if (!wheel_shown) v.origin = {0, ya};
+    const std::vector<Pt> thread = worm_in_front_lines(v, g, k, s, wf);
 
     // Centre distance, left of both, from the two axes carried on.
     if (wheel_shown) {
         const double xa = -std::max(g.dae2, g.b1) / 2 * k - kDimStep;
-        v.linear("a", d.a, fig("a", num(d.a)), {xa, 0}, {xa, ya}, {-wheel_end, 0},
+        v.linear("a", d.a, toleranced(info, "a", num(d.a)), {xa, 0}, {xa, ya}, {-wheel_end, 0},
                  {x0 - 2 * kCentreOver, ya}, false);
     }
-
-    // Axial pitch between the leading flanks of two threads on the
-    // reference line, clear of the wheel's centre line: the last whole
-    // pitch within the worm's right half.  On the worm's sheet the lead
-    // below it, from the same thread's flank one turn before, where the
-    // thread is long enough for a turn and the worm has more than one
-    // thread (one thread's lead is its pitch).
-    int rows = 2;
-    if (g.px1 > 0) {
-        const double y_ref = ya + s * g.d1 / 2 * k;
-        double uL = g.px1 * std::floor((g.b1 / 2 + g.px1 / 4) / g.px1) - g.px1 * 1.25;
-        if (uL < -g.px1 / 4) uL = -g.px1 / 4;
-        const double y_px = ya + s * (tip + kDimStep);
-        v.linear("px1", d.px1, fig("px1", figure(d.px1)), {uL * k, y_px}, {(uL + g.px1) * k, y_px},
-                 {uL * k, y_ref}, {(uL + g.px1) * k, y_ref}, false);
-        const double uR = uL + g.px1, uZ = uR - g.pz1;
-        if (!wheel_shown && d.z1 > 1 && uZ >= -g.b1 / 2) {
-            const double y_pz = ya + s * (tip + 2 * kDimStep);
-            v.linear("pz1", d.pz1, fig("pz1", figure(d.pz1)), {uZ * k, y_pz}, {uR * k, y_pz},
-                     {uZ * k, y_ref}, {uR * k, y_ref}, false);
-            rows = 3;
-        }
-    }
-    v.linear("b1", d.b1, fig("b1", figure(d.b1)), {x0, ya + s * (tip + rows * kDimStep)},
-             {x1, ya + s * (tip + rows * kDimStep)}, thread.front(), thread.back());
+    const int rows = pitch_dimensions(v, d, g, k, s, wf, wheel_shown, info);
+    v.linear("b1", d.b1, toleranced(info, "b1", figure(d.b1)),
+             {x0, ya + s * (tip + rows * kDimStep)}, {x1, ya + s * (tip + rows * kDimStep)},
+             thread.front(), thread.back());
     if (wheel_shown) {
         wheel_diameters(v, d, g, k, s, info);
     } else {
@@ -284,19 +320,16 @@ View front_view(const Design& d, const Drive& g, double k, int s, const SheetInf
 // ---- the view along the worm axis ---------------------------------------------------------
 // The worm's vertical centre line at x = 0, the wheel axis at y = 0.
 
-View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info) {
-    View v;
-    if (info.part == Part::Worm) return v;  // the worm alone has one view
-    const bool worm_shown = info.part == Part::Pair;
+namespace {
+
+// The wheel's rim of width b2: outer diameter cut by the throat, whose
+// circle about the worm axis has the radius rk2, on both sides of the
+// wheel axis.  Within the worm's tip circle the worm hides it.
+void wheel_rim(View& v, const Drive& g, double k, int s, bool worm_shown) {
     const Pt c{0, s * g.a * k};       // worm axis
     const Pt c_far{0, -s * g.a * k};  // the throat's centre on the far side
     const double rim = g.b2 / 2 * k;
     const double outer = g.dae2 / 2 * k;
-    const double tip = g.da1 / 2 * k;
-
-    // The wheel's rim of width b2: outer diameter cut by the throat, whose
-    // circle about the worm axis has the radius rk2, on both sides of the
-    // wheel axis.  Within the worm's tip circle the worm hides it.
     const double z0 = g.throat_half_width() * k;
     std::vector<Pt> rim_outline{{-rim, -s * outer}, {-rim, s * outer}, {-z0, s * outer}};
     for (const Pt& p : arc_across(c, g.rk2 * k, -s, z0)) rim_outline.push_back(p);
@@ -307,13 +340,17 @@ View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo
     for (const Pt& p : arc_across(c_far, g.rk2 * k, s, z0, true)) rim_outline.push_back(p);
     rim_outline.push_back({-z0, -s * outer});
     if (worm_shown) {
-        split_by_circle(v, rim_outline, c, tip);
+        split_by_circle(v, rim_outline, c, g.da1 / 2 * k);
     } else {
         v.path(rim_outline, Layer::Outline, Stroke::Wide, true);
     }
-    // The wheel's reference and root lines in this section on the far
-    // side, arcs about the throat's centre across the face width (on the
-    // worm's side the worm covers them; the wheel alone has them on both).
+}
+
+// The wheel's reference and root lines in this section on the far side,
+// arcs about the throat's centre across the face width (on the worm's side
+// the worm covers them; the wheel alone has them on both).
+void wheel_section_arcs(View& v, const Drive& g, double k, int s, bool worm_shown) {
+    const double rim = g.b2 / 2 * k;
     const double rr = (g.a - g.d2 / 2) * k, rf = (g.a - g.df2 / 2) * k;
     for (int side : {s, -s}) {
         if (side != s && worm_shown) break;
@@ -327,6 +364,45 @@ View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo
             v.arc(centre, rf, t0, t1, Layer::Outline, Stroke::Narrow);
         }
     }
+}
+
+// The throat radius: a short leader along a radius of the throat, out
+// through the rim beyond the worm's tip circle to a shoulder, on the left
+// of the middle plane first.
+void throat_radius(View& v, const Design& d, const Drive& g, double k, int s, bool worm_shown,
+                   const SheetInfo& info) {
+    const double throat = g.rk2 * k;
+    if (throat <= 0) return;
+    const Pt c{0, s * g.a * k};
+    const double tip = g.da1 / 2 * k;
+    const double z0 = g.throat_half_width() * k;
+    const double end = std::asin(std::min(1.0, z0 / throat)) / kDegree;  // from the middle
+    const double up = s > 0 ? 90 : 270;  // from the worm axis towards the wheel
+    std::vector<double> angles;
+    for (double f : {0.5, 0.7, 0.3, 0.85, 0.15}) {
+        angles.push_back(up + f * end);
+        angles.push_back(up - f * end);
+    }
+    std::vector<double> reaches;
+    for (double extra : {2.0, 4.0, 7.0, 11.0, 16.0, 22.0})
+        reaches.push_back((worm_shown ? std::max(0.0, tip - throat) : 0.0) + extra);
+    v.radius("rk2", d.rk2, toleranced(info, "rk2", "R" + figure(d.rk2)), c, throat, angles,
+             reaches);
+}
+
+}  // namespace
+
+View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo& info) {
+    View v;
+    if (info.part == Part::Worm) return v;  // the worm alone has one view
+    const bool worm_shown = info.part == Part::Pair;
+    const Pt c{0, s * g.a * k};  // worm axis
+    const double rim = g.b2 / 2 * k;
+    const double outer = g.dae2 / 2 * k;
+    const double tip = g.da1 / 2 * k;
+
+    wheel_rim(v, g, k, s, worm_shown);
+    wheel_section_arcs(v, g, k, s, worm_shown);
     v.line({-rim - kCentreOver, 0}, {rim + kCentreOver, 0}, Layer::Centre, Stroke::Chain);
 
     // The worm's circles and centre lines; the middle plane of the wheel
@@ -347,25 +423,7 @@ View side_view(const Design& d, const Drive& g, double k, int s, const SheetInfo
 
     // The worm's diameters to the right.
     if (worm_shown) worm_diameters(v, d, info, k, {0, c.y}, std::max(tip, rim), kDimStep);
-
-    // The throat radius: a short leader along a radius of the throat, out
-    // through the rim beyond the worm's tip circle to a shoulder, on the
-    // left of the middle plane first.
-    const double throat = g.rk2 * k;
-    if (throat > 0) {
-        const double end = std::asin(std::min(1.0, z0 / throat)) / kDegree;  // from the middle
-        const double up = s > 0 ? 90 : 270;  // from the worm axis towards the wheel
-        std::vector<double> angles;
-        for (double f : {0.5, 0.7, 0.3, 0.85, 0.15}) {
-            angles.push_back(up + f * end);
-            angles.push_back(up - f * end);
-        }
-        std::vector<double> reaches;
-        for (double extra : {2.0, 4.0, 7.0, 11.0, 16.0, 22.0})
-            reaches.push_back((worm_shown ? std::max(0.0, tip - throat) : 0.0) + extra);
-        v.radius("rk2", d.rk2, toleranced(info, "rk2", "R" + figure(d.rk2)), c, throat, angles,
-                 reaches);
-    }
+    throat_radius(v, d, g, k, s, worm_shown, info);
     v.place_figures();
     return v;
 }
