@@ -1,6 +1,7 @@
 // The parts the records of a check and of a sizing share: what a record's
 // values are read from, and the properties of the inputs, of a stop, of the
-// ratings and of the units (properties.cpp).  Each property is described once,
+// ratings and of the units (properties.cpp; the ratings and the units in
+// rating_properties.cpp).  Each property is described once,
 // with where its value comes from; the record, its schema, its CSV columns
 // and `teklor fields` are made from these descriptions.
 #pragma once
@@ -42,6 +43,10 @@ Source bad_line_source(const BadLine& b);
 // The shape of the object of a line that holds no drive, read by the
 // command of the task (its properties are bad_line_properties).
 const Property& bad_line_shape(Task task);
+
+// Whether the source holds the drive rated (as far as its heat balance
+// allowed).
+bool rated(const Source& s);
 
 // A count of teeth or threads: written as an integer when it is whole.
 Json whole(float v);
