@@ -1,6 +1,7 @@
 #include "forms/inputs.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "console/number_form.h"
@@ -23,8 +24,18 @@ template <CountRange R>
 Range fixed_count(const Design&) {
     return as_range(R);
 }
-Range counts(CountRange r) {
-    return as_range(r);
+// A range of counts that depends on the other inputs.
+template <CountRange (*R)(const Design&)>
+Range counted(const Design& d) {
+    return as_range(R(d));
+}
+
+// A sizing limit's hint: its text with the range's two bounds filled in,
+// the upper one first (upper_first) or the lower one.
+template <Text T, bool upper_first>
+std::string limit_hint(Range r) {
+    return upper_first ? fill(tx_utf8(T), {plain_number(r.max), plain_number(r.min)})
+                       : fill(tx_utf8(T), {plain_number(r.min), plain_number(r.max)});
 }
 
 InputField number(const char* name, const char* unit, Text meaning, float Design::*field,
@@ -128,17 +139,12 @@ const std::vector<InputField>& gear_inputs() {
 
 const std::vector<InputField>& limit_inputs() {
     static const std::vector<InputField> v = {
-        count("z2_max", Text::input_z2_max, &Design::z2_max,
-              [](const Design& d) { return counts(input_range::z2_max(d)); },
+        count("z2_max", Text::input_z2_max, &Design::z2_max, counted<input_range::z2_max>,
               Text::input_z2_max_note,
               {.form = SizingLimits,
                .row = 5,
                .prompt = Text::form_limits_z2_max,
-               .hint_of =
-                   [](Range r) {
-                       return fill(tx_utf8(Text::hint_z2_max),
-                                   {plain_number(r.max), plain_number(r.min)});
-                   },
+               .hint_of = limit_hint<Text::hint_z2_max, true>,
                .start = limit_start::kZ2Max}),
         count("z2_min", Text::input_z2_min, &Design::z2_min, fixed_count<kZ2Min>, {},
               {.form = SizingLimits,
@@ -146,29 +152,19 @@ const std::vector<InputField>& limit_inputs() {
                .prompt = Text::form_limits_z2_min,
                .hint_name = Text::hint_z2_min,
                .start = limit_start::kZ2Min}),
-        count("z1_max", Text::input_z1_max, &Design::z1_max,
-              [](const Design& d) { return counts(input_range::z1_max(d)); },
+        count("z1_max", Text::input_z1_max, &Design::z1_max, counted<input_range::z1_max>,
               Text::input_z1_max_note,
               {.form = SizingLimits,
                .row = 8,
                .prompt = Text::form_limits_z1_max,
-               .hint_of =
-                   [](Range r) {
-                       return fill(tx_utf8(Text::hint_z1_max),
-                                   {plain_number(r.max), plain_number(r.min)});
-                   },
+               .hint_of = limit_hint<Text::hint_z1_max, true>,
                .start = limit_start::kZ1Max}),
-        count("z1_min", Text::input_z1_min, &Design::z1_min,
-              [](const Design& d) { return counts(input_range::z1_min(d)); },
+        count("z1_min", Text::input_z1_min, &Design::z1_min, counted<input_range::z1_min>,
               Text::input_z1_min_note,
               {.form = SizingLimits,
                .row = 9,
                .prompt = Text::form_limits_z1_min,
-               .hint_of =
-                   [](Range r) {
-                       return fill(tx_utf8(Text::hint_z1_min),
-                                   {plain_number(r.min), plain_number(r.max)});
-                   },
+               .hint_of = limit_hint<Text::hint_z1_min, false>,
                .start = limit_start::kZ1Min}),
         number("q_min", "", Text::input_q_min, &Design::q_min, fixed<kQMin>, {},
                {.form = SizingLimits,
