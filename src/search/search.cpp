@@ -178,6 +178,16 @@ bool whole_window(float lo, float hi) {
     return whole(lo) && whole(hi);
 }
 
+constexpr size_t kModules = std::tuple_size_v<decltype(ReferenceData::std_m)>;
+constexpr size_t kQuotients = std::tuple_size_v<decltype(ReferenceData::std_q)>;
+
+// The shift-free tooth count of one quotient and module, and for a count a
+// float holds exactly (exact) its floor.
+struct ShiftFree {
+    float t = 0, base = 0;
+    bool exact = false;
+};
+
 // One centre distance's walk: the tooth counts of every module in turn.
 template <class Rating>
 class CentreDistanceWalk {
@@ -191,12 +201,25 @@ class CentreDistanceWalk {
     void run(bool near_only) {
         const ReferenceData& ref = reference_data();
         const float two_a = store(2 * ext(d_.a));
-        // 2a / m of every module, the same for every thread count and
-        // quotient: one division per module and centre distance.
-        std::array<long double, std::tuple_size_v<decltype(ref.std_m)>> two_a_by_m{};
-        for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
+        const int q_first = first_position(d_.q_first);
+        const int q_last = static_cast<int>(ref.std_q_n);
+        const int m_last = static_cast<int>(ref.std_m_n);
+        // The shift-free count t = 2a / m - q of every quotient and module,
+        // the same for every thread count: 2a / m divided once per module,
+        // t and its floor taken once per quotient and module.
+        std::array<long double, kModules> two_a_by_m{};
+        for (int km = m_last; km >= 1; --km) {
             two_a_by_m[static_cast<size_t>(km)] =
                 teeth_quotient(two_a, ref.std_m[static_cast<size_t>(km)]);
+        }
+        for (int kq = q_first; kq <= q_last; ++kq) {
+            const float q = ref.std_q[static_cast<size_t>(kq)];
+            for (int km = m_last; km >= 1; --km) {
+                ShiftFree& s = shift_free_[static_cast<size_t>(kq)][static_cast<size_t>(km)];
+                s.t = shift_free_teeth_of(two_a_by_m[static_cast<size_t>(km)], q);
+                s.exact = std::fabs(s.t) < kExact;
+                s.base = s.exact ? std::floor(s.t) : 0;
+            }
         }
         const float z1_start = z1_start_for(d_);
         // Thread counts below 1 have no wheel window (and no rating).
@@ -209,14 +232,14 @@ class CentreDistanceWalk {
             const float z2_hi = w.hi > d_.z2_max ? d_.z2_max : w.hi;
             const bool whole = near_only && whole_window(z2_lo, z2_hi);
 
-            for (int kq = first_position(d_.q_first); kq <= static_cast<int>(ref.std_q_n); ++kq) {
+            for (int kq = q_first; kq <= q_last; ++kq) {
                 const float q = ref.std_q[static_cast<size_t>(kq)];
-                for (int km = static_cast<int>(ref.std_m_n); km >= 1; --km) {
+                const auto& of_q = shift_free_[static_cast<size_t>(kq)];
+                for (int km = m_last; km >= 1; --km) {
                     const float m = ref.std_m[static_cast<size_t>(km)];
-                    const float t = shift_free_teeth_of(two_a_by_m[static_cast<size_t>(km)], q);
-                    const bool more = whole && std::fabs(t) < kExact
-                                          ? teeth_near(z1, q, m, t, z2_lo, z2_hi)
-                                          : teeth(z1, q, m, t, z2_lo, z2_hi);
+                    const ShiftFree& s = of_q[static_cast<size_t>(km)];
+                    const bool more = whole && s.exact ? teeth_near(z1, q, m, s, z2_lo, z2_hi)
+                                                       : teeth(z1, q, m, s.t, z2_lo, z2_hi);
                     if (!more) return;
                 }
             }
@@ -242,8 +265,8 @@ class CentreDistanceWalk {
     // every other count lies more than 2 from t, so t - z2 rounds to 2 or
     // more in magnitude, beyond the bound.  Those are shift rejections,
     // counted where they stand.
-    bool teeth_near(float z1, float q, float m, float t, float lo, float hi) {
-        const float base = std::floor(t);
+    bool teeth_near(float z1, float q, float m, const ShiftFree& s, float lo, float hi) {
+        const float base = s.base;
         const float near_lo = base - 2 > lo ? base - 2 : lo;
         const float near_hi = base + 2 < hi ? base + 2 : hi;
         if (near_lo > near_hi) {
@@ -251,7 +274,7 @@ class CentreDistanceWalk {
             return true;
         }
         rejections_.add(static_cast<int>(near_lo - lo));
-        if (!teeth(z1, q, m, t, near_lo, near_hi)) return false;
+        if (!teeth(z1, q, m, s.t, near_lo, near_hi)) return false;
         rejections_.add(static_cast<int>(hi - near_hi));
         return true;
     }
@@ -277,6 +300,7 @@ class CentreDistanceWalk {
     VerdictCounts& counts_;
     Rating& rating_;
     ShiftRejections rejections_;
+    std::array<std::array<ShiftFree, kModules>, kQuotients> shift_free_{};
 };
 
 template <class Rating>

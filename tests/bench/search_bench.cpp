@@ -218,6 +218,21 @@ void BM_RandomSearchesSideBySide(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomSearchesSideBySide)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The 128 random searches, each once by one method, in Google Benchmark's
+// own loop: a steady load for a profiler (perf record) of either method.
+void random_searches_by(benchmark::State& state, teklor::SearchMethod method) {
+    const std::vector<Design> searches = random_searches();
+    for (auto _ : state) {
+        for (const Design& start : searches) {
+            Design d = start;
+            teklor::search_standard_series(d, nullptr, method);
+            benchmark::DoNotOptimize(d.sol_count);
+        }
+    }
+}
+BENCHMARK_CAPTURE(random_searches_by, plain, kPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(random_searches_by, cached, kCached)->Unit(benchmark::kMillisecond);
+
 // The hoist: 4 kW at 1450 rpm, ratio 40.
 void hoist(Design& d) {
     d.P1 = 4;
