@@ -60,10 +60,10 @@ bench:
 	bash tests/bench/processes.sh ./$(BUILD)/teklor ./$(BUILD)/tests/bench/process_times
 
 # Checks the ratings' faster powers against powl at every positive finite
-# single-precision argument: the viscosity law for both oils, the speed
-# factor; and the general number form's digits of every such single (some
-# minutes each on 8 threads; PROOF=speed, viscosity or digits runs one check
-# alone).
+# single-precision argument: the viscosity law for both oils (and its tables
+# at every temperature they cover), the speed factor; and the general number
+# form's digits of every such single (some minutes each on 8 threads;
+# PROOF=speed, viscosity, viscosity-table or digits runs one check alone).
 PROOF ?=
 proof:
 	@$(PACKAGES) run

@@ -4,6 +4,9 @@
 //   68 mm²/s with 2.47) and every oil temperature, the viscosity law with
 //   the power from exp2 and log2 must give the very float that the law with
 //   powl gives;
+// - viscosity-table: the same law for both oils from the tables of powers
+//   and the series, at every temperature the tables cover, against the law
+//   with powl;
 // - speed: the surface rating's speed factor 2 / (v_s^0.85 + 2) likewise at
 //   every sliding speed;
 // - digits: the general number form's seven significant digits, converted
@@ -15,11 +18,12 @@
 // The powers are the rating library's own functions, as built.  Prints the
 // count checked and every argument that differs (the first few); exit
 // status 0 when none does.  Arguments name the checks to run (viscosity,
-// speed, digits), all of them without any.  Threads: TEKLOR_PROOF_THREADS
+// viscosity-table, speed, digits), all of them without any.  Threads: TEKLOR_PROOF_THREADS
 // (default 8).
 //
 //   cmake --build build --target power_proof && ./build/power_proof [speed]
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <charconv>
@@ -46,6 +50,8 @@ constexpr uint32_t kEnd = 0x7F800000u;  // +infinity, not included
 struct Law {
     const char* name;
     std::function<void(uint32_t from, uint32_t to)> check;
+    // The bit patterns checked: every positive finite float unless narrowed.
+    uint32_t first = kFirst, end = kEnd;
 };
 
 std::atomic<uint64_t> differing{0};
@@ -99,26 +105,47 @@ void check_digits(uint32_t from, uint32_t to) {
 uint64_t check_all(const Law& law, unsigned threads) {
     std::vector<std::thread> pool;
     constexpr uint32_t kSlice = 1u << 20;
-    std::atomic<uint32_t> next{kFirst};
+    std::atomic<uint32_t> next{law.first};
     for (unsigned k = 0; k < threads; ++k) {
         pool.emplace_back([&] {
             for (;;) {
                 const uint32_t from = next.fetch_add(kSlice);
-                if (from >= kEnd) return;
-                const uint32_t to = kEnd - from < kSlice ? kEnd : from + kSlice;
+                if (from >= law.end) return;
+                const uint32_t to = law.end - from < kSlice ? law.end : from + kSlice;
                 law.check(from, to);
             }
         });
     }
     for (std::thread& th : pool) th.join();
-    std::printf("%s: %u arguments checked\n", law.name, kEnd - kFirst);
-    return kEnd - kFirst;
+    std::printf("%s: %u arguments checked\n", law.name, law.end - law.first);
+    return law.end - law.first;
 }
 
 Law viscosity_law(const char* name, float nu40, float visc_exp) {
     return float_law(
         name, [=](float theta) { return terms::viscosity_by_pow(theta, nu40, visc_exp); },
         [=](float theta) { return terms::viscosity_by_exp2(theta, nu40, visc_exp); });
+}
+
+// The tables' form over the temperatures it covers, which are one range of
+// bit patterns.
+Law viscosity_table_law(const char* name, float nu40, float visc_exp) {
+    Law law = float_law(
+        name, [=](float theta) { return terms::viscosity_by_pow(theta, nu40, visc_exp); },
+        [=](float theta) { return terms::viscosity_by_table(theta, nu40, visc_exp); });
+    law.first = kEnd;
+    law.end = kFirst;
+    for (uint32_t b = kFirst; b < kEnd; b += 1u << 16) {
+        if (!terms::viscosity_table_covers(std::bit_cast<float>(b))) continue;
+        law.first = std::min(law.first, b);
+        law.end = b + (1u << 16);
+    }
+    // The range found on a coarse grid, made exact at both ends.
+    while (law.first > kFirst && terms::viscosity_table_covers(std::bit_cast<float>(law.first - 1)))
+        --law.first;
+    while (law.end > law.first && !terms::viscosity_table_covers(std::bit_cast<float>(law.end - 1)))
+        --law.end;
+    return law;
 }
 
 struct Check {
@@ -136,6 +163,9 @@ int main(int argc, char** argv) {
         {"viscosity",
          {viscosity_law("viscosity, nu40 150, exponent 2.75", 150, 2.75f),
           viscosity_law("viscosity, nu40 68, exponent 2.47", 68, 2.47f)}},
+        {"viscosity-table",
+         {viscosity_table_law("viscosity by tables, nu40 150, exponent 2.75", 150, 2.75f),
+          viscosity_table_law("viscosity by tables, nu40 68, exponent 2.47", 68, 2.47f)}},
         {"speed",
          {float_law("speed factor", terms::speed_factor_by_pow, terms::speed_factor_by_exp2)}},
         {"digits", {{"general number form's digits", check_digits}}},
@@ -144,8 +174,10 @@ int main(int argc, char** argv) {
         bool known = false;
         for (const Check& c : checks) known = known || std::strcmp(argv[k], c.name) == 0;
         if (!known) {
-            std::fprintf(stderr, "power_proof: no check named %s (viscosity, speed, digits)\n",
-                         argv[k]);
+            std::fprintf(
+                stderr,
+                "power_proof: no check named %s (viscosity, viscosity-table, speed, digits)\n",
+                argv[k]);
             return 2;
         }
     }

@@ -129,6 +129,12 @@ float viscosity_by_exp2(float theta, float nu40, float visc_exp);
 // Whether the faster power is proven for an oil: 150 mm²/s with 2.75, or 68
 // with 2.47.
 bool exp2_proven(float nu40, float visc_exp);
+// The same law for those two oils from tables of powers made once and a
+// short series, at the temperatures viscosity_table_covers (1/16 °C up to
+// 4096 °C), where it gives the float of viscosity_by_pow at every one
+// (tools/power_proof.cpp checks every one of them).
+bool viscosity_table_covers(float theta);
+float viscosity_by_table(float theta, float nu40, float visc_exp);
 
 // The viscosity of the chosen oil at an oil temperature.  A memo keeps the
 // last value of each oil, so that a temperature the previous balance has

@@ -143,6 +143,77 @@ bool exp2_proven(float nu40, float visc_exp) {
     return (nu40 == 150 && visc_exp == 2.75f) || (nu40 == 68 && visc_exp == 2.47f);
 }
 
+namespace {
+
+// The power (40 / theta)^e of a single theta = 2^k c (1 + u), c = 1 + j/2^10
+// the leading ten bits of its significand: (40 / 2^k)^e from a table of the
+// binades, c^-e from a table of the steps (both powl's own long doubles),
+// and (1 + u)^-e, 0 <= u < 2^-10, from its binomial series up to u^6 (the
+// first term left out is below 25 2^-70).  u is the rest of the
+// significand, exact, times 1/c.
+constexpr int kStepBits = 10;
+constexpr int kSteps = 1 << kStepBits;
+constexpr int kFirstBinade = -4;  // 1/16
+constexpr int kBinades = 16;      // up to 4096, not included
+constexpr int kSeriesTerms = 7;
+
+struct ViscosityPowers {
+    std::array<long double, kBinades> of_binade{};
+    std::array<long double, kSteps> of_step{}, step_inverse{};
+    std::array<long double, kSeriesTerms> series{};
+};
+
+ViscosityPowers viscosity_powers(float visc_exp) {
+    ViscosityPowers t;
+    const long double e = ext(visc_exp);
+    for (int k = 0; k < kBinades; ++k) {
+        t.of_binade[static_cast<std::size_t>(k)] =
+            std::pow(std::ldexp(40.0L, -(k + kFirstBinade)), e);
+    }
+    for (int j = 0; j < kSteps; ++j) {
+        const long double c = 1 + std::ldexp(static_cast<long double>(j), -kStepBits);
+        t.of_step[static_cast<std::size_t>(j)] = std::pow(c, -e);
+        t.step_inverse[static_cast<std::size_t>(j)] = 1 / c;
+    }
+    t.series[0] = 1;
+    for (int n = 1; n < kSeriesTerms; ++n) {
+        t.series[static_cast<std::size_t>(n)] =
+            t.series[static_cast<std::size_t>(n - 1)] * (-e - (n - 1)) / n;
+    }
+    return t;
+}
+
+const ViscosityPowers& powers_of_oil(float nu40) {
+    static const ViscosityPowers thick = viscosity_powers(2.75f);
+    static const ViscosityPowers thin = viscosity_powers(2.47f);
+    return nu40 == 150 ? thick : thin;
+}
+
+constexpr uint32_t kTableFirst = (127 + kFirstBinade) << 23;
+constexpr uint32_t kTableEnd = (127 + kFirstBinade + kBinades) << 23;
+
+}  // namespace
+
+bool viscosity_table_covers(float theta) {
+    const uint32_t b = std::bit_cast<uint32_t>(theta);
+    return b >= kTableFirst && b < kTableEnd;
+}
+
+float viscosity_by_table(float theta, float nu40, float visc_exp) {
+    (void)visc_exp;  // the oil's own: 2.75 for 150, 2.47 for 68
+    const ViscosityPowers& t = powers_of_oil(nu40);
+    const uint32_t b = std::bit_cast<uint32_t>(theta);
+    constexpr int kRestBits = 23 - kStepBits;
+    const auto k = static_cast<std::size_t>((b - kTableFirst) >> 23);
+    const auto j = static_cast<std::size_t>((b >> kRestBits) & (kSteps - 1));
+    const uint32_t rest = b & ((1u << kRestBits) - 1);
+    const long double u = static_cast<long double>(rest) * 0x1p-23L * t.step_inverse[j];
+    long double s = t.series[kSeriesTerms - 1];
+    for (int n = kSeriesTerms - 2; n >= 0; --n) s = s * u + t.series[static_cast<std::size_t>(n)];
+    const long double p = t.of_binade[k] * t.of_step[j] * s;
+    return store(p * ext(1.12f) * ext(nu40));
+}
+
 float ViscosityMemo::at(float theta, float nu40, float visc_exp) {
     // One slot for each of the two oils.
     Slot& s = slots_[nu40 == 150 ? 0 : 1];
@@ -155,8 +226,9 @@ float ViscosityMemo::at(float theta, float nu40, float visc_exp) {
     // The faster power where it is proven to give the same float: the two
     // oils, in the law's range.
     const bool proven = exp2_proven(nu40, visc_exp) && in_viscosity_range(theta);
-    const float nu =
-        proven ? viscosity_by_exp2(theta, nu40, visc_exp) : viscosity_by_pow(theta, nu40, visc_exp);
+    const float nu = !proven                         ? viscosity_by_pow(theta, nu40, visc_exp)
+                     : viscosity_table_covers(theta) ? viscosity_by_table(theta, nu40, visc_exp)
+                                                     : viscosity_by_exp2(theta, nu40, visc_exp);
     s = Slot{true, theta, nu40, visc_exp, nu};
     return s.nu;
 }

@@ -171,5 +171,51 @@ TEST(BearingSize, IsPowlsPowerAtEveryCentreDistance) {
     }
 }
 
+// The viscosity from the tables of powers is powl's float at the ends of
+// the temperatures they cover, at both ends of every step of the tables
+// (the series' argument at 0 and at its largest) and at random temperatures;
+// a memo gives powl's float inside and outside that range.
+TEST(ViscosityTable, GivesPowlsFloatOverTheTemperaturesItCovers) {
+    struct Oil {
+        float nu40, visc_exp;
+    };
+    const Oil oils[] = {{150, 2.75f}, {68, 2.47f}};
+    const float first = 0.0625f, end = 4096;
+    EXPECT_TRUE(rating_terms::viscosity_table_covers(first));
+    EXPECT_FALSE(rating_terms::viscosity_table_covers(std::nextafter(first, 0.0f)));
+    EXPECT_TRUE(rating_terms::viscosity_table_covers(std::nextafter(end, 0.0f)));
+    EXPECT_FALSE(rating_terms::viscosity_table_covers(end));
+
+    std::vector<float> temperatures = {first, std::nextafter(end, 0.0f), 1, 40, 75, 100};
+    // Both ends of every step, in three binades (the step is the leading ten
+    // bits of the significand).
+    for (float binade : {0.0625f, 64.0f, 2048.0f}) {
+        const uint32_t b = std::bit_cast<uint32_t>(binade);
+        for (uint32_t j = 0; j < 1024; ++j) {
+            temperatures.push_back(std::bit_cast<float>(b + (j << 13)));
+            temperatures.push_back(std::bit_cast<float>(b + (j << 13) + (1u << 13) - 1));
+        }
+    }
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<uint32_t> covered(std::bit_cast<uint32_t>(first),
+                                                    std::bit_cast<uint32_t>(end) - 1);
+    for (int k = 0; k < 100000; ++k) temperatures.push_back(std::bit_cast<float>(covered(rng)));
+    for (const Oil& oil : oils) {
+        for (float theta : temperatures) {
+            ASSERT_TRUE(rating_terms::viscosity_table_covers(theta)) << theta;
+            ASSERT_TRUE(same_bits(rating_terms::viscosity_by_table(theta, oil.nu40, oil.visc_exp),
+                                  rating_terms::viscosity_by_pow(theta, oil.nu40, oil.visc_exp)))
+                << oil.nu40 << " at " << theta;
+        }
+        for (float theta : {1e-30f, 0.01f, std::nextafter(first, 0.0f), first, 75.0f,
+                            std::nextafter(end, 0.0f), end, 1e5f}) {
+            rating_terms::ViscosityMemo memo;
+            EXPECT_TRUE(same_bits(memo.at(theta, oil.nu40, oil.visc_exp),
+                                  rating_terms::viscosity_by_pow(theta, oil.nu40, oil.visc_exp)))
+                << oil.nu40 << " at " << theta;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace teklor
