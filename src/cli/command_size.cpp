@@ -325,6 +325,10 @@ Outcome size(const Options& given, const Streams& io) {
         return out;
     }
 
+    // A span no shaft can have refuses the sizing as it refuses a check; a
+    // span given rejects the candidates whose shaft it does not fit.
+    if (auto span = unusable_span_refusal(d)) return refusal(std::move(*span), kName);
+
     search(d, io);
     out.solutions = static_cast<int>(d.sol_count);
     out.order.clear();

@@ -116,8 +116,9 @@ std::optional<Fault> set_inputs(Design& d, Task task, const Options& o, const St
     return fault;
 }
 
-std::optional<Fault> span_refusal(const Design& d) {
-    const SpanFault f = find_span_fault(d);
+namespace {
+
+std::optional<Fault> refusal_of(const Design& d, const SpanFault& f) {
     if (f.kind == SpanFault::Kind::None) return std::nullopt;
     std::string name = "?";
     for (const InputField& input : inputs_of(Task::Check, true)) {
@@ -130,6 +131,16 @@ std::optional<Fault> span_refusal(const Design& d) {
     return Fault{Code::SpanTooShort,
                  fill(tx_utf8(Text::cli_span_too_short),
                       {span, least + std::string(" = ") + plain_number(f.least) + " mm"})};
+}
+
+}  // namespace
+
+std::optional<Fault> span_refusal(const Design& d) {
+    return refusal_of(d, find_span_fault(d));
+}
+
+std::optional<Fault> unusable_span_refusal(const Design& d) {
+    return refusal_of(d, find_unusable_span(d));
 }
 
 }  // namespace teklor::cli

@@ -38,6 +38,9 @@ std::optional<Fault> set_inputs(Design& d, Task task, const Options& o, const St
 // A bearing span given that the drive's geometry does not allow, named
 // with the least span of its shaft (after the geometry).
 std::optional<Fault> span_refusal(const Design& d);
+// The same for a span that is not positive, which no geometry allows
+// (before the geometry).
+std::optional<Fault> unusable_span_refusal(const Design& d);
 
 // The command once for every drive of standard input, each computed as the
 // command line with the line's words would compute it (from fresh start

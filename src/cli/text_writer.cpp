@@ -10,6 +10,7 @@
 #include "console/texts.h"
 #include "model/arith.h"
 #include "rating/safety_factors.h"
+#include "record/properties.h"
 #include "screens/page_rows.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
@@ -45,34 +46,20 @@ std::string right(const std::string& s, size_t width) {
     return chars < width ? std::string(width - chars, ' ') + s : s;
 }
 
-// What rejected the candidates, per centre distance searched and in total.
-void print_why(std::ostream& out, const SearchTally& t, const Requirements& req) {
+// What rejected the candidates, per centre distance searched and in total:
+// a column for each verdict of the ratings and for each requirement asked.
+void print_why(std::ostream& out, const Design& d) {
+    const SearchTally& t = d.search.tally;
     struct Column {
         std::string head;
         Verdict verdict;
         size_t width;
     };
-    std::vector<Column> columns = {
-        {std::string(tx_utf8(Text::cli_why_shift)), Verdict::Shift, 9},
-        {std::string(tx_utf8(Text::cli_why_undefined)), Verdict::Undefined, 11},
-        {std::string(tx_utf8(Text::cli_why_unsettled)), Verdict::Unsettled, 8},
-        {std::string(tx_utf8(Text::cli_why_no_power)), Verdict::NoOutputPower, 6},
-    };
-    for (const SafetyFactor& f : kSafetyFactors) columns.push_back({f.symbol, f.verdict, 7});
-    // A requirement asked for: the factor's symbol with "min", or lock
-    // at rest and in motion.
-    for (size_t k = 0; k < kSafetyFactorCount; ++k) {
-        if (req.min_factor[k] > 0)
-            columns.push_back(
-                {std::string(kSafetyFactors[k].symbol) + "min", minimum_verdict(k), 8});
+    std::vector<Column> columns;
+    for (Rejection& r : rejections()) {
+        if (is_requirement(r.verdict) && !requirement_asked(d, r.verdict)) continue;
+        columns.push_back({std::move(r.why_head), r.verdict, r.why_width});
     }
-    if (req.self_locking_static)
-        columns.push_back(
-            {std::string(tx_utf8(Text::cli_why_lock_static)), Verdict::SelfLockingStatic, 10});
-    if (req.self_locking_dynamic)
-        columns.push_back(
-            {std::string(tx_utf8(Text::cli_why_lock_dynamic)), Verdict::SelfLockingDynamic, 11});
-    if (req.min_agma > 0) columns.push_back({"S_agma_min", Verdict::S_agma_min, 11});
     columns.push_back({std::string(tx_utf8(Text::cli_why_passed)), Verdict::Passed, 10});
     const auto row = [&](const std::string& a, const VerdictCounts& c) {
         std::string line = right(a, 6);
@@ -88,6 +75,19 @@ void print_why(std::ostream& out, const SearchTally& t, const Requirements& req)
         row(plain_number(at.a), at.counts);
     }
     row(std::string(tx_utf8(Text::cli_why_total)), t.total);
+}
+
+// Under an empty list with bearing spans given, what the spans rejected:
+// a row after the totals of the ratings' verdicts.
+std::optional<std::string> span_rejections(const Design& d) {
+    std::string counts;
+    for (Verdict v : {Verdict::L1Short, Verdict::L2Short, Verdict::S_d_l1_min}) {
+        if (!requirement_asked(d, v)) continue;
+        counts += (counts.empty() ? "" : "  ") + std::string(rejection_key(v)) + " " +
+                  std::to_string(d.search.tally.total[v]);
+    }
+    if (counts.empty()) return std::nullopt;
+    return fill(tx_utf8(Text::cli_solutions_rejected_spans), {counts});
 }
 
 // The rating that kept the drive from being smaller, as one line.
@@ -177,6 +177,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
     if (o.solutions == 0) {
         put_line(out, no_solution_text());
         for (const std::string& line : no_solution_lines(d.search.tally)) put_line(out, line);
+        if (auto spans = span_rejections(d)) put_line(out, *spans);
     } else if (o.every) {
         // Every solution's result screens, each under a line naming it.
         for (size_t k = 0; k < o.rated.size(); ++k) {
@@ -191,7 +192,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
     } else {
         print_pages(out, result_pages_with_text_rows(d));
     }
-    if (o.why) print_why(out, d.search.tally, d.require);
+    if (o.why) print_why(out, d);
     if (o.stop == CheckStop::None && !o.every) print_efficiency(out, d);
 }
 

@@ -38,6 +38,13 @@ enum class Verdict : int16_t {
     // that is required.
     SelfLockingStatic,
     SelfLockingDynamic,
+    // and, with the bearing spans given, a worm span l1 below the least the
+    // geometry allows (l_span), a wheel span l2 below the face width b2,
+    // and the worm's deflection safety at l1 below 1 or the minimum
+    // required of S_d,
+    L1Short,
+    L2Short,
+    S_d_l1_min,
     // and the AGMA rating's S_agma below the minimum required of it.
     S_agma_min,
     Passed,  // passed every rating and requirement: stored as a solution

@@ -50,10 +50,9 @@ void worm_shaft(Design& d) {
                 {&Design::F_ax1, &Design::F_A1r, &Design::F_B1r, &Design::F_1t, &Design::F_A1,
                  &Design::F_B1},
                 d.F_t2, d.F_t1, d.d1, d.l1);
-    // The deflection rating's beam at the span l1: the force at mid-span
-    // deflects it by defl_coef l1^3, the end moments take back 3/8 of that.
-    d.f_d_l1 = store(0.625L * ext(d.defl_coef) * std::pow(ext(d.l1), 3.0L));
-    d.S_d_l1 = store(ext(d.f_perm) / ext(d.f_d_l1));
+    const SpanDeflection at = worm_deflection_at(d, d.l1);
+    d.f_d_l1 = at.f_d;
+    d.S_d_l1 = at.S_d;
 }
 
 void wheel_shaft(Design& d) {
@@ -77,7 +76,21 @@ bool usable(float span) {
 
 }  // namespace
 
-SpanFault find_span_fault(const Design& d) {
+SpanDeflection worm_deflection_at(const Design& d, float l) {
+    // The deflection rating's beam at the span l: the force at mid-span
+    // deflects it by defl_coef l^3, the end moments take back 3/8 of that.
+    SpanDeflection at{};
+    at.f_d = store(0.625L * ext(d.defl_coef) * std::pow(ext(l), 3.0L));
+    at.S_d = store(ext(d.f_perm) / ext(at.f_d));
+    return at;
+}
+
+namespace {
+
+// The spans given, in the order l1, l2, each with the least its shaft's
+// geometry allows, and the first that fails: not positive always, below
+// its least where asked.
+SpanFault first_span_fault(const Design& d, bool below_least) {
     const struct {
         bool given;
         float Design::*span;
@@ -86,9 +99,20 @@ SpanFault find_span_fault(const Design& d) {
     for (const auto& s : spans) {
         if (!s.given) continue;
         if (!usable(d.*s.span)) return {SpanFault::Kind::NotPositive, s.span, s.least};
-        if (d.*s.span < s.least) return {SpanFault::Kind::BelowLeast, s.span, s.least};
+        if (below_least && d.*s.span < s.least)
+            return {SpanFault::Kind::BelowLeast, s.span, s.least};
     }
     return {};
+}
+
+}  // namespace
+
+SpanFault find_span_fault(const Design& d) {
+    return first_span_fault(d, true);
+}
+
+SpanFault find_unusable_span(const Design& d) {
+    return first_span_fault(d, false);
 }
 
 void rate_bearing_loads(Design& d) {

@@ -37,6 +37,16 @@ SelfLocking self_locking_of(const Design& d);
 // given leaves its results as they are.
 void rate_bearing_loads(Design& d);
 
+// The worm's deflection at the span l, by the deflection rating's beam
+// (the force at mid-span, relieved by the end moments), and its safety
+// against the permitted deflection (after rate_deflection): the values
+// rate_bearing_loads stores as f_d_l1 and S_d_l1 for l = l1.
+struct SpanDeflection {
+    float f_d;  // [mm]
+    float S_d;  // [-]
+};
+SpanDeflection worm_deflection_at(const Design& d, float l);
+
 // A given span that no shaft of this geometry can have: not positive (or
 // not a number), or below the least the geometry allows: l_span for the
 // worm, the face width b2 for the wheel (after calc_geometry).
@@ -48,6 +58,8 @@ struct SpanFault {
 };
 // The first in the order l1, l2; Kind::None when both fit or are absent.
 SpanFault find_span_fault(const Design& d);
+// The same for a span that no geometry allows (NotPositive), before any.
+SpanFault find_unusable_span(const Design& d);
 
 // The first bending critical speed of the worm shaft, a simply supported
 // uniform beam of the root diameter df1 over the span (l1 where given, else

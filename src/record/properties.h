@@ -91,6 +91,18 @@ Property units_property();
 // Rejection counts by verdict, read from the source's counts (rejections.cpp).
 std::vector<Property> count_properties();
 
+// A verdict that rejects a candidate: its key in the record, and the head
+// and width of its column of size --why (in the run's language).
+struct Rejection {
+    Verdict verdict;
+    std::string key;
+    std::string why_head;
+    size_t why_width;
+};
+// Every such verdict in the search's order: the ratings', then the
+// requirements' (rejections.cpp).
+std::vector<Rejection> rejections();
+
 // The key of a verdict that rejects a candidate ("stored" for none).
 const char* rejection_key(Verdict v);
 std::vector<std::string> factor_keys();

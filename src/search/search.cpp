@@ -125,19 +125,35 @@ Verdict judge_candidate(Design& d, Rating& r) {
     return Verdict::Passed;
 }
 
+// The spans the engineer gave, for a candidate that passed every rating:
+// the worm's no shorter than the least its geometry allows, the wheel's no
+// shorter than its face width, and the worm's deflection at its span safe
+// to 1, or to the minimum asked of S_d.
+Verdict judge_spans(const Design& d) {
+    const SpanFault fault = find_span_fault(d);
+    if (fault.kind != SpanFault::Kind::None) {
+        return fault.span == &Design::l1 ? Verdict::L1Short : Verdict::L2Short;
+    }
+    if (!d.l1_given) return Verdict::Passed;
+    const float asked =
+        d.require.min_factor[static_cast<size_t>(Verdict::S_d) - static_cast<size_t>(Verdict::S_T)];
+    const float least = asked > 1 ? asked : 1;
+    return worm_deflection_at(d, d.l1).S_d >= least ? Verdict::Passed : Verdict::S_d_l1_min;
+}
+
 // The requirements of the sizing, for a candidate that passed every
 // rating: the minimum of each safety factor in the search's order, then
-// self-locking at rest and in motion.
+// self-locking at rest and in motion, then the spans given.
 Verdict judge_requirements(const Design& d, const SelfLocking& locks) {
     const Requirements& req = d.require;
     for (int k = 0; k < kFactors; ++k) {
-        const float least = req.min_factor[static_cast<size_t>(k)];
-        if (least > 0 && !(factor_of(d, k) >= least)) {
-            return minimum_verdict(static_cast<size_t>(k));
-        }
+        const Verdict v = minimum_verdict(static_cast<size_t>(k));
+        if (requirement_asked(d, v) && !(factor_of(d, k) >= req.min_factor[static_cast<size_t>(k)]))
+            return v;
     }
     if (req.self_locking_static && !locks.locks_static) return Verdict::SelfLockingStatic;
     if (req.self_locking_dynamic && !locks.locks_dynamic) return Verdict::SelfLockingDynamic;
+    if (d.l1_given || d.l2_given) return judge_spans(d);
     return Verdict::Passed;
 }
 
@@ -368,6 +384,31 @@ float shift_free_teeth(float two_a, float m, float q) {
 bool shift_admissible(float t, float z2) {
     const float s = store(ext(t) - ext(z2));
     return std::fabs(s) < 1.01f;
+}
+
+bool requirement_asked(const Design& d, Verdict v) {
+    const Requirements& r = d.require;
+    switch (v) {
+        case Verdict::SelfLockingStatic:
+            return r.self_locking_static;
+        case Verdict::SelfLockingDynamic:
+            return r.self_locking_dynamic;
+        case Verdict::L1Short:
+        case Verdict::S_d_l1_min:
+            return d.l1_given;
+        case Verdict::L2Short:
+            return d.l2_given;
+        case Verdict::S_agma_min:
+            return r.min_agma > 0;
+        case Verdict::S_d_min:
+            // With the worm's span given its minimum is judged at that span.
+            if (d.l1_given) return false;
+            break;
+        default:
+            break;
+    }
+    if (!is_requirement(v)) return false;
+    return r.min_factor[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)] > 0;
 }
 
 void evaluate_candidate(Design& d) {

@@ -87,12 +87,22 @@ float shift_free_teeth_of(long double two_a_by_m, float q);
 // shift coefficient below 0.505 in magnitude.
 bool shift_admissible(float t, float z2);
 
+// Whether the sizing in d asks what the requirement's verdict v rejects
+// for: a safety factor's minimum, a self-locking verdict, the AGMA minimum,
+// or, with the bearing spans given, the span l1 (with the deflection
+// safety S_d_l1 at it) and l2.  With l1 given, the minimum of S_d is judged
+// as that of S_d_l1 (S_d only tells that an admissible range of spans
+// exists, and is 1 wherever one does), and S_d_min is not asked.  False
+// for a verdict that is no requirement's.
+bool requirement_asked(const Design& d, Verdict v);
+
 // Rates the candidate held in a, z1, z2, m and q and appends it to the
 // solution table when every safety factor passes and it meets the
-// requirements in d.require (judged after the ratings, so that they change
-// nothing of how a candidate is rated).  Stops at the first factor that
-// fails; data no rating is defined for, a heat balance that did not settle
-// and one that leaves no output power reject the candidate as well.
+// requirements in d.require and the bearing spans given (judged after the
+// ratings, so that they change nothing of how a candidate is rated).
+// Stops at the first factor that fails; data no rating is defined for, a
+// heat balance that did not settle and one that leaves no output power
+// reject the candidate as well.
 // verdict says which.  A stored solution carries its safety factors and
 // self-locking verdicts.  Never writes beyond the table's last entry (with
 // a full table it does nothing).

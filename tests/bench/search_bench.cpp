@@ -6,8 +6,8 @@
 // methods alternately on the named searches and on 128 random ones, with
 // the ratio cached / plain (median and 90th percentile) and how often the
 // cached friction power fell back to powl.
-// Sizings under requirements beside the same sizings without: their time
-// per candidate judged and per candidate rated.
+// Sizings under requirements (a bearing span among them) beside the same
+// sizings without: their time per candidate judged and per candidate rated.
 
 #include <benchmark/benchmark.h>
 
@@ -257,6 +257,13 @@ void default_S_agma_1(Design& d) {
     d.require.min_agma = 1;
 }
 
+// The worm's span given: judged for every candidate that passes the
+// ratings, the deflection at l1 with it.
+void default_l1_120(Design& d) {
+    d.l1 = 120;
+    d.l1_given = true;
+}
+
 // A cached search, timed as a whole and per candidate.
 void per_candidate(benchmark::State& state, const std::function<void(Design&)>& sizing) {
     search(state, sizing, kCached, false);
@@ -275,6 +282,8 @@ BENCHMARK_CAPTURE(per_candidate, requirement_minimums_of_one_default, default_mi
 BENCHMARK_CAPTURE(per_candidate, requirement_S_T_1_5_default, default_S_T_1_5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(per_candidate, requirement_S_agma_1_default, default_S_agma_1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(per_candidate, requirement_l1_120_default, default_l1_120)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(per_candidate, requirement_none_hoist, hoist)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(per_candidate, requirement_locks_at_rest_hoist, hoist_locks_at_rest)

@@ -217,10 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"span_not_positive", "check l1=-5 --unchecked", 2, "",
                     "teklor: l1 = -5 mm: a csapágytávolság pozitív szám legyen (lásd: teklor "
                     "check --help)\n"},
-        CommandCase{"span_of_the_chosen_solution", "size --efficiency earlier --choose 1 l1=50", 2,
-                    "",
-                    "teklor: l1 = 50 mm: kisebb a tengely legkisebb csapágytávolságánál (l_span "
-                    "= 93.85165 mm) (lásd: teklor size --help)\n"},
+        // A sizing takes the spans as requirements: a span that fits no
+        // candidate leaves the list empty and says so; one no shaft can have
+        // is refused as the check refuses it.
+        CommandCase{"span_fits_no_candidate", "size --efficiency earlier --choose 1 l1=50", 1,
+                    "csapágytávok l1_short 686  S_d_l1_min 0", ""},
+        CommandCase{"size_span_not_positive", "size l2=0 --unchecked", 2, "",
+                    "teklor: l2 = 0 mm: a csapágytávolság pozitív szám legyen (lásd: teklor "
+                    "size --help)\n"},
         CommandCase{"bearing_loads_as_text", "check --efficiency earlier l1=150", 0,
                     "A csapágy radiális [N] =  1532.3", ""},
         // ---- requirements and order of a sizing, refused by name ----
@@ -786,6 +790,81 @@ TEST(CommandLineJson, BearingLoadsOnlyAtAGivenSpan) {
         parse(run("size --efficiency earlier --choose 1 l1=150 l2=120 --json").out);
     EXPECT_TRUE(both["results"].contains("F_B1"));
     EXPECT_TRUE(both["results"].contains("F_B2"));
+}
+
+// With bearing spans given, every drive the sizing lists fits them and bends
+// no more than allowed at l1 (S_d_l1 of 1, or the minimum asked of S_d), so
+// that choosing each one rates it cleanly; the candidates that do not are
+// counted under the spans' own keys, which a sizing without them has not.
+// A line of standard input with the spans gives what the command line does.
+TEST(CommandLineSize, EverySolutionFitsTheSpansGiven) {
+    const struct {
+        std::string inputs;
+        const char* missed;  // the key that rejected some candidate
+        float least_S_d;
+    } cases[] = {
+        {"l1=100", "l1_short", 1},                         // 8 of the 17 drives at 90 mm
+        {"P1=4 n1=24.17 i_nom=40 l1=130", "l1_short", 1},  // 140 mm, not 112
+        {"l1=300", "S_d_l1_min", 1},                       // 100 mm, not 90
+        {"l2=20", "l2_short", 1},
+        {"l1=120 --min S_d=2", "S_d_l1_min", 2},
+        {"P1=4 n1=24.17 i_nom=40 l1=150 l2=40 --require self_locking_static", "l1_short", 1},
+    };
+    const cli::Json plain = parse(run("size --json").out);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inputs);
+        const Outcome r = run("size " + c.inputs + " --choose all --json");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const cli::Json j = parse(r.out);
+        const cli::Json& total = j["rejected"]["total"];
+        EXPECT_GT(total[c.missed].get<int>(), 0);
+        const bool l1 = c.inputs.find("l1=") != std::string::npos;
+        const bool l2 = c.inputs.find("l2=") != std::string::npos;
+        EXPECT_EQ(total.contains("l1_short"), l1);
+        EXPECT_EQ(total.contains("S_d_l1_min"), l1);
+        EXPECT_EQ(total.contains("l2_short"), l2);
+        // With l1 the minimum of S_d is judged at l1 alone.
+        EXPECT_FALSE(total.contains("S_d_min"));
+        ASSERT_FALSE(j["solutions"].empty());
+        ASSERT_EQ(j["chosen"].size(), j["solutions"].size());
+        for (const cli::Json& e : j["chosen"]) {
+            SCOPED_TRACE(e["solution"].get<int>());
+            const cli::Json& in = e["inputs"];
+            const cli::Json& res = e["results"];
+            if (l1) {
+                EXPECT_LE(res["l_span"].get<float>(), in["l1"].get<float>());
+                EXPECT_GE(res["S_d_l1"].get<float>(), c.least_S_d);
+            }
+            if (l2) {
+                EXPECT_LE(res["b2"].get<float>(), in["l2"].get<float>());
+            }
+        }
+        // The same sizing as a line of standard input.
+        std::istringstream line(c.inputs + "\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::run_command_line({"size", "-", "--choose", "all", "--json"},
+                                        {out, err, false, &line}),
+                  0)
+            << err.str();
+        cli::Json streamed = parse(out.str());
+        streamed.erase("line");
+        EXPECT_TRUE(streamed == j);
+    }
+    EXPECT_FALSE(plain["rejected"]["total"].contains("l1_short"));
+    EXPECT_FALSE(plain["rejected"]["total"].contains("l2_short"));
+    EXPECT_FALSE(plain["rejected"]["total"].contains("S_d_l1_min"));
+
+    // --why: a column for each span given, after the ratings' columns.
+    const auto head = [](const std::string& args) {
+        for (const std::string& l : lines_of(run("size --why " + args).out)) {
+            if (l.find("megoldás") != std::string::npos && l.find("eltolás") != std::string::npos)
+                return l;
+        }
+        return std::string();
+    };
+    EXPECT_NE(head("l1=300").find("S  l1_short  S_d_l1_min  megoldás"), std::string::npos);
+    EXPECT_NE(head("l2=20").find("S  l2_short  megoldás"), std::string::npos);
+    EXPECT_EQ(head("").find("short"), std::string::npos);
 }
 
 // The hoist that must hold its load: only drives that lock at rest, at a

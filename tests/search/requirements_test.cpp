@@ -1,8 +1,9 @@
-// A sizing under requirements beyond the four ratings: self-locking and
-// safety factors above 1.
+// A sizing under requirements beyond the four ratings: self-locking,
+// safety factors above 1, and the bearing spans the engineer gives.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -36,6 +37,8 @@ struct RequirementCase {
     // Whether the requirement's search has to go on beyond the centre
     // distance where the search without it stops.
     bool farther;
+    // The bearing spans given with the requirement [mm]; 0 for none.
+    float l1 = 0, l2 = 0;
 };
 
 void PrintTo(const RequirementCase& c, std::ostream* os) {
@@ -79,24 +82,68 @@ const RequirementCase kRequirements[] = {
          return r;
      }(),
      true},
+    // The spans: the hoist's l_span is above 130 mm for every drive that
+    // passes at 112 to 125 mm, so l1 = 130 takes it to 140 mm; at 300 mm
+    // the default drive's worms at 90 mm bend too far, at 100 mm some do
+    // not; l2 = 20 mm keeps 2 of the 17 face widths at 90 mm.
+    {"hoist_l1_130", hoist, {}, true, 130},
+    {"default_l1_300", [](Design&) {}, {}, true, 300},
+    {"default_l2_20", [](Design&) {}, {}, false, 0, 20},
+    // S_d >= 2 would keep no drive (S_d is 1 wherever a range of spans
+    // exists); with l1 the minimum holds for the deflection at l1.
+    {"default_l1_120_S_d_2", [](Design&) {}, minimum(3, 2), false, 120},
+    {"hoist_spans_and_locks_at_rest", hoist, locking(true, false), true, 150, 40},
 };
+
+void give_spans(Design& d, float l1, float l2) {
+    d.l1 = l1;
+    d.l1_given = l1 > 0;
+    d.l2 = l2;
+    d.l2_given = l2 > 0;
+}
 
 Design searched(const RequirementCase& c, bool with_requirement) {
     Design d = test::default_drive();
     test::set_default_limits(d);
     c.drive(d);
-    if (with_requirement) d.require = c.require;
+    if (with_requirement) {
+        d.require = c.require;
+        give_spans(d, c.l1, c.l2);
+    }
     search_standard_series(d);
     return d;
 }
 
-bool meets(const Design& d, const Requirements& r, std::size_t k) {
+// Solution k rated as choosing it rates it, with the case's spans.
+Design chosen(const Design& d, const RequirementCase& c, std::size_t k) {
+    Design check = d;
+    check.z1 = d.sol_z1[k];
+    check.z2 = d.sol_z2[k];
+    check.q = d.sol_q[k];
+    check.m = d.sol_m[k];
+    check.theta_oil = d.sol_theta_oil[k];
+    check.theta_oil_prev = d.sol_theta_oil_prev[k];
+    give_spans(check, c.l1, c.l2);
+    EXPECT_EQ(find_input_fault(check), InputFault::None);
+    rate_drive(check);
+    return check;
+}
+
+bool meets(const Design& d, const RequirementCase& c, std::size_t k) {
+    const Requirements& r = c.require;
     const float factors[] = {d.sol_S_T[k], d.sol_S_f[k], d.sol_S_b[k], d.sol_S_d[k]};
     for (std::size_t j = 0; j < kSafetyFactorCount; ++j) {
+        // With l1 given the deflection's minimum holds at l1 instead.
+        if (j == 3 && c.l1 > 0) continue;
         if (factors[j] < r.min_factor[j]) return false;
     }
-    return (!r.self_locking_static || d.sol_lock_static[k]) &&
-           (!r.self_locking_dynamic || d.sol_lock_dynamic[k]);
+    if ((r.self_locking_static && !d.sol_lock_static[k]) ||
+        (r.self_locking_dynamic && !d.sol_lock_dynamic[k]))
+        return false;
+    if (c.l1 == 0 && c.l2 == 0) return true;
+    const Design check = chosen(d, c, k);
+    if (c.l2 > 0 && check.b2 > c.l2) return false;
+    return c.l1 == 0 || (check.l_span <= c.l1 && check.S_d_l1 >= std::max(1.0f, r.min_factor[3]));
 }
 
 class SizingRequirements : public ::testing::TestWithParam<RequirementCase> {};
@@ -139,16 +186,19 @@ TEST_P(SizingRequirements, RejectsOnlyPassingCandidatesAndCountsThemByName) {
     }
     EXPECT_TRUE(c.require.self_locking_static || r.total[Verdict::SelfLockingStatic] == 0);
     EXPECT_TRUE(c.require.self_locking_dynamic || r.total[Verdict::SelfLockingDynamic] == 0);
+    EXPECT_TRUE(c.l1 > 0 || r.total[Verdict::L1Short] + r.total[Verdict::S_d_l1_min] == 0);
+    EXPECT_TRUE(c.l2 > 0 || r.total[Verdict::L2Short] == 0);
+    EXPECT_TRUE(c.l1 == 0 || r.total[Verdict::S_d_min] == 0);
 
     // Every solution meets it; at the same centre distance they are the
     // plain search's solutions that meet it, in its order.
     for (std::size_t k = 1; k <= static_cast<std::size_t>(req.sol_count); ++k) {
-        EXPECT_TRUE(meets(req, c.require, k)) << "solution " << k;
+        EXPECT_TRUE(meets(req, c, k)) << "solution " << k;
     }
     if (req.a == plain.a) {
         std::size_t next = 1;
         for (std::size_t k = 1; k <= static_cast<std::size_t>(plain.sol_count); ++k) {
-            if (!meets(plain, c.require, k)) continue;
+            if (!meets(plain, c, k)) continue;
             ASSERT_LE(next, static_cast<std::size_t>(req.sol_count));
             EXPECT_EQ(req.sol_z1[next], plain.sol_z1[k]);
             EXPECT_EQ(req.sol_z2[next], plain.sol_z2[k]);
@@ -185,14 +235,26 @@ TEST(SolutionTable, CarriesDeflectionSafetyAndSelfLocking) {
 }
 
 // When no drive meets the requirement the search goes on to the largest
-// centre distance, every passing candidate counted under the requirement.
+// centre distance, every passing candidate counted under the requirement:
+// a mesh that locks in motion, a worm span shorter than every l_span (which
+// grows with the centre distance).
 TEST(SizingRequirements, NoDriveMeetsIt) {
-    const Design d = searched({"hoist_locks_in_motion", hoist, locking(false, true), true}, true);
-    EXPECT_EQ(d.sol_count, 0);
-    EXPECT_EQ(d.a, 500);
-    EXPECT_EQ(d.search.tally.searched, kStdCentreDistances);
-    EXPECT_GT(d.search.tally.total[Verdict::SelfLockingDynamic], 0);
-    EXPECT_EQ(d.search.tally.total[Verdict::Passed], 0);
+    const struct {
+        RequirementCase c;
+        Verdict missed;
+    } cases[] = {
+        {{"hoist_locks_in_motion", hoist, locking(false, true), true}, Verdict::SelfLockingDynamic},
+        {{"default_l1_85", [](Design&) {}, {}, true, 85}, Verdict::L1Short},
+    };
+    for (const auto& [c, missed] : cases) {
+        SCOPED_TRACE(c.name);
+        const Design d = searched(c, true);
+        EXPECT_EQ(d.sol_count, 0);
+        EXPECT_EQ(d.a, 500);
+        EXPECT_EQ(d.search.tally.searched, kStdCentreDistances);
+        EXPECT_GT(d.search.tally.total[missed], 0);
+        EXPECT_EQ(d.search.tally.total[Verdict::Passed], 0);
+    }
 }
 
 // A minimum at the factor's own limit asks nothing more.
