@@ -70,21 +70,28 @@ class Table {
 };
 
 // The inputs every term may depend on: the operating data and materials.
+// A drive is compared with them field by field, straight from the record:
+// a key built on the stack first and then read back in wider words stalls
+// the processor's forwarding of the stores at every operation.
 struct InputKey {
     std::array<uint32_t, 7> v{};
     int16_t worm_mat = 0, wheel_mat = 0, flank_form = 0;
-    bool operator==(const InputKey&) const = default;
-};
 
-InputKey key_of(const Design& d) {
-    InputKey k;
-    k.v = {bits(d.P1),        bits(d.n1),        bits(d.i_nom), bits(d.life_h),
-           bits(d.theta_max), bits(d.theta_amb), bits(d.k_cool)};
-    k.worm_mat = d.worm_mat;
-    k.wheel_mat = d.wheel_mat;
-    k.flank_form = d.flank_form;
-    return k;
-}
+    explicit InputKey(const Design& d)
+        : v{bits(d.P1),        bits(d.n1),        bits(d.i_nom), bits(d.life_h),
+            bits(d.theta_max), bits(d.theta_amb), bits(d.k_cool)},
+          worm_mat(d.worm_mat),
+          wheel_mat(d.wheel_mat),
+          flank_form(d.flank_form) {}
+    InputKey() = default;
+
+    bool matches(const Design& d) const {
+        return v[0] == bits(d.P1) && v[1] == bits(d.n1) && v[2] == bits(d.i_nom) &&
+               v[3] == bits(d.life_h) && v[4] == bits(d.theta_max) && v[5] == bits(d.theta_amb) &&
+               v[6] == bits(d.k_cool) && worm_mat == d.worm_mat && wheel_mat == d.wheel_mat &&
+               flank_form == d.flank_form;
+    }
+};
 
 bool positive(float v) {
     return std::isfinite(v) && v > 0;
@@ -149,10 +156,9 @@ struct RatingCache::Tables {
     terms::ViscosityMemo viscosity;
 
     Inputs& inputs(const Design& d) {
-        const InputKey k = key_of(d);
-        if (!have_inputs || !(k == key)) {
+        if (!have_inputs || !key.matches(d)) {
             have_inputs = true;
-            key = k;
+            key = InputKey(d);
             centres.clear();
             leads.clear();
             worms.clear();

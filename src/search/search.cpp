@@ -198,10 +198,12 @@ constexpr size_t kModules = std::tuple_size_v<decltype(ReferenceData::std_m)>;
 constexpr size_t kQuotients = std::tuple_size_v<decltype(ReferenceData::std_q)>;
 
 // The shift-free tooth count of one quotient and module, and for a count a
-// float holds exactly (exact) its floor.
+// float holds exactly (exact) its floor.  Left unset until the walk sets
+// the quotients and modules it reads: clearing the table at every centre
+// distance cost the walk as much as filling it.
 struct ShiftFree {
-    float t = 0, base = 0;
-    bool exact = false;
+    float t, base;
+    bool exact;
 };
 
 // One centre distance's walk: the tooth counts of every module in turn.
@@ -223,7 +225,7 @@ class CentreDistanceWalk {
         // The shift-free count t = 2a / m - q of every quotient and module,
         // the same for every thread count: 2a / m divided once per module,
         // t and its floor taken once per quotient and module.
-        std::array<long double, kModules> two_a_by_m{};
+        std::array<long double, kModules> two_a_by_m;
         for (int km = m_last; km >= 1; --km) {
             two_a_by_m[static_cast<size_t>(km)] =
                 teeth_quotient(two_a, ref.std_m[static_cast<size_t>(km)]);
@@ -316,7 +318,7 @@ class CentreDistanceWalk {
     VerdictCounts& counts_;
     Rating& rating_;
     ShiftRejections rejections_;
-    std::array<std::array<ShiftFree, kModules>, kQuotients> shift_free_{};
+    std::array<std::array<ShiftFree, kModules>, kQuotients> shift_free_;
 };
 
 template <class Rating>
