@@ -149,7 +149,9 @@ namespace {
 // the leading ten bits of its significand: (40 / 2^k)^e from a table of the
 // binades, c^-e from a table of the steps (both powl's own long doubles),
 // and (1 + u)^-e, 0 <= u < 2^-10, from its binomial series up to u^6 (the
-// first term left out is below 25 2^-70).  u is the rest of the
+// first term left out is below 25 2^-70).  How the terms are summed and
+// multiplied changes the last bits of the long double: the exhaustive check
+// of every temperature covered is what shows the stored float unchanged.  u is the rest of the
 // significand, exact, times 1/c.
 constexpr int kStepBits = 10;
 constexpr int kSteps = 1 << kStepBits;
@@ -157,9 +159,14 @@ constexpr int kFirstBinade = -4;  // 1/16
 constexpr int kBinades = 16;      // up to 4096, not included
 constexpr int kSeriesTerms = 7;
 
+// A step's power and the inverse of its c side by side, in one cache line.
+struct Step {
+    long double power, inverse;
+};
+
 struct ViscosityPowers {
     std::array<long double, kBinades> of_binade{};
-    std::array<long double, kSteps> of_step{}, step_inverse{};
+    std::array<Step, kSteps> steps{};
     std::array<long double, kSeriesTerms> series{};
 };
 
@@ -172,8 +179,7 @@ ViscosityPowers viscosity_powers(float visc_exp) {
     }
     for (int j = 0; j < kSteps; ++j) {
         const long double c = 1 + std::ldexp(static_cast<long double>(j), -kStepBits);
-        t.of_step[static_cast<std::size_t>(j)] = std::pow(c, -e);
-        t.step_inverse[static_cast<std::size_t>(j)] = 1 / c;
+        t.steps[static_cast<std::size_t>(j)] = {std::pow(c, -e), 1 / c};
     }
     t.series[0] = 1;
     for (int n = 1; n < kSeriesTerms; ++n) {
@@ -204,13 +210,18 @@ float viscosity_by_table(float theta, float nu40, float visc_exp) {
     const ViscosityPowers& t = powers_of_oil(nu40);
     const uint32_t b = std::bit_cast<uint32_t>(theta);
     constexpr int kRestBits = 23 - kStepBits;
-    const auto k = static_cast<std::size_t>((b - kTableFirst) >> 23);
-    const auto j = static_cast<std::size_t>((b >> kRestBits) & (kSteps - 1));
-    const uint32_t rest = b & ((1u << kRestBits) - 1);
-    const long double u = static_cast<long double>(rest) * 0x1p-23L * t.step_inverse[j];
-    long double s = t.series[kSeriesTerms - 1];
-    for (int n = kSeriesTerms - 2; n >= 0; --n) s = s * u + t.series[static_cast<std::size_t>(n)];
-    const long double p = t.of_binade[k] * t.of_step[j] * s;
+    const Step& step = t.steps[(b >> kRestBits) & (kSteps - 1)];
+    const long double u =
+        static_cast<long double>(b & ((1u << kRestBits) - 1)) * 0x1p-23L * step.inverse;
+    // The series by Estrin's scheme, its terms in pairs: a short chain of
+    // dependent operations.
+    const std::array<long double, kSeriesTerms>& c = t.series;
+    static_assert(kSeriesTerms == 7);
+    const long double u2 = u * u;
+    const long double u4 = u2 * u2;
+    const long double s =
+        (c[0] + c[1] * u + u2 * (c[2] + c[3] * u)) + u4 * ((c[4] + c[5] * u) + c[6] * u2);
+    const long double p = t.of_binade[(b - kTableFirst) >> 23] * step.power * s;
     return store(p * ext(1.12f) * ext(nu40));
 }
 
