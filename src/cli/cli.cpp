@@ -21,6 +21,7 @@
 #include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/drive_command.h"
+#include "cli/drive_options.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"
 #include "cli/messages.h"
@@ -297,6 +298,25 @@ std::optional<int> parse_options(CLI::App& app, const Declared& subs,
     return std::nullopt;
 }
 
+// The drive options of the command the line names first (check, size),
+// taken out of the options before "--" by the parser that reads them from a
+// line of standard input, so that both read them alike; the status where
+// that refused the line.
+std::optional<int> take_drive_options(const Declared& subs, std::vector<std::string>& options,
+                                      Options& o, const Streams& io) {
+    if (subs.size() != 1 || options.empty() || options.front() != subs.front().first->name)
+        return std::nullopt;
+    const Command& c = *subs.front().first;
+    if (!c.drive) return std::nullopt;
+    std::vector<std::string> words(options.begin() + 1, options.end());
+    if (auto fault = read_drive_options(words, o, *c.drive)) {
+        return refuse(io, refusal(std::move(*fault), c.name));
+    }
+    options.resize(1);
+    options.insert(options.end(), words.begin(), words.end());
+    return std::nullopt;
+}
+
 // The command given, with the words after "--", and its formats.
 int run_given(const Declared& subs, Options& o, const std::vector<std::string>& operands,
               const Streams& io) {
@@ -348,9 +368,10 @@ int parse_and_run(std::vector<std::string> args, const Streams& io) {
     // "--" ends the options: what follows is inputs (or the report file),
     // whatever it looks like.
     const auto end_of_options = std::find(args.begin(), args.end(), "--");
-    const std::vector<std::string> options(args.begin(), end_of_options);
+    std::vector<std::string> options(args.begin(), end_of_options);
     const std::vector<std::string> operands(
         end_of_options == args.end() ? args.end() : end_of_options + 1, args.end());
+    if (const std::optional<int> status = take_drive_options(subs, options, o, io)) return *status;
     if (const std::optional<int> status = parse_options(app, subs, options, io)) return *status;
     return run_given(subs, o, operands, io);
 }
@@ -374,6 +395,12 @@ void Subcommand::option(const std::string& name, std::vector<std::string>& value
                         const std::string& help, const std::string& value_name, Values taken) {
     CLI::Option* option = app_.add_option(name, values, help)->type_name(value_name);
     if (taken == kOneValueEach) option->allow_extra_args(false);
+}
+
+void Subcommand::shown(const std::string& name, const std::string& help,
+                       const std::string& value_name, bool repeats) {
+    CLI::Option* option = app_.add_option(name, help)->type_name(value_name);
+    if (repeats) option->expected(1, CLI::detail::expected_max_vector_size);
 }
 
 void Subcommand::flag(const std::string& name, bool& given, const std::string& help) {

@@ -2,6 +2,7 @@
 
 #include "cli/document_options.h"
 #include "cli/drive_command.h"
+#include "cli/drive_options.h"
 #include "cli/help.h"
 #include "console/texts.h"
 #include "rating/rating.h"
@@ -12,9 +13,11 @@ namespace {
 
 constexpr const char* kName = "check";
 
-Outcome check(const Options& o, const Streams& io) {
+Outcome check(Options& o, const Streams& io) {
     CheckOutcome out;
     Design& d = out.design;
+    if (auto fault = read_drive_options(o.assignments, o, Task::Check))
+        return refusal(std::move(*fault), kName);
     if (auto fault = set_inputs(d, Task::Check, o, io)) return refusal(std::move(*fault), kName);
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
 
@@ -49,7 +52,7 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kCheckCommand{kName, Text::cli_command_check, declare, footer, take_inputs,
-                                   run};
+extern const Command kCheckCommand{
+    kName, Text::cli_command_check, declare, footer, take_inputs, run, Task::Check};
 
 }  // namespace teklor::cli

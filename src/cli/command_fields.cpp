@@ -45,7 +45,7 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kFieldsCommand{"fields", Text::cli_command_fields, declare, nullptr, nullptr,
-                                    run};
+extern const Command kFieldsCommand{
+    "fields", Text::cli_command_fields, declare, nullptr, nullptr, run, std::nullopt};
 
 }  // namespace teklor::cli

@@ -42,7 +42,7 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kReportCommand{kName, Text::cli_command_report, declare, footer, operands,
-                                    run};
+extern const Command kReportCommand{
+    kName, Text::cli_command_report, declare, footer, operands, run, std::nullopt};
 
 }  // namespace teklor::cli

@@ -8,6 +8,7 @@
 
 #include "cli/document_options.h"
 #include "cli/drive_command.h"
+#include "cli/drive_options.h"
 #include "cli/help.h"
 #include "cli/named_inputs.h"
 #include "console/number_form.h"
@@ -76,24 +77,11 @@ std::string listing(const std::string& refused, const std::vector<std::string>& 
     return refused + fill(tx_utf8(Text::cli_size_one_of), {joined});
 }
 
-// The requirements by name: the self-locking verdicts of a solution.
-struct RequirementName {
-    const char* name;
-    bool Requirements::*flag;
-    Text meaning;
-};
-constexpr RequirementName kRequirementNames[] = {
-    {"self_locking_static", &Requirements::self_locking_static,
-     Text::cli_require_self_locking_static},
-    {"self_locking_dynamic", &Requirements::self_locking_dynamic,
-     Text::cli_require_self_locking_dynamic},
-};
-
 // The requirement of that name on the record's requirements, or a refusal
 // naming those there are.
 std::optional<Fault> add_requirement(Requirements& r, const std::string& name) {
     std::vector<std::string> names;
-    for (const RequirementName& n : kRequirementNames) {
+    for (const RequirementName& n : requirement_names()) {
         if (name == n.name) {
             r.*n.flag = true;
             return std::nullopt;
@@ -108,10 +96,7 @@ std::optional<Fault> add_requirement(Requirements& r, const std::string& name) {
 std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
     const auto refused = [&](Text why) { return fill(tx_utf8(why), {given}); };
     const size_t eq = given.find('=');
-    std::vector<std::string> keys;
-    for (const SafetyFactor& f : kSafetyFactors) keys.emplace_back(f.key);
-    // Beside the safety factors, the AGMA rating's S_agma.
-    keys.emplace_back("S_agma");
+    const std::vector<std::string> keys = minimum_keys();
     if (eq == std::string::npos) {
         return Fault{Code::NotAnAssignment, listing(refused(Text::cli_size_min_not_pair), keys)};
     }
@@ -135,11 +120,6 @@ std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
         r.min_factor[at] = v;
     }
     return std::nullopt;
-}
-
-// The value of --sort as the help and a refusal name it.
-std::string sort_value_name() {
-    return std::string(tx_utf8(Text::cli_size_key_value)) + "[:asc|:desc]";
 }
 
 // KEY[:asc|:desc]: the list ordered by that column of the solutions.
@@ -168,74 +148,20 @@ std::optional<Fault> sort_order(const Design& d, const std::string& given,
     return std::nullopt;
 }
 
-// What the sizing asks beyond the inputs: the options of the command line,
-// then those of a drive line of standard input, which lists them among its
-// words (--require NAME, --min K=V, --sort KEY, or with = after the
-// option's name); the words left are the inputs.
-struct Asked {
-    std::vector<std::string> require, minimum;
-    std::string sort;
-    bool sorted = false;  // --sort given, with whatever value
-    std::vector<std::string> inputs;
-};
-
-// A single-valued option given twice, on the command line and in a line
-// alike, refused by its name.
+// A factor's minimum given twice, on the command line and in a line alike,
+// refused by its name as a single-valued option given twice is.
 Fault given_twice(const std::string& name) {
     return Fault{Code::OptionTwice, fill(tx_utf8(Text::cli_option_twice), {name})};
 }
 
-std::optional<Fault> asked_of(const Options& o, Asked& a) {
-    a.require = o.require;
-    a.minimum = o.minimum;
-    a.sort = o.sort;
-    a.sorted = o.sorted;
-    const struct {
-        const char* option;
-        std::vector<std::string>* list;
-        std::string* one;
-    } options[] = {{"--require", &a.require, nullptr},
-                   {"--min", &a.minimum, nullptr},
-                   {"--sort", nullptr, &a.sort}};
-    for (size_t k = 0; k < o.assignments.size(); ++k) {
-        const std::string& w = o.assignments[k];
-        bool taken = false;
-        for (const auto& opt : options) {
-            const std::string name = opt.option;
-            std::string value;
-            if (w == name) {
-                if (k + 1 >= o.assignments.size()) {
-                    return Fault{Code::MissingValue,
-                                 fill(tx_utf8(Text::cli_size_line_value_missing), {name})};
-                }
-                value = o.assignments[++k];
-            } else if (w.rfind(name + "=", 0) == 0) {
-                value = w.substr(name.size() + 1);
-            } else {
-                continue;
-            }
-            if (opt.list != nullptr) opt.list->push_back(value);
-            if (opt.one != nullptr) {
-                if (a.sorted) return given_twice(name);
-                *opt.one = value;
-                a.sorted = true;
-            }
-            taken = true;
-            break;
-        }
-        if (!taken) a.inputs.push_back(w);
-    }
-    return std::nullopt;
-}
-
 // The requirements and the sort key asked for, set on the record; the sort
 // key is checked before the search, with an empty table.
-std::optional<Fault> take_asked(Design& d, const Asked& asked, std::vector<int>& order) {
-    for (const std::string& r : asked.require) {
+std::optional<Fault> take_asked(Design& d, const Options& o, std::vector<int>& order) {
+    for (const std::string& r : o.require) {
         if (auto fault = add_requirement(d.require, r)) return fault;
     }
     std::vector<std::string> factors;  // given a minimum, each once
-    for (const std::string& m : asked.minimum) {
+    for (const std::string& m : o.minimum) {
         if (auto fault = add_minimum(d.require, m)) return fault;
         const std::string factor = m.substr(0, m.find('='));
         if (std::find(factors.begin(), factors.end(), factor) != factors.end()) {
@@ -243,13 +169,8 @@ std::optional<Fault> take_asked(Design& d, const Asked& asked, std::vector<int>&
         }
         factors.push_back(factor);
     }
-    // An empty key is no key, given with a blank as with "=".
-    if (asked.sorted && asked.sort.empty()) {
-        return Fault{Code::MissingValue,
-                     fill(tx_utf8(Text::cli_option_value_missing), {"--sort", sort_value_name()})};
-    }
-    if (!asked.sort.empty()) {
-        if (auto fault = sort_order(d, asked.sort, order)) return fault;
+    for (const std::string& key : o.sort) {
+        if (auto fault = sort_order(d, key, order)) return fault;
     }
     return std::nullopt;
 }
@@ -302,16 +223,14 @@ Outcome rate_chosen(SizeOutcome& out, long chosen, const Options& o, const Strea
     return out;
 }
 
-Outcome size(const Options& given, const Streams& io) {
+Outcome size(Options& o, const Streams& io) {
     SizeOutcome out;
-    out.why = given.why;
+    out.why = o.why;
     Design& d = out.design;
-    Asked asked;
-    if (auto fault = asked_of(given, asked)) return refusal(std::move(*fault), kName);
-    Options o = given;
-    o.assignments = asked.inputs;
+    if (auto fault = read_drive_options(o.assignments, o, Task::Size))
+        return refusal(std::move(*fault), kName);
     if (auto fault = set_inputs(d, Task::Size, o, io)) return refusal(std::move(*fault), kName);
-    if (auto fault = take_asked(d, asked, out.order)) return refusal(std::move(*fault), kName);
+    if (auto fault = take_asked(d, o, out.order)) return refusal(std::move(*fault), kName);
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
     std::optional<long> chosen;
     if (auto refusal = read_choice(o, chosen)) return *refusal;
@@ -332,8 +251,8 @@ Outcome size(const Options& given, const Streams& io) {
     search(d, io);
     out.solutions = static_cast<int>(d.sol_count);
     out.order.clear();
-    if (!asked.sort.empty()) {
-        sort_order(d, asked.sort, out.order);
+    if (!o.sort.empty()) {
+        sort_order(d, o.sort.front(), out.order);
     } else {
         for (int k = 1; k <= out.solutions; ++k) out.order.push_back(k);
     }
@@ -361,22 +280,7 @@ void declare(Subcommand& sub, Options& o) {
         sub, o, [](const Writer& w) { return w.size != nullptr; }, &Writer::help_size);
     sub.flag("--why", o.why, std::string(tx_utf8(Text::cli_size_why_help)));
     sub.option("--choose", o.choose, std::string(tx_utf8(Text::cli_size_choose_help)), "K|all");
-    std::string requirements;
-    for (const RequirementName& n : kRequirementNames) {
-        requirements += std::string(" ") + n.name + " (" + std::string(tx_utf8(n.meaning)) + ")";
-    }
-    sub.option("--require", o.require, fill(tx_utf8(Text::cli_size_require_help), {requirements}),
-               std::string(tx_utf8(Text::cli_size_name_value)));
-    std::string factors;
-    for (const SafetyFactor& f : kSafetyFactors)
-        factors += std::string(factors.empty() ? "" : ", ") + f.key;
-    factors += ", S_agma";
-    sub.option("--min", o.minimum, fill(tx_utf8(Text::cli_size_min_help), {factors}), "K=V");
-    std::string columns;
-    for (const SolutionField& f : solution_fields())
-        columns += std::string(columns.empty() ? "" : " ") + std::string(f.name);
-    sub.option("--sort", o.sort, fill(tx_utf8(Text::cli_size_sort_help), {columns}),
-               sort_value_name());
+    declare_drive_options(sub, Task::Size);
 }
 
 std::string footer() {
@@ -386,7 +290,6 @@ std::string footer() {
 std::optional<Refusal> operands(Subcommand& sub, Options& o,
                                 const std::vector<std::string>& words) {
     o.chose = sub.count("--choose") > 0;
-    o.sorted = sub.count("--sort") > 0;
     return take_inputs(sub, o, words);
 }
 
@@ -396,6 +299,7 @@ int run(Options& o, const Streams& io) {
 
 }  // namespace
 
-extern const Command kSizeCommand{kName, Text::cli_command_size, declare, footer, operands, run};
+extern const Command kSizeCommand{kName,     Text::cli_command_size, declare, footer, operands, run,
+                                  Task::Size};
 
 }  // namespace teklor::cli

@@ -16,6 +16,7 @@
 #include "cli/subcommand.h"
 #include "cli/writers.h"
 #include "console/texts.h"
+#include "forms/inputs.h"
 #include "record/outcome.h"
 
 namespace teklor::cli {
@@ -40,19 +41,20 @@ struct Options {
     std::vector<Document> documents;         // the file formats asked for
     std::string files[std::size(kWriters)];  // the file each file format's option names
     bool unchecked = false;
-    bool quiet = false;      // check, size: no notes on standard error, refusals only
-    std::string efficiency;  // --efficiency: the relation's name, empty for the default
-    std::string choose;
-    std::string lang;     // --lang, which the arguments lose before the parse
-    bool chose = false;   // --choose was given, with whatever value
-    bool sorted = false;  // --sort was given, with whatever value
-    std::string file = "teklor.txt";
-    bool why = false;  // size: the counts per centre distance as a table
-    // size: what the sizing requires beyond the ratings, and the order of
-    // its list (--require NAME, --min K=V, --sort KEY[:asc|:desc]).
+    bool quiet = false;  // check, size: no notes on standard error, refusals only
+    // The drive options (drive_options.h), each value as given: --efficiency
+    // (the relation's name, none for the default) and for size what the
+    // sizing requires beyond the ratings and the order of its list
+    // (--require NAME, --min K=V, --sort KEY[:asc|:desc]).
+    std::vector<std::string> efficiency;
     std::vector<std::string> require;
     std::vector<std::string> minimum;
-    std::string sort;
+    std::vector<std::string> sort;
+    std::string choose;
+    std::string lang;    // --lang, which the arguments lose before the parse
+    bool chose = false;  // --choose was given, with whatever value
+    std::string file = "teklor.txt";
+    bool why = false;    // size: the counts per centre distance as a table
     std::string schema;  // fields: the JSON Schema of this command's output
     // check, size: the documents' free texts (the title, the drawing number,
     // the revision, the people who prepared, checked and approved them, and
@@ -93,6 +95,9 @@ struct Command {
                                        const std::vector<std::string>& words);
     // Runs the command; returns the exit status.
     int (*run)(Options& o, const Streams& io);
+    // The task of a command of one drive (check, size), whose words carry
+    // the drive options; none for the others.
+    std::optional<Task> drive;
 };
 
 // Every command, in the order of the program's help.

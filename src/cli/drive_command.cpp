@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cli/document_options.h"
+#include "cli/drive_options.h"
 #include "cli/input_files.h"
 #include "cli/named_inputs.h"
 #include "console/number_form.h"
@@ -22,8 +23,7 @@ void declare_drive(Subcommand& sub, Options& o, bool (*writes)(const Writer&),
     add_formats(sub, o, false, writes);
     sub.flag("--unchecked", o.unchecked, std::string(tx_utf8(Text::cli_unchecked_help)));
     sub.flag("--quiet", o.quiet, std::string(tx_utf8(Text::cli_quiet_help)));
-    sub.option("--efficiency", o.efficiency,
-               fill(tx_utf8(Text::cli_efficiency_help), {efficiency_list()}), efficiency_list());
+    declare_drive_options(sub, std::nullopt);
     add_formats(sub, o, true, writes, help_file);
     const std::string text_value(tx_utf8(Text::cli_text_value));
     for (const DocumentText& t : document_texts())
@@ -72,7 +72,6 @@ std::string efficiency_list() {
 }
 
 std::optional<Fault> set_efficiency(Design& d, const std::string& name) {
-    if (name.empty()) return std::nullopt;
     const std::optional<Efficiency> e = efficiency_named(name);
     if (!e) {
         return Fault{Code::UnknownEfficiency,
@@ -85,29 +84,15 @@ std::optional<Fault> set_efficiency(Design& d, const std::string& name) {
 std::optional<Fault> set_inputs(Design& d, Task task, const Options& o, const Streams& io) {
     reference_data();
     start_values(d, task);
-    if (auto fault = set_efficiency(d, o.efficiency)) return fault;
+    for (const std::string& name : o.efficiency) {
+        if (auto fault = set_efficiency(d, name)) return fault;
+    }
     std::vector<std::string> notes;
     // The documents' own inputs (the hand of thread) are no field of the
-    // record; a drive line of standard input may name its efficiency
-    // relation among its words (--efficiency NAME or --efficiency=NAME).
+    // record.
     std::vector<std::string> fields;
-    for (size_t k = 0; k < o.assignments.size(); ++k) {
-        const std::string& w = o.assignments[k];
-        std::optional<std::string> relation;
-        if (w == "--efficiency") {
-            if (k + 1 >= o.assignments.size()) {
-                return Fault{Code::MissingValue,
-                             fill(tx_utf8(Text::cli_size_line_value_missing), {w})};
-            }
-            relation = o.assignments[++k];
-        } else if (w.starts_with("--efficiency=")) {
-            relation = w.substr(std::string_view("--efficiency=").size());
-        }
-        if (relation) {
-            if (auto fault = set_efficiency(d, *relation)) return fault;
-        } else if (!is_document_input(w)) {
-            fields.push_back(w);
-        }
+    for (const std::string& w : o.assignments) {
+        if (!is_document_input(w)) fields.push_back(w);
     }
     auto fault = apply_inputs(d, task, fields, o.unchecked, &notes);
     if (!fault) {

@@ -11,8 +11,9 @@
 
 namespace teklor::cli {
 
-// The outcome of a command for one drive, its inputs in o.
-using DriveCommand = Outcome (*)(const Options& o, const Streams& io);
+// The outcome of a command for one drive, its inputs in o: the drive
+// options among them taken out first (read_drive_options).
+using DriveCommand = Outcome (*)(Options& o, const Streams& io);
 
 // Declares the inputs and the options both commands take, each output
 // format the command writes as writes tells; help_file picks the help line

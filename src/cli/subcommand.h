@@ -32,6 +32,12 @@ class Subcommand {
                 const std::string& value_name);
     void option(const std::string& name, std::vector<std::string>& values, const std::string& help,
                 const std::string& value_name, Values taken = kWordsAfter);
+    // An option the command reads from its words itself, before the
+    // command line is parsed (see drive_options.h): declared for the help
+    // alone, as an option with a value, or (repeats) with values it may be
+    // given again for.
+    void shown(const std::string& name, const std::string& help, const std::string& value_name,
+               bool repeats);
     // A flag, set where given, or only counted.
     void flag(const std::string& name, bool& given, const std::string& help);
     void flag(const std::string& name, const std::string& help);

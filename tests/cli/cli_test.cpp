@@ -1486,6 +1486,62 @@ TEST(CommandLineValues, OptionsGivenTwiceOrEmptyAreRefusedByName) {
     }
 }
 
+// The options a drive's words may carry, each case given as the command
+// line's arguments and as a line of standard input: the same status, the
+// same message (after the line's number) and the same drive or sizing.  An
+// option takes the one word after it, so the word after its value is an
+// input in both places.
+TEST(CommandLineValues, DriveOptionsReadAlikeOnTheCommandLineAndInALine) {
+    const struct {
+        std::string command, words;
+        int status;
+        std::string message;  // without "teklor: " and the pointer to the help
+    } cases[] = {
+        {"size", "--min S_f=1.2 --min S_b=1.6 --require self_locking_static", 0, ""},
+        {"size", "--min=S_f=1.2 i_nom=30 --sort=eta:asc", 0, ""},
+        {"size", "--efficiency earlier --sort S_T --min S_T=1.1", 0, ""},
+        {"size", "--min S_f=2 S_b=1.5", 2, "ismeretlen adat: 'S_b'"},
+        {"size", "--min S_T=1.1 P1=3", 0, ""},
+        {"size", "--require self_locking_static self_locking_dynamic", 2,
+         "érvénytelen argumentum: 'self_locking_dynamic' (NÉV=ÉRTÉK alakú adat várható)"},
+        {"size", "--sort eta z1", 2, "érvénytelen argumentum: 'z1' (NÉV=ÉRTÉK alakú adat várható)"},
+        {"size", "--sort eta --sort=z1", 2, "a --sort kapcsoló csak egyszer adható meg"},
+        {"size", "--min S_T=1.5 --min=S_T=2", 2, "a --min S_T kapcsoló csak egyszer adható meg"},
+        {"size", "--sort=", 2, "hiányzik a kapcsoló értéke: --sort KULCS[:asc|:desc]"},
+        {"size", "P1=3 --min", 2, "hiányzik a kapcsoló értéke: --min K=V"},
+        {"size", "--require=", 2, "hiányzik a kapcsoló értéke: --require NÉV"},
+        {"size", "--min S_T=0x2", 2, "--min S_T=0x2: nem szám"},
+        {"size", "--require locks", 2,
+         "--require locks: ismeretlen követelmény (lehet: self_locking_static, "
+         "self_locking_dynamic)"},
+        {"check", "--efficiency earlier P1=3", 0, ""},
+        {"check", "--efficiency=earlier --efficiency classical", 2,
+         "a --efficiency kapcsoló csak egyszer adható meg"},
+        {"check", "P1=3 --efficiency", 2,
+         "hiányzik a kapcsoló értéke: --efficiency classical|earlier"},
+        {"check", "--efficiency newer", 2,
+         "--efficiency newer: nincs ilyen összefüggés; lehet: classical|earlier"},
+        // An option of the sizing is none of the check's.
+        {"check", "--min S_T=2", 2, "ismeretlen kapcsoló: --min"},
+        {"check", "--sort=eta", 2, "ismeretlen kapcsoló: --sort=eta"},
+    };
+    for (const auto& c : cases) {
+        const std::string help = " (lásd: teklor " + c.command + " --help)\n";
+        const Outcome given = run(c.command + " --json " + c.words);
+        const Outcome line = run_line(c.command + " - --json", c.words);
+        EXPECT_EQ(given.status, c.status) << c.words << given.err;
+        EXPECT_EQ(line.status, c.status) << c.words << line.err;
+        EXPECT_EQ(given.err, c.message.empty() ? "" : "teklor: " + c.message + help) << c.words;
+        EXPECT_EQ(line.err, "") << c.words;
+        // A line refused is an object of its number, code and message.
+        cli::Json drive = parse(line.out);
+        EXPECT_EQ(drive.value("error", ""), c.message) << c.words;
+        if (c.status == 2) continue;
+        drive.erase("line");
+        EXPECT_EQ(drive, parse(given.out)) << c.words;
+    }
+}
+
 // A unit after one space or underscore, which a unit starting with a digit
 // needs: never its 1 read as the number's last digit; glued, such a number
 // is refused as reading two ways.  A unit of no conversion keeps the
