@@ -16,6 +16,7 @@
 #include "model/reference.h"
 #include "screens/screens.h"
 #include "support/form_run.h"
+#include "support/screen_table.h"
 #include "support/script.h"
 #include "support/scripted_console.h"
 
@@ -206,14 +207,10 @@ TEST(FlowScreens, DefaultCheckSummaryAndTheRatioMessage) {
     ASSERT_EQ(r.trace.back(), CheckSummary);
     // The summary stands under the title box of the gear data form's screen.
     EXPECT_EQ(r.con.line(2).substr(0, 3), "│");
-    EXPECT_EQ(r.con.line(5),
-              "│ Termikus biztonsági tényező      St= 1.367" + std::string(35, ' ') + "│");
-    EXPECT_EQ(r.con.line(7),
-              "│ Felületi teherbírás biztonsága   Sf= 1.756" + std::string(35, ' ') + "│");
-    EXPECT_EQ(r.con.line(9),
-              "│ Fogtő teherbírás biztonsága      Sb= 2.798" + std::string(35, ' ') + "│");
-    EXPECT_EQ(r.con.line(11),
-              "│ Csigatengely def. biztonsága     S= 1.000" + std::string(36, ' ') + "│");
+    for (int row = 5; row <= 23; ++row) {
+        EXPECT_EQ(r.con.line(row), test::framed_row(test::table_row("hu", "default.summary", row)))
+            << row;
+    }
     EXPECT_EQ(r.d.k_cool, 0.8f);
 }
 

@@ -14,6 +14,7 @@
 #include "driver/flow.h"
 #include "model/design.h"
 #include "support/form_run.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 #include "support/sizing_run.h"
 
@@ -52,9 +53,7 @@ TEST_F(Search, DefaultDriveStopsAt90WithTwelveSolutions) {
     EXPECT_EQ(d.sol_chosen, 0.0f);
     // 40, 45, 50, 56, 63, 71, 80 and 90 mm: one tone each.
     EXPECT_EQ(con.tones(), (std::vector<std::pair<int, int>>(8, {60, 2})));
-    EXPECT_EQ(text_at(con, 5, 5),
-              "Tengelytávolság = 90     Áttétel = 20        "
-              "Javasolt: SB ≥ 1.5  Sk > 1.1");
+    EXPECT_EQ(con.line(5), test::table_row("hu", "default.list", 5));
     EXPECT_EQ(text_at(con, 25, 78), "▐");
 
     // The first solution as the table holds it.

@@ -18,16 +18,9 @@ localedef -i hu_HU -f UTF-8 "$LOCALES/hu_HU.UTF-8" >/dev/null 2>&1 || true
     skip "the generated hu_HU.UTF-8 locale does not load here"
 
 expect_default_check() {
-    expect_work_area \
-        5 3 "Termikus biztonsági tényező      St= 1.367" \
-        7 3 "Felületi teherbírás biztonsága   Sf= 1.756" \
-        9 3 "Fogtő teherbírás biztonsága      Sb= 2.798" \
-        11 3 "Csigatengely def. biztonsága     S= 1.000"
-    next_screen "EVOLVENS HAJTOPÁR GEOMETRIAI MÉRETEI"
-    expect_framed_row 5 3 "Bemenő teljesítmény   [kW] =  2.207"
-    expect_framed_row 7 3 "Bemenő fordulatszám   [/s] = 16.000"
-    expect_framed_row 8 3 "Névleges élettartam    [h] =  15000"
-    expect_framed_row 18 3 "Átmérőhányados        = 11.000"
+    expect_screen hu default.summary
+    next_screen_of hu default.geometry_1
+    expect_screen hu default.geometry_1
 }
 
 # From the second geometry page (the first one's key bar always goes on),
@@ -51,11 +44,7 @@ check_typed_values() {
     send Enter
     through_gear_data
     wait_for "St="
-    expect_work_area \
-        5 3 "Termikus biztonsági tényező      St= 1.579" \
-        7 3 "Felületi teherbírás biztonsága   Sf= 1.691" \
-        9 3 "Fogtő teherbírás biztonsága      Sb= 3.913" \
-        11 3 "Csigatengely def. biztonsága     S= 1.000"
+    expect_screen hu typed.summary
 }
 
 # Typed values once: every setting reaches the same number conversions.

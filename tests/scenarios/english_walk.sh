@@ -38,7 +38,8 @@ expect_english_frame
 send Enter Enter Enter Enter Enter
 wait_for "$KEY_BAR_TEXT"
 send Enter
-wait_for "Thermal safety factor            St= 1.367"
+wait_for "St="
+expect_screen en default.summary
 expect_key_bar
 
 # P copies each screen and goes on as the Enter before it did.
@@ -61,7 +62,8 @@ expect_english_frame
 # The report, read back in English: its title box and rows as they were.
 report=$(cd "$WORK" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$TEKLOR" report teklor.txt) ||
     fail "teklor report refused the English report"
-for line in "│ Drive Eng. Workshop       │" " Thermal safety factor            St= 1.367" \
+table_row en default.summary 5
+for line in "│ Drive Eng. Workshop       │" "$TABLE_ROW" \
     " Reference diameter      [mm] =  44.000         160.000" \
     " Oil-bath temperature    [°C] = 71.197" " Forces on the worm:     Tangential   [N] =  997.7"; do
     grep -qF -- "$line" <<<"$report" || fail "teklor report does not show: $line"
@@ -97,8 +99,7 @@ wait_for "$KEY_BAR_TEXT"
 expect_english_frame
 send Enter
 wait_for "Solution number   = 0_"
-expect_framed_row 5 5 "Centre distance = 90" 30 "Ratio   = 20" 50 "Advice: S_b ≥ 1.5  S_f > 1.1"
-expect_row 7 "│ Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ eta % │  S_T  │  S_b  │  S_f  │"
+expect_screen en default.list
 expect_english_frame
 retype 22 1
 send Enter

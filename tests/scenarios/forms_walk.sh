@@ -144,11 +144,7 @@ expect_framed_row 9 3 "Csigakerék fogszám = 40"
 # ---- Check summary -----------------------------------------------------
 
 next_screen "St="
-expect_work_area \
-    5 3 "Termikus biztonsági tényező      St= 1.367" \
-    7 3 "Felületi teherbírás biztonsága   Sf= 1.756" \
-    9 3 "Fogtő teherbírás biztonsága      Sb= 2.798" \
-    11 3 "Csigatengely def. biztonsága     S= 1.000"
+expect_screen hu default.summary
 expect_key_bar
 expect_bells 2
 pass

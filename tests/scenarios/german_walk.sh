@@ -38,7 +38,8 @@ expect_german_frame
 send Enter Enter Enter Enter Enter
 wait_for "$KEY_BAR_TEXT"
 send Enter
-wait_for "Temperatursicherheit             St= 1.367"
+wait_for "St="
+expect_screen de default.summary
 expect_key_bar
 
 # P copies each screen and goes on as the Enter before it did.
@@ -61,7 +62,8 @@ expect_german_frame
 # The report, read back in German: its title box and rows as they were.
 report=$(cd "$WORK" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$TEKLOR" report teklor.txt) ||
     fail "teklor report refused the German report"
-for line in "│ Antriebstechnik-Werkstatt │" " Temperatursicherheit             St= 1.367" \
+table_row de default.summary 5
+for line in "│ Antriebstechnik-Werkstatt │" "$TABLE_ROW" \
     " Mitten/Teilkreisdurchm. [mm] =  44.000         160.000" \
     " Ölsumpftemperatur       [°C] = 71.197" " Kräfte an der Schnecke: Umfangskraft [N] =  997.7"; do
     grep -qF -- "$line" <<<"$report" || fail "teklor report does not show: $line"
@@ -97,8 +99,7 @@ wait_for "$KEY_BAR_TEXT"
 expect_german_frame
 send Enter
 wait_for "Nummer der Lösung = 0_"
-expect_framed_row 5 5 "Achsabstand     = 90" 30 "Übers.  = 20" 50 "Ratsam: Sb ≥ 1.5  Sf > 1.1"
-expect_row 7 "│ Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ eta % │   St  │   Sb  │   Sf  │"
+expect_screen de default.list
 expect_german_frame
 retype 22 1
 send Enter

@@ -42,6 +42,15 @@
 #   expect_work_area [ROW COL TEXT ...]
 #                           rows 5 to 23 are the framed work area holding
 #                           just these texts; the rows not named are blank
+#   expect_screen LANG NAME the rows the table of screen rows
+#                           (tests/support/screen_rows.txt, which the screen
+#                           tests read too) holds in its section LANG NAME:
+#                           a work area is rows 5 to 23, framed, holding just
+#                           its lines; a section of whole rows is each of
+#                           its rows as given
+#   expect_table_row LANG NAME N
+#                           row N is the one the section holds
+#   table_row LANG NAME N   row N as the section holds it, in TABLE_ROW
 #   expect_key_bar          rows 24 and 25 are the key bar
 #   bells                   the number of beeps teklor has sounded since start
 #   expect_bells N          waits briefly, then the number of beeps is N
@@ -69,6 +78,9 @@
 #   to_check_summary        from the start, the three forms with the default
 #                           drive and the check task
 #   next_screen TEXT        Enter at a key bar, then waits for TEXT
+#   next_screen_of LANG NAME
+#                           the same, waiting for the first text of the
+#                           section LANG NAME of the table of screen rows
 #
 # PANE_TERM, set before start, chooses the terminal type teklor sees;
 # PANE_ENV, words for env(1) (-u NAME, NAME=VALUE), changes the rest of
@@ -283,12 +295,21 @@ to_check_summary() {
     through_operating_data
     choose_check_task
     through_gear_data
-    wait_for "Termikus biztonsági tényező      St="
+    wait_for "St="
 }
 
 next_screen() {
     send Enter
     wait_for "$1"
+}
+
+next_screen_of() {
+    local text
+    table_section "$1" "$2"
+    for text in "${TABLE_LINES[@]}"; do
+        [ -z "$text" ] || break
+    done
+    next_screen "${text#"${text%%[! ]*}"}"
 }
 
 # ---- Reading the screen ------------------------------------------------
@@ -402,6 +423,87 @@ expect_work_area() {
         make_framed_row "${cells[@]}"
         expect_equal "row $n" "$FRAMED_ROW" "${shown[n - 1]}"
     done
+}
+
+# ---- The table of screen rows -------------------------------------------
+
+SCREEN_ROWS=$LIB_DIR/../support/screen_rows.txt
+
+# table_section LANG NAME: the lines of the section, their trailing blanks
+# and the empty lines at its end removed, in TABLE_LINES; its first row in
+# TABLE_FIRST; TABLE_WHOLE 1 for whole rows, 0 for the work area.
+table_section() {
+    local want="$1 $2" line found=0 inside=0
+    local -a head
+    TABLE_LINES=()
+    [ -r "$SCREEN_ROWS" ] || fail "cannot read $SCREEN_ROWS"
+    while IFS= read -r line || [ -n "$line" ]; do
+        if [[ $line == "== "* ]]; then
+            read -r -a head <<<"${line#== }"
+            inside=0
+            [ "${#head[@]}" -ge 2 ] || fail "not a section header: $line"
+            [ "${head[0]} ${head[1]}" = "$want" ] || continue
+            ((found == 0)) || fail "the section $want twice in $SCREEN_ROWS"
+            found=1 inside=1
+            if [ "${#head[@]}" -eq 2 ]; then
+                TABLE_FIRST=5 TABLE_WHOLE=0
+            elif [ "${#head[@]}" -eq 4 ] && [ "${head[2]}" = rows ]; then
+                TABLE_FIRST=${head[3]} TABLE_WHOLE=1
+            else
+                fail "not a section header: $line"
+            fi
+        elif ((inside)) && [[ $line != "#"* ]]; then
+            TABLE_LINES+=("${line%"${line##*[! ]}"}")
+        fi
+    done <"$SCREEN_ROWS"
+    ((found)) || fail "no section $want in $SCREEN_ROWS"
+    while ((${#TABLE_LINES[@]})) && [ -z "${TABLE_LINES[-1]}" ]; do unset 'TABLE_LINES[-1]'; done
+    ((TABLE_WHOLE || ${#TABLE_LINES[@]} <= 19)) || fail "$want holds more rows than the work area"
+}
+
+# The row N of the section loaded, as the screen shows it, in TABLE_ROW:
+# in a work area framed, with the blank rows under its last line.
+table_screen_row() {
+    local i=$(($1 - TABLE_FIRST))
+    if ((TABLE_WHOLE)); then
+        ((i >= 0 && i < ${#TABLE_LINES[@]})) || fail "the section holds no row $1"
+        TABLE_ROW=${TABLE_LINES[i]}
+    else
+        ((i >= 0 && $1 <= 23)) || fail "row $1 is not in the work area"
+        make_framed_row 2 "${TABLE_LINES[i]:-}"
+        TABLE_ROW=$FRAMED_ROW
+    fi
+}
+
+table_row() {
+    table_section "$1" "$2"
+    local i=$(($3 - TABLE_FIRST))
+    ((i >= 0 && (i < ${#TABLE_LINES[@]} || (!TABLE_WHOLE && $3 <= 23)))) ||
+        fail "$1 $2 holds no row $3"
+    TABLE_ROW=${TABLE_LINES[i]:-}
+}
+
+# Rows are compared without the blanks at their end, which the capture of
+# a row whole to its frame does not have anyway.
+expect_screen() {
+    local -a shown
+    local n last got
+    table_section "$1" "$2"
+    mapfile -t shown < <(screen)
+    last=$((TABLE_WHOLE ? TABLE_FIRST + ${#TABLE_LINES[@]} - 1 : 23))
+    for ((n = TABLE_FIRST; n <= last; n++)); do
+        table_screen_row "$n"
+        got=${shown[n - 1]:-}
+        expect_equal "$1 $2, row $n" "$TABLE_ROW" "${got%"${got##*[! ]}"}"
+    done
+}
+
+expect_table_row() {
+    local got
+    table_section "$1" "$2"
+    table_screen_row "$3"
+    got=$(row "$3")
+    expect_equal "$1 $2, row $3" "$TABLE_ROW" "${got%"${got##*[! ]}"}"
 }
 
 KEY_BAR_TOP="├──────────────┬───────────────┬─────────────┬───────────────────┬─────────────┤"

@@ -9,7 +9,7 @@ to_check_summary
 
 # Each screen: the text that shows it is there, and its last copied row.
 screens=(
-    "Termikus biztonsági tényező      St=:13"
+    "St=:13"
     "EVOLVENS HAJTOPÁR GEOMETRIAI MÉRETEI:23"
     "Foghúrméret:23"
     "ENERGETIKAI JELLEMZÖK:23"

@@ -46,34 +46,12 @@ expect_default_limits() {
     expect_key_bar
 }
 
-# The search of the default drive stops at 90 mm with these twelve rows, in
-# the order they were found: three threads before two, the quotient rising,
-# the wheel teeth rising.
-SOLUTION_ROWS=(
-    "│  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06 │"
-    "│  2│   3 │  58 │  3.33 │ 14.00 │  2.50 │ 0.00 │ 75.78 │  1.05 │  1.26 │  1.07 │"
-    "│  3│   3 │  59 │  1.67 │ 14.00 │  2.50 │-0.50 │ 75.70 │  1.05 │  1.24 │  1.08 │"
-    "│  4│   3 │  57 │  5.00 │ 16.00 │  2.50 │-0.50 │ 77.53 │  1.13 │  1.34 │  1.02 │"
-    "│  5│   2 │  42 │ -5.00 │  9.00 │  3.50 │ 0.21 │ 75.11 │  1.03 │  1.76 │  1.38 │"
-    "│  6│   2 │  41 │ -2.50 │ 10.00 │  3.50 │ 0.21 │ 76.59 │  1.09 │  1.85 │  1.32 │"
-    "│  7│   2 │  42 │ -5.00 │ 10.00 │  3.50 │-0.29 │ 76.48 │  1.08 │  1.81 │  1.34 │"
-    "│  8│   2 │  40 │  0.00 │ 11.20 │  3.50 │ 0.11 │ 78.05 │  1.16 │  1.95 │  1.25 │"
-    "│  9│   2 │  41 │ -2.50 │ 11.20 │  3.50 │-0.39 │ 77.96 │  1.15 │  1.90 │  1.27 │"
-    "│ 10│   2 │  38 │  5.00 │ 12.50 │  3.50 │ 0.46 │ 79.41 │  1.23 │  2.10 │  1.18 │"
-    "│ 11│   2 │  39 │  2.50 │ 12.50 │  3.50 │-0.04 │ 79.35 │  1.23 │  2.05 │  1.19 │"
-    "│ 12│   2 │  38 │  5.00 │ 14.00 │  3.50 │-0.29 │ 80.57 │  1.30 │  2.16 │  1.12 │"
-)
-
-# expect_solution_list START: the page header, the column head and its rule,
-# the twelve rows, one empty row and the prompt with START; the frame closes
+# expect_solution_list START: the page header, the column head and its rule
+# and the twelve rows of the default drive's search as the table of screen
+# rows holds them, one empty row and the prompt with START; the frame closes
 # the screen and nothing stands under it: no key bar, no hint.
 expect_solution_list() {
-    local r
-    expect_framed_row 5 5 "Tengelytávolság = 90" 30 "Áttétel = 20" 50 "Javasolt: SB ≥ 1.5  Sk > 1.1"
-    expect_framed_row 6
-    expect_row 7 "│ Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  │"
-    expect_row 8 "│═══╪═════╪═════╪═══════╪═══════╪═══════╪══════╪═══════╪═══════╪═══════╪═══════╡"
-    for r in $(seq 9 20); do expect_row $r "${SOLUTION_ROWS[r - 9]}"; done
+    expect_screen hu default.list
     expect_framed_row 21
     expect_framed_row 22 3 "Megoldás sorszáma = $1_"
     expect_framed_row 23
@@ -81,25 +59,9 @@ expect_solution_list() {
     expect_row 25 ""
 }
 
-# expect_geometry_page_1 A0 Q M: the input summary of the default drive and
-# the pair data of a solution at 90 mm.
-expect_geometry_page_1() {
-    expect_work_area \
-        5 3 "Bemenő teljesítmény   [kW] =  2.207" \
-        6 3 "Névleges áttétel           = 20.000" \
-        7 3 "Bemenő fordulatszám   [/s] = 16.000" \
-        8 3 "Névleges élettartam    [h] =  15000" \
-        10 3 "Alsócsigás elrendezés, szellőzőszárnyas hütéssel" \
-        11 3 "Csiga anyaga          :Edzett, köszörült ACÉL     " \
-        12 3 "Csigakerék anyaga     :BRONZ  /Cu - Sn /          " \
-        14 3 "EVOLVENS HAJTOPÁR GEOMETRIAI MÉRETEI" \
-        16 3 "Tengelytáv       [mm] = 90.000" \
-        17 3 "Elemi tengelytáv [mm] =$1" \
-        18 3 "Átmérőhányados        =$2" \
-        19 3 "Modul            [mm] =$3" \
-        20 3 "Fejmagasságtényező    =  1" \
-        21 3 "Lábhézagtényező       =  0.2" \
-        22 3 "Profilszög        [°] = 20"
+# A result screen of a solution as the table holds it, under the key bar.
+expect_page() {
+    expect_screen hu "$1"
     expect_key_bar
 }
 
@@ -207,91 +169,13 @@ expect_framed_row 22 3 "$LIST_PROMPT 1_"
 
 # ---- Solution 1: three threads, 57 teeth, q = 14, m = 2.5 ----------------
 
+# Its five result screens, rated afresh.
 next_screen "$GEOMETRY"
-expect_geometry_page_1 " 88.750" " 14.000" "  2.500"
-
-# x = (90 - 88.75) / 2.5 = 0.5, as in its row.
-next_screen "   CSIGA"
-expect_work_area \
-    5 34 "   CSIGA" 5 50 "CSIGAKERÉK" \
-    6 3 "Fogszám                      =" 6 34 "  3" 6 50 " 57" \
-    7 3 "Osztókör átmérő         [mm] =" 7 34 " 35.000" 7 50 "142.500" \
-    8 3 "Gördülőkör átmérő       [mm] =" 8 34 " 37.500" 8 50 "142.500" \
-    9 3 "Fejkör átmérő           [mm] =" 9 34 " 40.000" 9 50 "150.000" \
-    10 3 "Lábkör átmérő           [mm] =" 10 34 " 29.000" 10 50 "139.000" \
-    12 3 "Minimális hossz         [mm] =" 12 34 " 38.750" \
-    13 3 "Emelkedés               [mm] =" 13 34 " 23.562" \
-    14 3 "Emelkedési szög          [°] =" 14 34 " 12.095" \
-    15 3 "Főmetszeti profilszög    [°] =" 15 34 " 20.417" \
-    16 3 "Hézagmentes fogmagasság [mm] =" 16 34 "  5.500" \
-    17 3 "Foghúrmélység           [mm] =" 17 34 "  2.505" \
-    18 3 "Foghúrméret             [mm] =" 18 34 "  3.840" \
-    19 3 "Szélesség               [mm] =" 19 50 " 22.500" \
-    20 3 "Profileltolástényező         =" 20 50 "  0.500" \
-    21 3 "Maximális átmérő        [mm] =" 21 50 "152.500" \
-    22 3 "Külső görbületi sugár   [mm] =" 22 50 " 15.000"
-expect_key_bar
-
-# Rated afresh: the efficiency and the factors round to those of its row.
-next_screen "ENERGETIKAI JELLEMZÖK"
-expect_work_area \
-    5 3 "ENERGETIKAI JELLEMZÖK" \
-    7 3 "Bemenő teljesítmény     [kW] =  2.207" \
-    8 3 "Kimenő teljesítmény     [kW] =  1.674" \
-    10 3 "Fogsúrlódási veszteség  [kW] =  0.452" \
-    11 3 "Csapágyazási veszteség  [kW] =  0.049" \
-    12 3 "Üresjárási veszteség    [kW] =  0.033" \
-    14 3 "Hajtómü hatásfok         [%] = 75.845" \
-    15 3 "Fogazati hatásfok        [%] = 78.748" \
-    17 3 "TERMIKUS JELLEMZÖK" \
-    19 3 "Környezeti hőmérséklet  [°C] = 20.000" \
-    20 3 "Olajfürdő hőmérséklete  [°C] = 86.301" \
-    21 3 "Megengedett hőmérséklet [°C] = 90.000" \
-    23 3 "Termikus biztonsági tényező  =  1.056"
-expect_key_bar
-
-next_screen "KENÉS"
-expect_work_area \
-    5 3 "KENÉS" \
-    7 3 "Az alkalmazandó olaj viszkozitása:" \
-    8 3 "    40 °C-on             [mm²/s] =150.000" \
-    9 3 "    üzemi hőmérsékleten  [mm²/s] = 20.274" \
-    11 3 "Megfelelő viszkozitású olajok    :  C-90       HY-90       HY-K-90" \
-    13 3 "Olajszükséglet merülő kenéshez   =  0.959 dm3 -től    3.198 dm3 -ig" \
-    15 3 "Alkalmazhat zsírkenést is ..."
-expect_key_bar
-
-next_screen "FELÜLETI TEHERBIRÁS"
-expect_work_area \
-    5 3 "FELÜLETI TEHERBIRÁS" \
-    7 3 "Egyenértékü felületi nyomás        [MPa] =   3.682" \
-    8 3 "Megengedett felületi nyomás        [MPa] =   3.887" \
-    9 3 "Biztonsági tényező felületi teherbírásra =   1.056" \
-    11 3 "FOGTÖFESZÜLTSÉG" \
-    13 3 "Egyenértékü fogtőfeszültség        [MPa] =  22.991" \
-    14 3 "Megengedett fogtőfeszültség        [MPa] =  29.420" \
-    15 3 "Biztonsági tényező fogtőfeszültségre     =   1.280" \
-    17 3 "CSIGATENGELY DEFORMÁCIO" \
-    19 3 "Csigatengely támaszköz min.- max.   [mm] =  93.9   - 180.2" \
-    20 3 "Csigatengely lehajlása min.- max.   [mm] =   0.003 -   0.035" \
-    21 3 "Csigatengely megengedett lehajlása  [mm] =   0.035" \
-    22 3 "Biztonsági tényező lehajlásra max.-min.  =  11.3   -   1.0"
-expect_key_bar
-
-# The input torque is that of the default drive; the wheel turns 57/3 times
-# slower.
-next_screen "TERHELÉSEK"
-expect_work_area \
-    5 3 "TERHELÉSEK" \
-    8 3 "Erők a csigán:          Kerületi erő [N] = 1254.2" \
-    9 27 "Axiális  erő [N] = 4362.6" \
-    10 27 "Radiális erő [N] = 1623.9" \
-    13 3 "Erők a csigakeréken:    Kerületi erő [N] = 4362.6" \
-    14 27 "Axiális  erő [N] = 1254.2" \
-    15 27 "Radiális erő [N] = 1623.9" \
-    18 3 "Nyomatékok:          Csigatengelyen [Nm] =   21.9" \
-    19 3 "               Csigakerék tengelyén [Nm] =  316.3"
-expect_key_bar
+expect_page solution_1.geometry_1
+for page in geometry_2 energetics lubrication load_capacity loads; do
+    next_screen_of hu "solution_1.$page"
+    expect_page "solution_1.$page"
+done
 
 # ---- Back to the list: no new search, the last choice offered -------------
 
@@ -319,14 +203,9 @@ expect_solution_list 1
 retype 22 12
 send Home
 wait_for "$GEOMETRY"
-expect_geometry_page_1 " 91.000" " 14.000" "  3.500"
-
-# x = (90 - 91) / 3.5.
-next_screen "   CSIGA"
-expect_framed_row 6 3 "Fogszám                      =" 34 "  2" 50 " 38"
-expect_framed_row 7 3 "Osztókör átmérő         [mm] =" 34 " 49.000" 50 "133.000"
-expect_framed_row 20 3 "Profileltolástényező         =" 50 " -0.286"
-expect_key_bar
+expect_page solution_12.geometry_1
+next_screen_of hu solution_12.geometry_2
+expect_page solution_12.geometry_2
 expect_bells 2
 
 # ---- Home, the check task: the gear data of solution 12 -------------------
@@ -345,14 +224,8 @@ expect_work_area \
     11 3 "Átmérőhányados     = 14" \
     13 3 "Modul         [mm] = 3.5"
 
-# 38 teeth on two threads is exactly 5 % off, which passes: no ratio
-# message.  Its factors round to those of its row.
+# No ratio message: the check summary follows the gear data.
 next_screen "St="
-expect_work_area \
-    5 3 "Termikus biztonsági tényező      St= 1.304" \
-    7 3 "Felületi teherbírás biztonsága   Sf= 1.118" \
-    9 3 "Fogtő teherbírás biztonsága      Sb= 2.160" \
-    11 3 "Csigatengely def. biztonsága     S= 1.000"
-expect_key_bar
+expect_page solution_12.summary
 expect_bells 2
 pass

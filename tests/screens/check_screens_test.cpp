@@ -4,6 +4,8 @@
 
 #include "console/codepage.h"
 #include "frame/frame.h"
+#include "screen_support.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 
 namespace teklor {
@@ -49,14 +51,10 @@ TEST_F(CheckTest, DefaultDriveSummary) {
     EXPECT_EQ(d.ratio_dev, 0.0f);
     EXPECT_EQ(text(5), "");
     ASSERT_TRUE(check_summary());
-    EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
-    EXPECT_EQ(text(7), "Felületi teherbírás biztonsága   Sf= 1.756");
-    EXPECT_EQ(text(9), "Fogtő teherbírás biztonsága      Sb= 2.798");
     // A factor of exactly 1 takes the normal label.
     EXPECT_EQ(d.S_d, 1.0f);
-    EXPECT_EQ(text(11), "Csigatengely def. biztonsága     S= 1.000");
+    EXPECT_EQ(test::work_area(con), test::table_page("hu", "default.summary"));
     EXPECT_EQ(last_row, 13);
-    for (int r : {6, 8, 10, 12}) EXPECT_EQ(text(r), "") << r;
 }
 
 TEST_F(CheckTest, FactorsBelowOneTakeTheWarningLabels) {
@@ -155,7 +153,7 @@ TEST_F(CheckTest, AHeatBalanceWithoutAValidOilTemperatureIsSaidSoNotRated) {
     ASSERT_EQ(ratio_test(), CheckStop::None);
     ASSERT_TRUE(check_summary());
     EXPECT_EQ(d.thermal_passes, 3);
-    EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
+    EXPECT_EQ(test::work_row(con, 5), test::table_row("hu", "default.summary", 5));
 }
 
 // At 200 /s the idle loss of a 0.1 kW drive exceeds its input power: the
@@ -177,7 +175,7 @@ TEST_F(CheckTest, NoOutputPowerIsSaidSoAndItsOilTemperatureCarriesOver) {
     draw_work_frame(con);
     ASSERT_EQ(ratio_test(), CheckStop::None);
     ASSERT_TRUE(check_summary());
-    EXPECT_EQ(text(5), "Termikus biztonsági tényező      St= 1.367");
+    EXPECT_EQ(test::work_row(con, 5), test::table_row("hu", "default.summary", 5));
     // From 32.8 °C the balance climbs for more passes than the three it
     // needs from the start temperature.
     EXPECT_GT(d.thermal_passes, 3);

@@ -4,14 +4,15 @@
 #include "rating/rating.h"
 #include "screen_support.h"
 #include "screens/screens.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 
 namespace teklor {
 namespace {
 
-using test::picture;
 using test::rated_default_drive;
 using test::show_geometry;
+using test::table_page;
 using test::text_from;
 using test::work_area;
 using test::work_row;
@@ -27,26 +28,7 @@ TEST(GeometryScreen, FirstPageOfTheDefaultDrive) {
     ScriptedConsole con;
     show_first_page(d, con);
 
-    EXPECT_EQ(work_area(con), picture(R"(
- Bemenő teljesítmény   [kW] =  2.207
- Névleges áttétel           = 20.000
- Bemenő fordulatszám   [/s] = 16.000
- Névleges élettartam    [h] =  15000
-
- Alsócsigás elrendezés, szellőzőszárnyas hütéssel
- Csiga anyaga          :Edzett, köszörült ACÉL
- Csigakerék anyaga     :BRONZ  /Cu - Sn /
-
- EVOLVENS HAJTOPÁR GEOMETRIAI MÉRETEI
-
- Tengelytáv       [mm] =100.000
- Elemi tengelytáv [mm] =102.000
- Átmérőhányados        = 11.000
- Modul            [mm] =  4.000
- Fejmagasságtényező    =  1
- Lábhézagtényező       =  0.2
- Profilszög        [°] = 20
-)"));
+    EXPECT_EQ(work_area(con), table_page("hu", "default.geometry_1"));
     // The key bar of the first page copies rows 5 to 23 on P.
     EXPECT_EQ(show_geometry_summary(d, con).last_row, 23);
 }
@@ -58,26 +40,7 @@ TEST(GeometryScreen, SecondPageOfTheDefaultDrive) {
     const Page page = show_geometry(d, con);
 
     // The chordal dimensions (4.007, 6.182) come with the rating.
-    EXPECT_EQ(work_area(con), picture(R"(
-                                   CSIGA        CSIGAKERÉK
- Fogszám                      =   2              40
- Osztókör átmérő         [mm] =  44.000         160.000
- Gördülőkör átmérő       [mm] =  40.000         160.000
- Fejkör átmérő           [mm] =  52.000         164.000
- Lábkör átmérő           [mm] =  34.400         146.400
-
- Minimális hossz         [mm] =  58.000
- Emelkedés               [mm] =  25.133
- Emelkedési szög          [°] =  10.305
- Főmetszeti profilszög    [°] =  20.301
- Hézagmentes fogmagasság [mm] =   8.800
- Foghúrmélység           [mm] =   4.007
- Foghúrméret             [mm] =   6.182
- Szélesség               [mm] =                  30.600
- Profileltolástényező         =                  -0.500
- Maximális átmérő        [mm] =                 168.000
- Külső görbületi sugár   [mm] =                  18.000
-)"));
+    EXPECT_EQ(work_area(con), table_page("hu", "default.geometry_2"));
     EXPECT_EQ(page.last_row, 23);
     EXPECT_EQ(con.keys_left(), 0u);
 }
@@ -167,10 +130,7 @@ TEST(GeometryScreen, EveryNavigationKeyOnTheFirstPageLeadsToTheSecond) {
         ScriptedConsole con;
         con.press(keys::character('x')).press(key);
         show_geometry(d, con);
-        EXPECT_EQ(work_row(con, 5), "                                   CSIGA        CSIGAKERÉK")
-            << "key " << key.code;
-        EXPECT_EQ(work_row(con, 22), " Külső görbületi sugár   [mm] =                  18.000")
-            << "key " << key.code;
+        EXPECT_EQ(work_area(con), table_page("hu", "default.geometry_2")) << "key " << key.code;
         EXPECT_EQ(con.keys_read(), 2) << "key " << key.code;
     }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "console/codepage.h"
 #include "console/console.h"
@@ -65,13 +64,6 @@ inline std::string work_area(const Console& con) {
     for (int r = 5; r <= 23; ++r) s += work_row(con, r) + "\n";
     while (s.size() >= 2 && s[s.size() - 2] == '\n') s.pop_back();
     return s;
-}
-
-// A raw-string picture of the work area, written with a line end after the
-// opening quote.
-inline std::string picture(std::string_view raw) {
-    if (!raw.empty() && raw.front() == '\n') raw.remove_prefix(1);
-    return std::string(raw);
 }
 
 // The text that starts at a row and column, up to the frame.

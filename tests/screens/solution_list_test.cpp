@@ -9,6 +9,7 @@
 #include "screens/sizing_screens.h"
 #include "search/search.h"
 #include "support/default_drive.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 #include "support/sizing_run.h"
 
@@ -75,10 +76,8 @@ TEST_F(SolutionList, RowUnderTheHeader) {
     EXPECT_EQ(solution_row(d, con, first, 7), 10);
     EXPECT_EQ(con.line(9),
               "│  7│   2 │  41 │ -2.50 │ 10.00 │  3.50 │ 0.21 │ 75.00 │  1.09 │  1.85 │  1.32 │");
-    EXPECT_EQ(con.line(7),
-              "│ Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  │");
-    EXPECT_EQ(con.line(8),
-              "│═══╪═════╪═════╪═══════╪═══════╪═══════╪══════╪═══════╪═══════╪═══════╪═══════╡");
+    EXPECT_EQ(con.line(7), table_row("hu", "default.list", 7));
+    EXPECT_EQ(con.line(8), table_row("hu", "default.list", 8));
     const std::string rule = con.row_bytes(8);
     const std::string row = con.row_bytes(9);
     for (int col : {5, 11, 17, 25, 33, 41, 48, 56, 64, 72, 80}) {
@@ -235,14 +234,14 @@ const OutsideCase kOutside[] = {
 
 INSTANTIATE_TEST_SUITE_P(List, NumberOutsideTheTable, ::testing::ValuesIn(kOutside), CaseName());
 
-// The list shows what the table holds: the first row of the default drive's
-// search.
+// The list shows what the table holds: the page of the default drive's
+// search, its head and its twelve rows.
 TEST_F(SolutionList, FirstRowOfTheDefaultDrive) {
     search_with_default_limits(d);
     EXPECT_FALSE(choose({}));
-    EXPECT_EQ(con.line(9),
-              "│  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06 │");
-    EXPECT_EQ(number_at(20), " 12");
+    for (int row = 5; row <= 20; ++row) {
+        EXPECT_EQ(con.line(row), table_row("hu", "default.list", row)) << row;
+    }
     EXPECT_EQ(text_at(con, 22, 3), "Megoldás sorszáma = 0_");
 }
 

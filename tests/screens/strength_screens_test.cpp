@@ -3,14 +3,15 @@
 
 #include "screen_support.h"
 #include "screens/screens.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 
 namespace teklor {
 namespace {
 
-using test::picture;
 using test::rated_default_drive;
 using test::shown;
+using test::table_page;
 using test::work_area;
 using test::work_row;
 
@@ -19,26 +20,7 @@ TEST(LoadCapacityScreen, DefaultDrive) {
     ScriptedConsole con;
     const Page page = shown(show_load_capacity, d, con);
 
-    EXPECT_EQ(work_area(con), picture(R"(
- FELÜLETI TEHERBIRÁS
-
- Egyenértékü felületi nyomás        [MPa] =   2.163
- Megengedett felületi nyomás        [MPa] =   3.797
- Biztonsági tényező felületi teherbírásra =   1.756
-
- FOGTÖFESZÜLTSÉG
-
- Egyenértékü fogtőfeszültség        [MPa] =  10.515
- Megengedett fogtőfeszültség        [MPa] =  29.420
- Biztonsági tényező fogtőfeszültségre     =   2.798
-
- CSIGATENGELY DEFORMÁCIO
-
- Csigatengely támaszköz min.- max.   [mm] = 122.7   - 250.6
- Csigatengely lehajlása min.- max.   [mm] =   0.003 -   0.044
- Csigatengely megengedett lehajlása  [mm] =   0.044
- Biztonsági tényező lehajlásra max.-min.  =  13.7   -   1.0
-)"));
+    EXPECT_EQ(work_area(con), table_page("hu", "default.load_capacity"));
     EXPECT_EQ(page.last_row, 23);
     EXPECT_FALSE(page.ends_report);
 }
@@ -85,23 +67,7 @@ TEST(LoadsScreen, DefaultDrive) {
     ScriptedConsole con;
     const Page page = shown(show_loads, d, con);
 
-    EXPECT_EQ(work_area(con), picture(R"(
- TERHELÉSEK
-
-
- Erők a csigán:          Kerületi erő [N] =  997.7
-                         Axiális  erő [N] = 4368.7
-                         Radiális erő [N] = 1616.1
-
-
- Erők a csigakeréken:    Kerületi erő [N] = 4368.7
-                         Axiális  erő [N] =  997.7
-                         Radiális erő [N] = 1616.1
-
-
- Nyomatékok:          Csigatengelyen [Nm] =   21.9
-                Csigakerék tengelyén [Nm] =  340.8
-)"));
+    EXPECT_EQ(work_area(con), table_page("hu", "default.loads"));
     // Last row 19, marked as the end of a report.
     EXPECT_EQ(page.last_row, 19);
     EXPECT_TRUE(page.ends_report);

@@ -3,13 +3,15 @@
 
 #include "screen_support.h"
 #include "screens/screens.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 
 namespace teklor {
 namespace {
 
-using test::picture;
 using test::rated_default_drive;
+using test::table_page;
+using test::table_row;
 using test::work_area;
 using test::work_row;
 
@@ -18,27 +20,7 @@ TEST(EnergeticsScreen, DefaultDrive) {
     ScriptedConsole con;
     const Page page = show_energetics(d, con);
 
-    EXPECT_EQ(work_area(con), picture(R"(
- ENERGETIKAI JELLEMZÖK
-
- Bemenő teljesítmény     [kW] =  2.207
- Kimenő teljesítmény     [kW] =  1.713
-
- Fogsúrlódási veszteség  [kW] =  0.397
- Csapágyazási veszteség  [kW] =  0.049
- Üresjárási veszteség    [kW] =  0.048
-
- Hajtómü hatásfok         [%] = 77.627
- Fogazati hatásfok        [%] = 81.193
-
- TERMIKUS JELLEMZÖK
-
- Környezeti hőmérséklet  [°C] = 20.000
- Olajfürdő hőmérséklete  [°C] = 71.197
- Megengedett hőmérséklet [°C] = 90.000
-
- Termikus biztonsági tényező  =  1.367
-)"));
+    EXPECT_EQ(work_area(con), table_page("hu", "default.energetics"));
     EXPECT_EQ(page.last_row, 23);
 }
 
@@ -70,19 +52,7 @@ TEST(LubricationScreen, DefaultDrive) {
     ScriptedConsole con;
     const Page page = show_lubrication(d, con);
 
-    EXPECT_EQ(work_area(con), picture(R"(
- KENÉS
-
- Az alkalmazandó olaj viszkozitása:
-     40 °C-on             [mm²/s] =150.000
-     üzemi hőmérsékleten  [mm²/s] = 34.412
-
- Megfelelő viszkozitású olajok    :  C-90       HY-90       HY-K-90
-
- Olajszükséglet merülő kenéshez   =  0.889 dm3 -től    2.962 dm3 -ig
-
- Alkalmazhat zsírkenést is ...
-)"));
+    EXPECT_EQ(work_area(con), table_page("hu", "default.lubrication"));
     EXPECT_EQ(page.last_row, 16);
 }
 
@@ -102,8 +72,9 @@ TEST(LubricationScreen, ForcedLubricationAndGreaseByWormPosition) {
         {2, 4, false, false},    {2, 4.5f, true, false},    {2, 10, true, false},
         {2, 10.5f, true, false},
     };
-    const std::string quantity =
-        " Olajszükséglet merülő kenéshez   =  0.889 dm3 -től    2.962 dm3 -ig";
+    // The default drive's quantity and grease rows (2.044 m/s, worm below).
+    const std::string quantity = table_row("hu", "default.lubrication", 13);
+    const std::string grease = table_row("hu", "default.lubrication", 15);
     for (const Case& c : cases) {
         Design d = rated_default_drive();
         d.layout = c.layout;
@@ -114,7 +85,7 @@ TEST(LubricationScreen, ForcedLubricationAndGreaseByWormPosition) {
         const std::string where =
             "layout " + std::to_string(c.layout) + ", v_s " + std::to_string(c.v_s);
         EXPECT_EQ(work_row(con, 13), c.forced ? " Használjon kényszerkenést !" : quantity) << where;
-        EXPECT_EQ(work_row(con, 15), c.grease ? " Alkalmazhat zsírkenést is ..." : "") << where;
+        EXPECT_EQ(work_row(con, 15), c.grease ? grease : "") << where;
         EXPECT_EQ(page.last_row, c.grease ? 16 : 15) << where;
     }
 }

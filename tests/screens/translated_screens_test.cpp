@@ -13,6 +13,7 @@
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
 #include "support/case_name.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 
 namespace teklor {
@@ -168,6 +169,38 @@ TEST_P(TranslatedCheck, SameRowsAndFiguresInTheSameColumnsWithNoHungarianWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, TranslatedCheck, ::testing::ValuesIn(kDrives), test::CaseName{});
+
+// The default drive's check summary and the solution list's head at 90 mm in
+// every language the table of screen rows holds them for, as the walks on a
+// real terminal see them.
+TEST(TranslatedRows, SummaryAndListHeadAsTheTableHoldsThem) {
+    int checked = 0;
+    for (std::size_t l = 0; l < kLanguageCount; ++l) {
+        const Lang lang = static_cast<Lang>(l);
+        const std::string code(language_code(lang));
+        SCOPED_TRACE(code);
+        set_language(lang);
+        if (test::table_has(code, "default.summary")) {
+            const Design d = test::rated_default_drive();
+            ScriptedConsole con;
+            show_check_summary(d, con);
+            EXPECT_EQ(test::work_area(con), test::table_page(code, "default.summary"));
+            ++checked;
+        }
+        if (test::table_has(code, "default.list")) {
+            Design d = test::rated_default_drive();
+            d.a = 90;
+            ScriptedConsole con;
+            solution_list_header(d, con);
+            for (int row = 5; row <= 7; ++row) {
+                EXPECT_EQ(con.line(row), test::table_row(code, "default.list", row)) << row;
+            }
+            ++checked;
+        }
+    }
+    set_language(Lang::hu);
+    EXPECT_GE(checked, 6);  // hu, en and de at least
+}
 
 }  // namespace
 }  // namespace teklor
