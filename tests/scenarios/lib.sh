@@ -48,8 +48,6 @@
 #                           a work area is rows 5 to 23, framed, holding just
 #                           its lines; a section of whole rows is each of
 #                           its rows as given
-#   expect_table_row LANG NAME N
-#                           row N is the one the section holds
 #   table_row LANG NAME N   row N as the section holds it, in TABLE_ROW
 #   expect_key_bar          rows 24 and 25 are the key bar
 #   bells                   the number of beeps teklor has sounded since start
@@ -496,14 +494,6 @@ expect_screen() {
         got=${shown[n - 1]:-}
         expect_equal "$1 $2, row $n" "$TABLE_ROW" "${got%"${got##*[! ]}"}"
     done
-}
-
-expect_table_row() {
-    local got
-    table_section "$1" "$2"
-    table_screen_row "$3"
-    got=$(row "$3")
-    expect_equal "$1 $2, row $3" "$TABLE_ROW" "${got%"${got##*[! ]}"}"
 }
 
 KEY_BAR_TOP="├──────────────┬───────────────┬─────────────┬───────────────────┬─────────────┤"
