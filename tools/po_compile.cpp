@@ -2,7 +2,7 @@
 // into the program: a header of text ids and languages, and a table of every
 // text in every language, as UTF-8 and as the screen's code-page bytes.
 //
-//     po_compile PO_FOLDER OUT_FOLDER
+//     po_compile PO_FOLDER HEADER TABLE
 //
 // The first language of LINGUAS is the program's own: its catalogue names
 // the texts (each entry's msgctxt is the text's id) and an empty msgstr there
@@ -199,9 +199,10 @@ void write_file(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) fail("po_compile", "usage: po_compile PO_FOLDER OUT_FOLDER");
+    if (argc != 4) fail("po_compile", "usage: po_compile PO_FOLDER HEADER TABLE");
     const std::string dir = argv[1];
-    const std::string out = argv[2];
+    const std::string header_path = argv[2];
+    const std::string table_path = argv[3];
     const std::vector<std::string> langs = read_languages(dir + "/LINGUAS");
 
     const std::string source_path = dir + "/" + langs[0] + ".po";
@@ -293,7 +294,7 @@ int main(int argc, char** argv) {
     }
     c << "};\n\n}  // namespace teklor::catalogue\n";
 
-    write_file(out + "/console/text_ids.h", h.str());
-    write_file(out + "/catalogue.cpp", c.str());
+    write_file(header_path, h.str());
+    write_file(table_path, c.str());
     return 0;
 }
