@@ -14,6 +14,7 @@
 #include "record/json.h"
 #include "record/record.h"
 #include "screens/check_screens.h"
+#include "search/search.h"
 
 namespace teklor::cli {
 
@@ -206,8 +207,8 @@ std::string safety_html(const CheckOutcome& o) {
     for (size_t k = 0; k < kSafetyFactorCount; ++k) {
         const SafetyFactor& f = kSafetyFactors[k];
         // The limit the run applied: the rating's own, or the sizing's
-        // higher minimum (--min).
-        const float least = d.require.min_factor[k];
+        // higher minimum (--min; with l1 given that of S_d holds at l1).
+        const float least = factor_minimum(d, k);
         const float limit = least > f.limit ? least : f.limit;
         const bool pass = rated && passes(f, d) && d.*f.member >= limit;
         std::string name(verdict_text(f.verdict));

@@ -135,10 +135,8 @@ Verdict judge_spans(const Design& d) {
         return fault.span == &Design::l1 ? Verdict::L1Short : Verdict::L2Short;
     }
     if (!d.l1_given) return Verdict::Passed;
-    const float asked =
-        d.require.min_factor[static_cast<size_t>(Verdict::S_d) - static_cast<size_t>(Verdict::S_T)];
-    const float least = asked > 1 ? asked : 1;
-    return worm_deflection_at(d, d.l1).S_d >= least ? Verdict::Passed : Verdict::S_d_l1_min;
+    return worm_deflection_at(d, d.l1).S_d >= least_S_d_l1(d) ? Verdict::Passed
+                                                              : Verdict::S_d_l1_min;
 }
 
 // The requirements of the sizing, for a candidate that passed every
@@ -147,9 +145,10 @@ Verdict judge_spans(const Design& d) {
 Verdict judge_requirements(const Design& d, const SelfLocking& locks) {
     const Requirements& req = d.require;
     for (int k = 0; k < kFactors; ++k) {
-        const Verdict v = minimum_verdict(static_cast<size_t>(k));
-        if (requirement_asked(d, v) && !(factor_of(d, k) >= req.min_factor[static_cast<size_t>(k)]))
-            return v;
+        const float least = factor_minimum(d, static_cast<size_t>(k));
+        if (least > 0 && !(factor_of(d, k) >= least)) {
+            return minimum_verdict(static_cast<size_t>(k));
+        }
     }
     if (req.self_locking_static && !locks.locks_static) return Verdict::SelfLockingStatic;
     if (req.self_locking_dynamic && !locks.locks_dynamic) return Verdict::SelfLockingDynamic;
@@ -388,6 +387,18 @@ bool shift_admissible(float t, float z2) {
     return std::fabs(s) < 1.01f;
 }
 
+float factor_minimum(const Design& d, size_t k) {
+    // With the worm's span given the deflection is judged at that span.
+    if (d.l1_given && factor_verdict(k) == Verdict::S_d) return 0;
+    return d.require.min_factor[k];
+}
+
+float least_S_d_l1(const Design& d) {
+    const float asked =
+        d.require.min_factor[static_cast<size_t>(Verdict::S_d) - static_cast<size_t>(Verdict::S_T)];
+    return asked > 1 ? asked : 1;
+}
+
 bool requirement_asked(const Design& d, Verdict v) {
     const Requirements& r = d.require;
     switch (v) {
@@ -402,15 +413,11 @@ bool requirement_asked(const Design& d, Verdict v) {
             return d.l2_given;
         case Verdict::S_agma_min:
             return r.min_agma > 0;
-        case Verdict::S_d_min:
-            // With the worm's span given its minimum is judged at that span.
-            if (d.l1_given) return false;
-            break;
         default:
             break;
     }
     if (!is_requirement(v)) return false;
-    return r.min_factor[static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)] > 0;
+    return factor_minimum(d, static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)) > 0;
 }
 
 void evaluate_candidate(Design& d) {

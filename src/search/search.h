@@ -4,6 +4,7 @@
 // rate it.  Pure: it draws nothing and reports its progress to a listener.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "model/design.h"
@@ -87,13 +88,21 @@ float shift_free_teeth_of(long double two_a_by_m, float q);
 // shift coefficient below 0.505 in magnitude.
 bool shift_admissible(float t, float z2);
 
+// The least value the sizing in d asks of the k-th safety factor in the
+// search's order beyond its rating's limit (--min), 0 for none.  With l1
+// given the deflection is judged at that span: the minimum asked of S_d
+// holds for S_d_l1 (S_d only tells that an admissible range of spans
+// exists, and is 1 wherever one does), and none for S_d.
+float factor_minimum(const Design& d, size_t k);
+// The least S_d_l1 a drive needs where l1 is given: 1, or the minimum
+// asked of S_d.
+float least_S_d_l1(const Design& d);
+
 // Whether the sizing in d asks what the requirement's verdict v rejects
-// for: a safety factor's minimum, a self-locking verdict, the AGMA minimum,
-// or, with the bearing spans given, the span l1 (with the deflection
-// safety S_d_l1 at it) and l2.  With l1 given, the minimum of S_d is judged
-// as that of S_d_l1 (S_d only tells that an admissible range of spans
-// exists, and is 1 wherever one does), and S_d_min is not asked.  False
-// for a verdict that is no requirement's.
+// for: a safety factor's minimum (as factor_minimum gives it), a
+// self-locking verdict, the AGMA minimum, or, with the bearing spans given,
+// the span l1 (with the deflection safety S_d_l1 at it) and l2.  False for
+// a verdict that is no requirement's.
 bool requirement_asked(const Design& d, Verdict v);
 
 // Rates the candidate held in a, z1, z2, m and q and appends it to the

@@ -865,6 +865,14 @@ TEST(CommandLineSize, EverySolutionFitsTheSpansGiven) {
     EXPECT_NE(head("l1=300").find("S  l1_short  S_d_l1_min  megoldás"), std::string::npos);
     EXPECT_NE(head("l2=20").find("S  l2_short  megoldás"), std::string::npos);
     EXPECT_EQ(head("").find("short"), std::string::npos);
+
+    // The record's S_d stands against the rating's own limit: the minimum
+    // asked of it held at l1.
+    const Outcome record = run("size l1=120 --min S_d=2 --choose 1 --html -");
+    ASSERT_EQ(record.status, 0) << record.err;
+    EXPECT_NE(record.out.find("deformáció</td><td class=\"num\">1.000</td><td class=\"num\">≥ "
+                              "1</td><td class=\"pass\">"),
+              std::string::npos);
 }
 
 // The hoist that must hold its load: only drives that lock at rest, at a

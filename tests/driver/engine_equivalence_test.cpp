@@ -131,9 +131,49 @@ TEST(SearchEquivalence, RandomLimitsAndOperatingData) {
             d.require.self_locking_static = r.chance(0.3);
             d.require.self_locking_dynamic = r.chance(0.3);
         }
+        // Now and then bearing spans, which judge the candidates too.
+        if (r.chance(0.2)) {
+            d.l1 = r.uniform({60, 600});
+            d.l1_given = r.chance(0.7);
+            d.l2 = r.uniform({10, 120});
+            d.l2_given = !d.l1_given || r.chance(0.5);
+        }
         expect_same_search(d, "search " + std::to_string(k) + " of seed " + std::to_string(seed));
         if (HasFatalFailure()) return;
     }
+}
+
+// With spans given, every solution of a random sizing, rated as choosing it
+// rates it, fits them and bends no more than allowed at l1: what the search
+// judged is the chosen drive, so that rating each solution with its spans
+// (--choose all) never meets a span its geometry refuses.
+TEST(SearchWithSpans, EverySolutionChosenFitsTheSpans) {
+    Draw r(20270104);
+    int solutions = 0;
+    for (int k = 0; k < 200; ++k) {
+        Design d = test::default_drive();
+        draw_operating_data(r, d);
+        draw_limits(r, d);
+        d.l1 = r.uniform({60, 600});
+        d.l1_given = r.chance(0.7);
+        d.l2 = r.uniform({10, 120});
+        d.l2_given = !d.l1_given || r.chance(0.5);
+        if (r.chance(0.3)) d.require.min_factor[3] = r.uniform({1, 3});
+        search_standard_series(d);
+        for (int16_t s = 1; s <= d.sol_count; ++s) {
+            SCOPED_TRACE("sizing " + std::to_string(k) + ", solution " + std::to_string(s));
+            Design c = d;
+            load_solution(c, s);
+            calc_geometry(c);
+            ASSERT_EQ(find_span_fault(c).kind, SpanFault::Kind::None);
+            rate_drive(c);
+            if (c.l1_given) {
+                EXPECT_GE(c.S_d_l1, least_S_d_l1(c));
+            }
+            ++solutions;
+        }
+    }
+    EXPECT_GT(solutions, 100);
 }
 
 struct FixedSearch {
@@ -189,6 +229,16 @@ const FixedSearch kFixedSearches[] = {
      [](Design& d) {
          d.require.min_factor = {1.2f, 1.3f, 2, 0};
          d.require.self_locking_dynamic = true;
+     }},
+    // Bearing spans: the worm's too short at small centre distances, a
+    // deflection minimum held at it, the wheel's below some face widths.
+    {"bearing_spans",
+     [](Design& d) {
+         d.l1 = 300;
+         d.l1_given = true;
+         d.l2 = 20;
+         d.l2_given = true;
+         d.require.min_factor[3] = 1.5f;
      }},
 };
 
