@@ -21,10 +21,12 @@ namespace {
 // rounding errs by at most 2^-64 of its result.
 // - atan y = y (1 - y^2/3 + y^4/5 - ...): for 0 <= y <= 1/8 the terms fall
 //   by y^2 <= 2^-6 each; the twelve terms up to y^22 / 23 leave less than
-//   y^24 / 25 < 2^-148 of atan y.  The sum by Horner's rule, each term's
+//   y^24 / 25 < 2^-76 of the sum in brackets (which is above 0.99).  For
+//   y <= 1/16, the common case, the eight terms up to y^14 / 15 leave less
+//   than y^16 / 17 < 2^-68 of it.  The sum by Horner's rule, each term's
 //   coefficient rounded once, errs by less than 4 2^-64 of it (each step's
 //   product is at most 2^-6 of its sum), the product with y by 2^-64 more:
-//   below 2^-61 of atan y.
+//   below 2^-61 of atan y either way.
 // - With the angle rho stored from it, tan(rho) follows without a tangent:
 //   rho = atan y + delta, |delta| below 2^-24 rho, so tan rho = (y + t) /
 //   (1 - y t) with t = tan delta = delta (1 + delta^2/3 + ...), delta^2
@@ -54,10 +56,9 @@ constexpr long double kAtanSeries[] = {
 
 long double small_atan(long double y) {
     const long double y2 = y * y;
+    const int terms = y <= 0.0625L ? 8 : static_cast<int>(std::size(kAtanSeries));
     long double s = 0;
-    for (int k = static_cast<int>(std::size(kAtanSeries)) - 1; k >= 0; --k) {
-        s = kAtanSeries[k] + y2 * s;
-    }
+    for (int k = terms - 1; k >= 0; --k) s = kAtanSeries[k] + y2 * s;
     return y * s;
 }
 
