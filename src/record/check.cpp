@@ -28,11 +28,12 @@ std::vector<Property> bad_line_properties(Task task) {
     std::vector<Property> v = format_properties(task);
     v.push_back(
         always(reads(integer("line", "", std::string(tx_utf8(Text::cli_schema_bad_line_number))),
-                     value([](const Source& s) { return Json(s.bad->line); }))));
-    v.push_back(always(
-        code_property(false, value([](const Source& s) { return Json(code_name(s.bad->code)); }))));
-    v.push_back(always(reads(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error))),
-                             value([](const Source& s) { return Json(s.bad->message); }))));
+                     value([](const Source& s) { return Scalar::of_integer(s.bad->line); }))));
+    v.push_back(always(code_property(
+        false, value([](const Source& s) { return Scalar::of_text(code_name(s.bad->code)); }))));
+    v.push_back(
+        always(reads(text("error", std::string(tx_utf8(Text::cli_schema_bad_line_error))),
+                     value([](const Source& s) { return Scalar::of_text(s.bad->message); }))));
     return v;
 }
 

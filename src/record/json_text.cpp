@@ -48,10 +48,41 @@ bool plain(char b) {
     return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
 }
 
+// Whether every byte of s stands for itself in a JSON string: printable
+// ASCII but the quote and the backslash, or a byte of a UTF-8 sequence.
+bool verbatim(std::string_view s) {
+    for (std::size_t k = 0; k < s.size();) {
+        if (plain(s[k])) {
+            ++k;
+            continue;
+        }
+        if (static_cast<unsigned char>(s[k]) < 0x80) return false;
+        const std::size_t n = sequence_length(s, k);
+        if (n == 0) return false;
+        k += n;
+    }
+    return true;
+}
+
 // A string in quotes, escaped as the library escapes it; text that is not
 // UTF-8 is left to the library, which refuses it as it always has.
 void put_string(std::string& out, std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";
+    if (verbatim(s)) {
+        // Every name and text of the records: the bytes as they are.
+        char piece[96];
+        if (s.size() + 2 <= sizeof piece) {
+            piece[0] = '"';
+            std::memcpy(piece + 1, s.data(), s.size());
+            piece[s.size() + 1] = '"';
+            out.append(piece, s.size() + 2);
+            return;
+        }
+        out += '"';
+        out.append(s);
+        out += '"';
+        return;
+    }
     const std::size_t start = out.size();
     out += '"';
     for (std::size_t k = 0; k < s.size();) {
@@ -189,35 +220,52 @@ void JsonText::element() {
 }
 
 JsonText& JsonText::key(std::string_view k) {
+    const std::string quoted = quoted_key_of(k);
+    if (!quoted.empty()) return quoted_key(quoted);
+    if (filled_[depth_ - 1]) out_ += ',';
+    filled_[depth_ - 1] = true;
+    after_key_ = true;
+    new_line(depth_);
+    put_string(out_, k);
+    out_ += one_line_ ? ":" : ": ";
+    return *this;
+}
+
+std::string JsonText::quoted_key_of(std::string_view k) {
+    if (!std::all_of(k.begin(), k.end(), [](char c) { return plain(c); })) return {};
+    std::string quoted;
+    quoted.reserve(k.size() + 3);
+    quoted += '"';
+    quoted += k;
+    quoted += "\":";
+    return quoted;
+}
+
+JsonText& JsonText::quoted_key(std::string_view quoted) {
     const bool after_another = filled_[depth_ - 1];
     filled_[depth_ - 1] = true;
     after_key_ = true;
-    if (!std::all_of(k.begin(), k.end(), [](char c) { return plain(c); })) {
-        if (after_another) out_ += ',';
-        new_line(depth_);
-        put_string(out_, k);
-        out_ += one_line_ ? ":" : ": ";
+    if (one_line_) {
+        // What comes before and after the key, put in one piece with it.
+        if (!after_another) {
+            out_.append(quoted);
+            return *this;
+        }
+        char piece[64];
+        if (quoted.size() < sizeof piece) {
+            piece[0] = ',';
+            std::memcpy(piece + 1, quoted.data(), quoted.size());
+            out_.append(piece, quoted.size() + 1);
+            return *this;
+        }
+        out_ += ',';
+        out_.append(quoted);
         return *this;
     }
-    // A key that needs no escape (every name of the records), with what
-    // comes before and after it, put in one piece.
-    const std::size_t indent = one_line_ ? 0 : 2 * depth_;
-    const std::size_t at = out_.size();
-    out_.resize(at + (after_another ? 1 : 0) + (one_line_ ? 0 : 1) + indent + k.size() + 4 -
-                (one_line_ ? 1 : 0));
-    char* p = out_.data() + at;
-    if (after_another) *p++ = ',';
-    if (!one_line_) {
-        *p++ = '\n';
-        std::memset(p, ' ', indent);
-        p += indent;
-    }
-    *p++ = '"';
-    std::memcpy(p, k.data(), k.size());
-    p += k.size();
-    *p++ = '"';
-    *p++ = ':';
-    if (!one_line_) *p = ' ';
+    if (after_another) out_ += ',';
+    new_line(depth_);
+    out_.append(quoted);
+    out_ += ' ';
     return *this;
 }
 

@@ -36,6 +36,7 @@ void field_lines_of(const std::vector<Property>& properties, const std::string& 
 Property number(std::string name, std::string unit, std::string meaning) {
     Property p;
     p.name = std::move(name);
+    p.quoted_key = JsonText::quoted_key_of(p.name);
     p.unit = std::move(unit);
     p.meaning = std::move(meaning);
     return p;
@@ -90,6 +91,28 @@ Property reads(Property p, Reading r) {
     return p;
 }
 
+std::optional<Json> Scalar::json() const {
+    switch (kind) {
+        case Kind::Number:
+            return Json(number);
+        case Kind::Integer:
+            return Json(integer);
+        case Kind::Boolean:
+            return Json(boolean);
+        case Kind::Text:
+            return Json(text);
+        case Kind::Absent:
+            break;
+    }
+    return std::nullopt;
+}
+
+Property reads(Property p, ScalarReading r) {
+    p.read = [r](const Property& self, const Source& s) { return r(self, s).json(); };
+    p.scalar = std::move(r);
+    return p;
+}
+
 Property nests(Property p, Standing stands, Sources sources) {
     p.stands = std::move(stands);
     p.sources = std::move(sources);
@@ -127,6 +150,10 @@ namespace {
 
 bool write_property(JsonText& w, const Property& p, const Source& s);
 
+JsonText& key_of(JsonText& w, const Property& p) {
+    return p.quoted_key.empty() ? w.key(p.name) : w.quoted_key(p.quoted_key);
+}
+
 void write_members(JsonText& w, const std::vector<Property>& properties, const Source& s) {
     for (const Property& p : properties) write_property(w, p, s);
 }
@@ -150,7 +177,7 @@ bool write_same(JsonText& w, const Property& p, const Source& s) {
         it = values.texts.end() - 1;
     }
     if (!it->text) return false;
-    w.key(p.name).written(*it->text);
+    key_of(w, p).written(*it->text);
     return true;
 }
 
@@ -158,10 +185,30 @@ bool write_same(JsonText& w, const Property& p, const Source& s) {
 // it did.
 bool write_property(JsonText& w, const Property& p, const Source& s) {
     if (p.kind_of != nullptr) return write_same(w, p, s);
+    if (p.scalar) {
+        const Scalar v = p.scalar(p, s);
+        switch (v.kind) {
+            case Scalar::Kind::Absent:
+                return false;
+            case Scalar::Kind::Number:
+                key_of(w, p).number(v.number);
+                break;
+            case Scalar::Kind::Integer:
+                key_of(w, p).integer(v.integer);
+                break;
+            case Scalar::Kind::Boolean:
+                key_of(w, p).boolean(v.boolean);
+                break;
+            case Scalar::Kind::Text:
+                key_of(w, p).text(v.text);
+                break;
+        }
+        return true;
+    }
     if (p.read) {
         const std::optional<Json> v = p.read(p, s);
         if (!v) return false;
-        w.key(p.name).value(*v);
+        key_of(w, p).value(*v);
         return true;
     }
     for (const Property& alt : p.alternatives) {
@@ -169,7 +216,7 @@ bool write_property(JsonText& w, const Property& p, const Source& s) {
     }
     const Presence at = standing(p, s);
     if (at == Presence::Absent) return false;
-    w.key(p.name);
+    key_of(w, p);
     if (at == Presence::Null) {
         w.null();
         return true;

@@ -4,6 +4,7 @@
 // `teklor fields` prints.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,25 @@ struct Property;
 // the object it stands in, or nothing where the output leaves it out.
 using Reading = std::function<std::optional<Json>(const Property& self, const Source& s)>;
 
+// A number, integer, boolean or text read without the library's tree, or
+// nothing: what a reading of one scalar gives the writer straight.
+struct Scalar {
+    enum class Kind : std::uint8_t { Absent, Number, Integer, Boolean, Text };
+    Kind kind = Kind::Absent;
+    bool boolean = false;
+    float number = 0;
+    std::int64_t integer = 0;
+    std::string text;
+
+    static Scalar of_number(float v) { return {Kind::Number, false, v, 0, {}}; }
+    static Scalar of_integer(std::int64_t v) { return {Kind::Integer, false, 0, v, {}}; }
+    static Scalar of_boolean(bool v) { return {Kind::Boolean, v, 0, 0, {}}; }
+    static Scalar of_text(std::string v) { return {Kind::Text, false, 0, 0, std::move(v)}; }
+    // The library's value of the same type and value; nothing where absent.
+    std::optional<Json> json() const;
+};
+using ScalarReading = std::function<Scalar(const Property& self, const Source& s)>;
+
 // Where an object or an array stands in the output of its parent: left
 // out, null, or there.
 enum class Presence { Absent, Null, Present };
@@ -43,6 +63,9 @@ struct WrittenValues;
 
 struct Property {
     std::string name;
+    // The name as a key of the JSON text, in quotes and with its colon
+    // (empty where it needs an escape): set with the name, written as it is.
+    std::string quoted_key;
     Type type = Type::Number;
     std::string unit;     // "-" for a dimensionless number, empty for none
     std::string meaning;  // one line
@@ -65,6 +88,9 @@ struct Property {
     // Null: an object made of its properties read from the same source, an
     // either of the first alternative that reads something, else nothing.
     Reading read;
+    // A scalar's reading, where it has one: read is made of it, and the
+    // writer takes it without a tree.
+    ScalarReading scalar;
     // An object or array read member by member, built nowhere before it is
     // written (instead of read): where it stands (there when null), and the
     // sources of its items or of its members (null: an object's members
@@ -91,6 +117,8 @@ Property list(std::string name, std::string meaning, Type item_type);
 Property either(std::string name, std::string meaning, std::vector<Property> alternatives);
 // The property read as r reads it.
 Property reads(Property p, Reading r);
+// The scalar property read as r reads it.
+Property reads(Property p, ScalarReading r);
 // The object or array where stands puts it, its members or items read from
 // the sources given (an object's from its parent's source when null).
 Property nests(Property p, Standing stands, Sources sources = nullptr);

@@ -78,11 +78,26 @@ bool rated(const Source& s) {
     return s.rating == Rating::Rated;
 }
 
-Json whole(float v) {
+Scalar whole_value(float v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15f) {
-        return static_cast<std::int64_t>(v);
+        return Scalar::of_integer(static_cast<std::int64_t>(v));
     }
-    return v;
+    return Scalar::of_number(v);
+}
+
+Json whole(float v) {
+    return *whole_value(v).json();
+}
+
+ScalarReading value(Scalar (*get)(const Source& s)) {
+    return [get](const Property&, const Source& s) { return get(s); };
+}
+
+ScalarReading value_if(bool (*when)(const Source& s), Scalar (*get)(const Source& s)) {
+    return [when, get](const Property&, const Source& s) -> Scalar {
+        if (!when(s)) return {};
+        return get(s);
+    };
 }
 
 Reading value(Json (*get)(const Source& s)) {
@@ -104,10 +119,10 @@ std::vector<Property> format_properties(Task task) {
     const std::string name = format_name(task);
     Property format =
         always(reads(text("format", std::string(tx_utf8(Text::cli_schema_format)), {name}),
-                     [name](const Property&, const Source&) { return std::optional<Json>(name); }));
+                     [name](const Property&, const Source&) { return Scalar::of_text(name); }));
     Property version = always(
         reads(integer("format_version", "", std::string(tx_utf8(Text::cli_schema_format_version))),
-              value([](const Source&) { return Json(kFormatVersion); })));
+              value([](const Source&) { return Scalar::of_integer(kFormatVersion); })));
     version.values = {std::to_string(kFormatVersion)};
     format.column = version.column = false;
     return {std::move(format), std::move(version)};
@@ -119,12 +134,13 @@ std::vector<Property> drive_properties() {
     v.push_back(inputs_property(Task::Check));
     v.push_back(reads(number("ratio_dev", "-", std::string(tx_utf8(Text::cli_field_ratio_dev))),
                       value_if([](const Source& s) { return s.rating != Rating::None; },
-                               [](const Source& s) { return Json(s.d.ratio_dev); })));
+                               [](const Source& s) { return Scalar::of_number(s.d.ratio_dev); })));
     // The ratio test fails where it stopped the check.
-    v.push_back(
-        reads(boolean("ratio_ok", std::string(tx_utf8(Text::cli_schema_ratio_ok))),
-              value_if([](const Source& s) { return s.rating != Rating::None; },
-                       [](const Source& s) { return Json(stop_of(s) != CheckStop::Ratio); })));
+    v.push_back(reads(boolean("ratio_ok", std::string(tx_utf8(Text::cli_schema_ratio_ok))),
+                      value_if([](const Source& s) { return s.rating != Rating::None; },
+                               [](const Source& s) {
+                                   return Scalar::of_boolean(stop_of(s) != CheckStop::Ratio);
+                               })));
     for (Property& p : stop_properties()) v.push_back(std::move(p));
     for (Property& p : rating_properties()) v.push_back(std::move(p));
     v.push_back(units_property());
@@ -133,10 +149,10 @@ std::vector<Property> drive_properties() {
 
 Property line_property() {
     return reads(integer("line", "", std::string(tx_utf8(Text::cli_schema_line))),
-                 [](const Property&, const Source& s) -> std::optional<Json> {
+                 [](const Property&, const Source& s) -> Scalar {
                      const LineNumber line = s.check ? s.check->line : s.size ? s.size->line : 0;
-                     if (line <= 0) return std::nullopt;
-                     return line;
+                     if (line <= 0) return {};
+                     return Scalar::of_integer(line);
                  });
 }
 
@@ -146,7 +162,7 @@ Property efficiency_property() {
     return always(reads(
         text("efficiency", std::string(tx_utf8(Text::cli_schema_efficiency)), std::move(names)),
         [](const Property&, const Source& s) {
-            return std::optional<Json>(efficiency_name(s.d.efficiency));
+            return Scalar::of_text(efficiency_name(s.d.efficiency));
         }));
 }
 
@@ -155,10 +171,11 @@ Property inputs_property(Task task) {
     for (const InputField& input : inputs_of(task, true)) {
         const InputField* in = &input;
         const std::string unit = *input.unit ? input.unit : "-";
-        const Reading read = [in](const Property&, const Source& s) -> std::optional<Json> {
-            if (in->optional() && !(s.d.*in->given)) return std::nullopt;
+        const ScalarReading read = [in, count = is_count(input)](const Property&,
+                                                                 const Source& s) -> Scalar {
+            if (in->optional() && !(s.d.*in->given)) return {};
             const float v = in->value(s.d);
-            return is_count(*in) ? whole(v) : Json(v);
+            return count ? whole_value(v) : Scalar::of_number(v);
         };
         if (input.optional()) {
             // Present when given.
@@ -179,8 +196,8 @@ Property inputs_property(Task task) {
                 reads(text(std::string(input.name) + "_name",
                            std::string(tx_utf8(Text::cli_schema_choice_name_article)) + input.name +
                                std::string(tx_utf8(Text::cli_schema_choice_name))),
-                      [in](const Property&, const Source& s) -> std::optional<Json> {
-                          return choice_name(in->name, s.d.*in->choice);
+                      [in](const Property&, const Source& s) {
+                          return Scalar::of_text(choice_name(in->name, s.d.*in->choice));
                       })));
         }
     }
@@ -188,7 +205,7 @@ Property inputs_property(Task task) {
         object("inputs", std::string(tx_utf8(Text::cli_schema_inputs)), std::move(props)));
 }
 
-Property code_property(bool stops, Reading r) {
+Property code_property(bool stops, ScalarReading r) {
     Property p = text("code", std::string(tx_utf8(stops ? Text::cli_schema_stop_code
                                                         : Text::cli_schema_bad_line_code)));
     for (const CodeEntry& c : codes()) {
@@ -203,30 +220,35 @@ std::vector<Property> stop_properties() {
     const auto stopped = [](const Source& s) { return stop_of(s) != CheckStop::None; };
     // What stopped the check or the search, or the heat balance that gave
     // no load, or a sizing that found nothing.
-    const Reading code = [](const Property&, const Source& s) -> std::optional<Json> {
+    const ScalarReading code = [](const Property&, const Source& s) -> Scalar {
         const CheckStop stop = stop_of(s);
-        if (stop != CheckStop::None) return code_name(stop_code(s.d, stop));
+        if (stop != CheckStop::None) return Scalar::of_text(code_name(stop_code(s.d, stop)));
         if (rated(s) && s.d.balance != BalanceEnd::Settled) {
-            return code_name(balance_code(s.d.balance));
+            return Scalar::of_text(code_name(balance_code(s.d.balance)));
         }
-        if (s.size != nullptr && s.size->solutions == 0) return code_name(Code::NoSolution);
-        return std::nullopt;
+        if (s.size != nullptr && s.size->solutions == 0) {
+            return Scalar::of_text(code_name(Code::NoSolution));
+        }
+        return {};
     };
     return {
         code_property(true, code),
         reads(text("stop", std::string(tx_utf8(Text::cli_schema_stop)),
                    {"ratio", "operating_data", "materials", "gear_data"}),
-              value_if(stopped, [](const Source& s) { return Json(stop_key(stop_of(s))); })),
+              value_if(stopped,
+                       [](const Source& s) { return Scalar::of_text(stop_key(stop_of(s))); })),
         reads(text("stop_text", std::string(tx_utf8(Text::cli_schema_stop_text))),
               value_if(stopped,
-                       [](const Source& s) { return Json(check_stop_text(s.d, stop_of(s))); })),
+                       [](const Source& s) {
+                           return Scalar::of_text(check_stop_text(s.d, stop_of(s)));
+                       })),
         reads(text("stop_reason", std::string(tx_utf8(Text::cli_schema_stop_reason))),
-              [](const Property&, const Source& s) -> std::optional<Json> {
+              [](const Property&, const Source& s) -> Scalar {
                   const CheckStop stop = stop_of(s);
-                  if (stop == CheckStop::None) return std::nullopt;
+                  if (stop == CheckStop::None) return {};
                   std::string why = check_stop_reason(s.d, stop);
-                  if (why.empty()) return std::nullopt;
-                  return why;
+                  if (why.empty()) return {};
+                  return Scalar::of_text(std::move(why));
               }),
     };
 }

@@ -49,12 +49,16 @@ const Property& bad_line_shape(Task task);
 bool rated(const Source& s);
 
 // A count of teeth or threads: written as an integer when it is whole.
+Scalar whole_value(float v);
 Json whole(float v);
 
 // Readings of a property's value from its source, present only where
 // their condition holds.
 Reading value(Json (*get)(const Source& s));
 Reading value_if(bool (*when)(const Source& s), Json (*get)(const Source& s));
+// The same for a scalar, read without the library's tree.
+ScalarReading value(Scalar (*get)(const Source& s));
+ScalarReading value_if(bool (*when)(const Source& s), Scalar (*get)(const Source& s));
 
 // The properties every top-level object has first: the format of the
 // task's command and its version (no CSV column: the same in every row).
@@ -75,7 +79,7 @@ Property inputs_property(Task task);
 // The stable code of a message, read as r reads it: a stop's (in a
 // record) or a refusal's (a line that holds no drive), each code of that
 // kind listed with its meaning.
-Property code_property(bool stops, Reading r);
+Property code_property(bool stops, ScalarReading r);
 
 // Why the computation stopped before the ratings or short of a load (its
 // code, present when it did), and the stop's own properties.

@@ -74,22 +74,24 @@ bool in_degrees(const ResultField& f) {
 }
 
 // A result field's value as its kind is written.
-Json field_json(const Design& d, const ResultField& f) {
+Scalar field_value(const Design& d, const ResultField& f) {
     if (in_degrees(f)) {
-        return rating_arith::store(static_cast<long double>(f.value(d)) *
-                                   rating_arith::kRadPerDegree);
+        return Scalar::of_number(rating_arith::store(static_cast<long double>(f.value(d)) *
+                                                     rating_arith::kRadPerDegree));
     }
     switch (f.kind) {
         case FieldKind::Flag:
-            return f.value(d) != 0;
+            return Scalar::of_boolean(f.value(d) != 0);
         case FieldKind::Whole:
         case FieldKind::Choice:
-            return static_cast<std::int64_t>(f.value(d));
+            return Scalar::of_integer(static_cast<std::int64_t>(f.value(d)));
         case FieldKind::Real:
             break;
     }
-    if (const auto* single = std::get_if<float Design::*>(&f.member)) return d.**single;
-    return static_cast<float>(f.value(d));
+    if (const auto* single = std::get_if<float Design::*>(&f.member)) {
+        return Scalar::of_number(d.**single);
+    }
+    return Scalar::of_number(static_cast<float>(f.value(d)));
 }
 
 // A result field of the results object, and a choice's name beside it
@@ -99,11 +101,11 @@ void add_result_properties(std::vector<Property>& results, const ResultField& f)
                                     unit(in_degrees(f) ? "rad" : f.unit);
     // A field of an optional input only when that is given.  Its stage is
     // found once, when the shape is made, not for every record.
-    const Reading read = [&f, stage = stage_of(f)](const Property&,
-                                                   const Source& s) -> std::optional<Json> {
-        if (stage > reached(s)) return std::nullopt;
-        if (f.given != nullptr && !(s.d.*f.given)) return std::nullopt;
-        return field_json(s.d, f);
+    const ScalarReading read = [&f, stage = stage_of(f)](const Property&,
+                                                         const Source& s) -> Scalar {
+        if (stage > reached(s)) return {};
+        if (f.given != nullptr && !(s.d.*f.given)) return {};
+        return field_value(s.d, f);
     };
     if (in_degrees(f)) {
         results.push_back(reads(number(name, unit, meaning), read));
@@ -127,9 +129,9 @@ void add_result_properties(std::vector<Property>& results, const ResultField& f)
     names.emplace_back();  // a value outside the choices
     results.push_back(reads(
         text(name + "_name", fill(tx_utf8(Text::cli_schema_result_choice_name), {name}), names),
-        [&f](const Property&, const Source& s) -> std::optional<Json> {
-            if (stage_of(f) > reached(s)) return std::nullopt;
-            return std::string(f.choice_name(s.d).value_or(""));
+        [&f, stage = stage_of(f)](const Property&, const Source& s) -> Scalar {
+            if (stage > reached(s)) return {};
+            return Scalar::of_text(std::string(f.choice_name(s.d).value_or("")));
         }));
 }
 
@@ -165,21 +167,22 @@ Property agma_object() {
         if (field.kind == FieldKind::Flag) {
             props.push_back(
                 always(reads(boolean(key, meaning), [f](const Property&, const Source& s) {
-                    return std::optional<Json>(field_json(s.d, *f));
+                    return field_value(s.d, *f);
                 })));
         } else if (field.kind == FieldKind::Choice) {
             // The names of the reasons, "applies" (the first) left out.
             std::vector<std::string> names(field.choices.begin() + 1, field.choices.end());
             props.push_back(reads(text(key, meaning, std::move(names)),
-                                  [f](const Property&, const Source& s) -> std::optional<Json> {
-                                      if (s.d.agma_applies) return std::nullopt;
-                                      return std::string(f->choice_name(s.d).value_or(""));
+                                  [f](const Property&, const Source& s) -> Scalar {
+                                      if (s.d.agma_applies) return {};
+                                      return Scalar::of_text(
+                                          std::string(f->choice_name(s.d).value_or("")));
                                   }));
         } else {
             props.push_back(reads(number(key, std::string(field.unit), meaning),
-                                  [f](const Property&, const Source& s) -> std::optional<Json> {
-                                      if (!s.d.agma_applies) return std::nullopt;
-                                      return field_json(s.d, *f);
+                                  [f](const Property&, const Source& s) -> Scalar {
+                                      if (!s.d.agma_applies) return {};
+                                      return field_value(s.d, *f);
                                   }));
         }
     }
@@ -210,14 +213,14 @@ std::vector<Property> rating_properties() {
         const SafetyFactor* factor = &f;
         const std::string meaning = field_meaning(f.key);
         factors.push_back(reads(number(f.key, "-", meaning),
-                                [factor](const Property&, const Source& s) -> std::optional<Json> {
-                                    if (!s.d.thermal_valid) return std::nullopt;
-                                    return s.d.*factor->member;
+                                [factor](const Property&, const Source& s) -> Scalar {
+                                    if (!s.d.thermal_valid) return {};
+                                    return Scalar::of_number(s.d.*factor->member);
                                 }));
         passes.push_back(always(
             reads(boolean(f.key, meaning + std::string(tx_utf8(Text::cli_schema_at_least_1))),
                   [factor](const Property&, const Source& s) {
-                      return std::optional<Json>(s.d.thermal_valid && teklor::passes(*factor, s.d));
+                      return Scalar::of_boolean(s.d.thermal_valid && teklor::passes(*factor, s.d));
                   })));
     }
     return {
@@ -225,16 +228,21 @@ std::vector<Property> rating_properties() {
                    {balance_field().choices.begin(), balance_field().choices.end()}),
               value_if(rated,
                        [](const Source& s) {
-                           return Json(std::string(balance_field().choice_name(s.d).value_or("")));
+                           return Scalar::of_text(
+                               std::string(balance_field().choice_name(s.d).value_or("")));
                        })),
         reads(
             text("balance_text", std::string(tx_utf8(Text::cli_schema_balance_text))),
             value_if([](const Source& s) { return rated(s) && s.d.balance != BalanceEnd::Settled; },
-                     [](const Source& s) { return Json(std::string(balance_text(s.d.balance))); })),
+                     [](const Source& s) {
+                         return Scalar::of_text(std::string(balance_text(s.d.balance)));
+                     })),
         reads(integer("thermal_passes", "", std::string(tx_utf8(Text::cli_field_thermal_passes))),
-              value_if(rated, [](const Source& s) { return Json(s.d.thermal_passes); })),
-        reads(boolean("thermal_valid", std::string(tx_utf8(Text::cli_field_thermal_valid))),
-              value_if(rated, [](const Source& s) { return Json(s.d.thermal_valid); })),
+              value_if(rated,
+                       [](const Source& s) { return Scalar::of_integer(s.d.thermal_passes); })),
+        reads(
+            boolean("thermal_valid", std::string(tx_utf8(Text::cli_field_thermal_valid))),
+            value_if(rated, [](const Source& s) { return Scalar::of_boolean(s.d.thermal_valid); })),
         nests(object("results", std::string(tx_utf8(Text::cli_schema_results)), std::move(results)),
               where([](const Source& s) { return s.rating != Rating::None; })),
         // Present once the drive is rated.
@@ -251,7 +259,7 @@ std::vector<Property> rating_properties() {
                            for (const SafetyFactor& f : kSafetyFactors) {
                                all = all && teklor::passes(f, s.d);
                            }
-                           return Json(all);
+                           return Scalar::of_boolean(all);
                        })),
     };
 }
