@@ -83,6 +83,23 @@ std::string cell(const Json* v) {
     return v->dump();
 }
 
+// The same cell of a scalar read straight.
+std::string cell(const Scalar& v) {
+    switch (v.kind) {
+        case Scalar::Kind::Number:
+            return json_number(v.number);
+        case Scalar::Kind::Integer:
+            return std::to_string(v.integer);
+        case Scalar::Kind::Boolean:
+            return v.boolean ? "true" : "false";
+        case Scalar::Kind::Text:
+            return v.text;
+        case Scalar::Kind::Absent:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 CsvTable::CsvTable(const Property& root, const std::string& rows_of, bool without_chosen)
@@ -139,6 +156,7 @@ std::string cell_of(const Chain& chain, const std::vector<std::string>& keys, si
                     const Source& s) {
     const Property& p = *chain[from];
     const bool last = from + 1 == chain.size();
+    if (last && p.scalar) return cell(p.scalar(p, s));
     if (last || p.read || !p.alternatives.empty() || p.kind_of != nullptr) {
         const std::optional<Json> v = value_of(p, s);
         if (!v) return {};
