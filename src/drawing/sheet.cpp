@@ -1,6 +1,7 @@
 #include "drawing/sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -291,8 +292,16 @@ Views views_of(const Design& d, const SheetInfo& info, const Layout& l) {
 }  // namespace
 
 std::string sheet_number(double v, int decimals) {
+    // printf's %.*f, exact and rounded half to even, without its format
+    // parsing and locale: to_chars gives the same digits.
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    const auto [end, fault] =
+        std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, decimals);
+    if (fault == std::errc()) {
+        *end = '\0';
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    }
     std::string s = buf;
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,48 @@ TEST_P(DrawingSheet, EveryDimensionStatesItsField) {
 
 INSTANTIATE_TEST_SUITE_P(Drives, DrawingSheet, ::testing::ValuesIn(sheet_cases()),
                          [](const auto& p) { return case_name(p.param); });
+
+}  // namespace
+}  // namespace teklor
+
+// The sheet's numbers as printf's %.*f writes them, trailing zeros and a
+// bare point cut, "-0" as "0": at the halfway points each precision may
+// round either way (exact binary fractions, rounded half to even), at the
+// ends of the range and over random lengths and coordinates.
+namespace teklor {
+namespace {
+
+std::string printf_number(double v, int decimals) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+TEST(SheetNumber, AsPrintfWritesIt) {
+    std::vector<double> values = {0,      -0.0,   0.0625, 0.0005,   0.0015,   2.5,    -2.5,
+                                  0.1875, 1e-7,   -1e-7,  0.00049,  123.4565, 1e15,   -1e15,
+                                  1e30,   5e-324, 297,    420.0005, 0.125,    -0.375, 1.0000005};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> length(-1000, 1000);
+    for (int k = 0; k < 20000; ++k) values.push_back(length(random));
+    // Sixteenths and thousand-and-twenty-fourths: exactly halfway at 3 and
+    // 6 decimals.
+    for (int k = -64; k <= 64; ++k) {
+        values.push_back(k / 16.0);
+        values.push_back(k / 1024.0 + 100);
+        values.push_back(k / 2048.0 / 1024.0);
+    }
+    for (double v : values) {
+        for (int decimals : {3, 6}) {
+            EXPECT_EQ(cli::sheet_number(v, decimals), printf_number(v, decimals))
+                << v << " to " << decimals;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace teklor
