@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -70,13 +72,17 @@ double angle_of(Pt c, Pt p);
 
 // ---- building a view ------------------------------------------------------------------
 
-// A figure waiting to be placed: the places it may take in order of
-// preference, each with the lines it then needs (a dimension line carried
-// on under it, a leader).
+// A place a figure may take, with the lines it then needs (a dimension
+// line carried on under it, a leader).
 struct Placement {
-    Element text;
+    Element text{Element::Text, Layer::Text};
     std::vector<Element> lines;
 };
+
+// A figure waiting to be placed: its places in order of preference, each
+// made only when it is tried (most figures take their first): place j
+// into out, false where there is none.
+using Places = std::function<bool(std::size_t j, Placement& out)>;
 
 class View {
   public:
@@ -174,33 +180,36 @@ class View {
     void radius(const std::string& key, float value, const std::string& fig, Pt c, double r,
                 const std::vector<double>& angles, const std::vector<double>& reaches) {
         const double w = text_width(fig, kFigure);
-        std::vector<Placement> options;
-        options.reserve(reaches.size() * angles.size());
+        const auto direction = [](double t) {
+            return Pt{std::cos(t * kDegree), -std::sin(t * kDegree)};
+        };
         int dim = -1;
-        for (double reach : reaches) {
-            for (double t : angles) {
-                const Pt u{std::cos(t * kDegree), -std::sin(t * kDegree)};
-                const Pt p{c.x + u.x * r, c.y + u.y * r};
-                if (dim < 0) dim = dimension(key, value, fig, c, p, true);
-                const Pt q{c.x + u.x * (r + reach), c.y + u.y * (r + reach)};
-                const int side = u.x >= 0 ? 1 : -1;
-                const double shoulder = w + 2;
-                const Pt e{q.x + side * shoulder, q.y};
-                Element leader{Element::Path, Layer::Dimension, Stroke::Narrow};
-                leader.pts = {p, q, e};
-                leader.dimension = dim;
-                options.push_back({text_element({(q.x + e.x) / 2, q.y - kRaise}, fig, kFigure,
-                                                Anchor::Middle, false, dim),
-                                   {}});
-                std::vector<Element>& lines = options.back().lines;
-                lines.reserve(2);
-                lines.push_back(std::move(leader));
-                lines.push_back(arrow_element(p, {-u.x, -u.y}, dim));
-            }
+        if (!reaches.empty() && !angles.empty()) {
+            const Pt u = direction(angles.front());
+            dim = dimension(key, value, fig, c, {c.x + u.x * r, c.y + u.y * r}, true);
         }
+        // Place j: the reach j / (number of angles), the angle j % it.
+        pending.push_back([=](std::size_t j, Placement& out) {
+            if (j >= reaches.size() * angles.size()) return false;
+            const double reach = reaches[j / angles.size()];
+            const Pt u = direction(angles[j % angles.size()]);
+            const Pt p{c.x + u.x * r, c.y + u.y * r};
+            const Pt q{c.x + u.x * (r + reach), c.y + u.y * (r + reach)};
+            const int side = u.x >= 0 ? 1 : -1;
+            const double shoulder = w + 2;
+            const Pt e{q.x + side * shoulder, q.y};
+            Element leader{Element::Path, Layer::Dimension, Stroke::Narrow};
+            leader.pts = {p, q, e};
+            leader.dimension = dim;
+            out.text = text_element({(q.x + e.x) / 2, q.y - kRaise}, fig, kFigure, Anchor::Middle,
+                                    false, dim);
+            out.lines.clear();
+            out.lines.push_back(std::move(leader));
+            out.lines.push_back(arrow_element(p, {-u.x, -u.y}, dim));
+            return true;
+        });
         // The measured point is where the chosen leader touches the arc.
-        radius_dims.push_back({dim, static_cast<int>(pending.size())});
-        pending.push_back(std::move(options));
+        radius_dims.push_back({dim, static_cast<int>(pending.size()) - 1});
     }
 
     // Places every figure in turn: the first of its places whose box
@@ -208,32 +217,31 @@ class View {
     // figure placed before.
     void place_figures() {
         std::vector<Box> placed;
-        std::vector<int> choice(pending.size(), 0);
+        // Where the lines of each figure's place start (a leader's arrow).
+        std::vector<Pt> line_start(pending.size(), Pt{0, 0});
+        Placement p;
         for (size_t i = 0; i < pending.size(); ++i) {
-            const std::vector<Placement>& options = pending[i];
-            size_t pick = options.size();
-            for (size_t j = 0; j < options.size(); ++j) {
-                if (clear(options[j], placed)) {
-                    pick = j;
+            bool found = false;
+            for (size_t j = 0; pending[i](j, p); ++j) {
+                if (clear(p, placed)) {
+                    found = true;
                     break;
                 }
             }
-            if (pick == options.size()) {
+            if (!found) {
                 crowded = true;
-                pick = 0;
+                pending[i](0, p);
             }
-            choice[i] = static_cast<int>(pick);
-            const Placement& p = options[pick];
+            if (!p.lines.empty() && !p.lines.front().pts.empty())
+                line_start[i] = p.lines.front().pts.front();
             for (const Element& l : p.lines) elements.push_back(l);
             elements.push_back(p.text);
             placed.push_back(text_box(p.text));
         }
-        for (auto [dim, index] : radius_dims) {
-            const Placement& p = pending[static_cast<size_t>(index)]
-                                        [static_cast<size_t>(choice[static_cast<size_t>(index)])];
-            dimensions[static_cast<size_t>(dim)].to = p.lines.front().pts.front();
-        }
+        for (auto [dim, index] : radius_dims)
+            dimensions[static_cast<size_t>(dim)].to = line_start[static_cast<size_t>(index)];
         pending.clear();
+        radius_dims.clear();
     }
 
   private:
@@ -269,51 +277,51 @@ class View {
     // preference: along the line where it fits between the arrows, else
     // beyond either end on the line carried on; the nearest place that is
     // clear wins.
-    static std::vector<Placement> linear_figure_places(const std::string& fig, Pt a, Pt b, Pt u,
-                                                       double len, bool inner, int dim) {
+    static Places linear_figure_places(const std::string& fig, Pt a, Pt b, Pt u, double len,
+                                       bool inner, int dim) {
         const bool vertical = std::fabs(u.x) < 0.5;
         const double w = text_width(fig, kFigure);
-        // Perpendicular towards the side the figure stands on: up the
-        // sheet, or left for a vertical line.
-        const Pt n = vertical ? Pt{-1, 0} : Pt{0, -1};
-        const auto at = [&](double t) {
-            return Pt{a.x + u.x * t + n.x * kRaise, a.y + u.y * t + n.y * kRaise};
-        };
         const double room = inner ? len - 2 * kArrow : 0;
         const bool between = room >= w + 1;
-        const double shifts = between ? std::floor((room - w) / 2) : 0;
-        std::vector<Placement> options;
-        // The places between the arrows and the 42 beyond the ends, made
-        // where they stay: each line is moved in, never copied.
-        options.reserve(static_cast<size_t>((between ? 2 * shifts + 1 : 0) + 42));
-        const auto along = [&](double t) -> Placement& {
-            // Vertical text reads from the right: its direction is up the
-            // sheet, so the centre stands at t either way.
-            options.push_back(
-                {text_element(at(t), fig, kFigure, Anchor::Middle, vertical, dim), {}});
-            return options.back();
+        // The places between the arrows: the middle, then one further
+        // each way at a time, as far as the room allows.
+        const std::size_t shifts =
+            between ? static_cast<std::size_t>(std::floor((room - w) / 2)) : 0;
+        const std::size_t inside = between ? 2 * shifts + 1 : 0;
+        return [=](std::size_t j, Placement& out) {
+            // Perpendicular towards the side the figure stands on: up the
+            // sheet, or left for a vertical line.
+            const Pt n = vertical ? Pt{-1, 0} : Pt{0, -1};
+            const auto along = [&](double t) {
+                // Vertical text reads from the right: its direction is up
+                // the sheet, so the centre stands at t either way.
+                const Pt at{a.x + u.x * t + n.x * kRaise, a.y + u.y * t + n.y * kRaise};
+                out.text = text_element(at, fig, kFigure, Anchor::Middle, vertical, dim);
+                out.lines.clear();
+            };
+            if (j < inside) {
+                const auto shift = static_cast<double>((j + 1) / 2);
+                along(j == 0 ? len / 2 : j % 2 == 1 ? len / 2 + shift : len / 2 - shift);
+                return true;
+            }
+            // Beyond either end on the line carried on, 0 to 40 further
+            // in steps of 2, the far end first.
+            const std::size_t k = j - inside;
+            if (k >= 42) return false;
+            const double start = inner ? 1.0 : kArrow + 3;
+            const auto extra = static_cast<double>(2 * (k / 2));
+            const int end = k % 2 == 0 ? 1 : -1;
+            const double t0 = end > 0 ? len : 0;
+            const double reach = start + extra + w;
+            const Pt p0 = end > 0 ? b : a;
+            const Pt p1{p0.x + end * u.x * reach, p0.y + end * u.y * reach};
+            Element carried{Element::Path, Layer::Dimension, Stroke::Narrow};
+            carried.pts = {p0, p1};
+            carried.dimension = dim;
+            along(t0 + end * (start + extra + w / 2));
+            out.lines.push_back(std::move(carried));
+            return true;
         };
-        if (between) {
-            along(len / 2);
-            for (double shift = 1; shift <= (room - w) / 2; shift += 1) {
-                along(len / 2 + shift);
-                along(len / 2 - shift);
-            }
-        }
-        const double start = inner ? 1.0 : kArrow + 3;
-        for (double extra = 0; extra <= 40; extra += 2) {
-            for (int end : {1, -1}) {
-                const double t0 = end > 0 ? len : 0;
-                const double reach = start + extra + w;
-                const Pt p0 = end > 0 ? b : a;
-                const Pt p1{p0.x + end * u.x * reach, p0.y + end * u.y * reach};
-                Element carried{Element::Path, Layer::Dimension, Stroke::Narrow};
-                carried.pts = {p0, p1};
-                carried.dimension = dim;
-                along(t0 + end * (start + extra + w / 2)).lines.push_back(std::move(carried));
-            }
-        }
-        return options;
     }
 
     bool clear(const Placement& p, const std::vector<Box>& placed) const {
@@ -332,7 +340,7 @@ class View {
         return true;
     }
 
-    std::vector<std::vector<Placement>> pending;
+    std::vector<Places> pending;
     std::vector<std::pair<int, int>> radius_dims;
 };
 
