@@ -51,13 +51,6 @@ constexpr DriveOption kDriveOptions[] = {
     {"--sort", Task::Size, false, &Options::sort, sort_value_name, sort_help},
 };
 
-constexpr RequirementName kRequirementNames[] = {
-    {"self_locking_static", &Requirements::self_locking_static,
-     Text::cli_require_self_locking_static},
-    {"self_locking_dynamic", &Requirements::self_locking_dynamic,
-     Text::cli_require_self_locking_dynamic},
-};
-
 bool takes(const DriveOption& option, Task task) {
     return !option.only || *option.only == task;
 }
@@ -81,7 +74,7 @@ std::vector<std::string> minimum_keys() {
     std::vector<std::string> keys;
     for (const SafetyFactor& f : kSafetyFactors) keys.emplace_back(f.key);
     // Beside the safety factors, the AGMA rating's S_agma.
-    keys.emplace_back("S_agma");
+    keys.emplace_back(kAgmaMinimumKey);
     return keys;
 }
 

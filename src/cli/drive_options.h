@@ -13,6 +13,7 @@
 #include "console/texts.h"
 #include "forms/inputs.h"
 #include "model/verdicts.h"
+#include "record/requirements.h"
 
 namespace teklor::cli {
 
@@ -43,12 +44,7 @@ void declare_drive_options(Subcommand& sub, std::optional<Task> only);
 std::optional<Fault> read_drive_options(std::vector<std::string>& words, Options& o, Task task);
 
 // The requirements --require names: the self-locking verdicts of a
-// solution.
-struct RequirementName {
-    const char* name;
-    bool Requirements::*flag;
-    Text meaning;
-};
+// solution (record/requirements.h).
 std::span<const RequirementName> requirement_names();
 
 // The factors --min takes a minimum for: the safety factors by their keys,

@@ -8,9 +8,11 @@
 #include "cli/writers.h"
 #include "console/number_form.h"
 #include "console/texts.h"
+#include "documents/record_rows.h"
 #include "model/arith.h"
 #include "rating/safety_factors.h"
 #include "record/properties.h"
+#include "record/requirements.h"
 #include "screens/page_rows.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
@@ -150,6 +152,43 @@ void print_efficiency(std::ostream& out, const Design& d) {
         << '\n';
 }
 
+// A requirement as the text states it: a minimum after its field's
+// symbol, a span's bound with the span given, a self-locking requirement by
+// its meaning.
+std::string requirement_text(const AskedRequirement& r) {
+    const std::string field(r.field->name);
+    if (r.named) return std::string(tx_utf8(r.named->meaning));
+    if (r.at_most)
+        return field + " ≤ " + r.span + " = " + plain_number(*r.bound) + " " +
+               std::string(r.field->unit);
+    return field + " ≥ " + plain_number(*r.bound);
+}
+
+// What a sizing was told beyond its limits, before its list or its drive:
+// each requirement asked (the minima, self-locking, the bearing spans given,
+// the AGMA rating's minimum) in the search's order, with its verdict and
+// figure for the drive rated when one is.  Nothing where none was asked, so
+// that such a sizing prints what it always has.
+void print_sizing_terms(std::ostream& out, const Design& d, const Design* rated) {
+    const std::vector<AskedRequirement> asked = asked_requirements(d);
+    if (asked.empty()) return;
+    put_line(out, std::string(tx_utf8(Text::cli_terms_heading)));
+    for (const AskedRequirement& r : asked) {
+        std::string line = "   " + requirement_text(r);
+        if (rated != nullptr) {
+            line += ": " + std::string(tx_utf8(meets(*rated, r) ? Text::cli_record_pass
+                                                                : Text::cli_record_fail));
+            // The figure to its record row's decimals, a factor's to three.
+            const int decimals = r.field->record.decimals >= 0 ? r.field->record.decimals : 3;
+            if (r.bound && (r.verdict != Verdict::S_agma_min || rated->agma_applies))
+                line += " (" + std::string(r.field->name) + " = " +
+                        figure_text(r.field->value(*rated), decimals) + ")";
+        }
+        put_line(out, line);
+    }
+    out << '\n';
+}
+
 }  // namespace
 
 void write_check_text(std::ostream& out, const CheckOutcome& o) {
@@ -174,6 +213,7 @@ void write_check_text(std::ostream& out, const CheckOutcome& o) {
 
 void write_size_text(std::ostream& out, const SizeOutcome& o) {
     const Design& d = o.design;
+    if (!o.every || o.solutions == 0) print_sizing_terms(out, d, o.chosen > 0 ? &d : nullptr);
     if (o.solutions == 0) {
         put_line(out, no_solution_text());
         for (const std::string& line : no_solution_lines(d.search.tally)) put_line(out, line);
@@ -183,6 +223,7 @@ void write_size_text(std::ostream& out, const SizeOutcome& o) {
         for (size_t k = 0; k < o.rated.size(); ++k) {
             if (k > 0) out << '\n';
             put_line(out, fill(tx_utf8(Text::cli_solution_heading), {std::to_string(k + 1)}));
+            print_sizing_terms(out, o.rated[k], &o.rated[k]);
             print_pages(out, result_pages_with_text_rows(o.rated[k]));
             print_efficiency(out, o.rated[k]);
         }

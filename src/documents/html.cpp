@@ -12,7 +12,9 @@
 #include "frame/names.h"
 #include "rating/safety_factors.h"
 #include "record/json.h"
+#include "record/properties.h"
 #include "record/record.h"
+#include "record/requirements.h"
 #include "screens/check_screens.h"
 #include "search/search.h"
 
@@ -199,6 +201,28 @@ std::string ratio_html(const CheckOutcome& o) {
     return out + "</section>\n";
 }
 
+// A row of a table of figures against their limits: the symbol, the name,
+// the figure and the limit (HTML already), then the verdict, none where the
+// figure was not rated.
+std::string verdict_row(const std::string& attributes, const Cells& cells, bool rated, bool pass) {
+    std::string out = "<tr" + attributes + ">";
+    for (size_t i = 0; i < cells.size(); ++i)
+        out += (i >= 2 ? "<td class=\"num\">" : "<td>") + cells[i] + "</td>";
+    pass = rated && pass;
+    return out + "<td class=\"" + (pass ? "pass" : "fail") + "\">" +
+           record_text(!rated ? Text::cli_record_not_rated
+                       : pass ? Text::cli_record_pass
+                              : Text::cli_record_fail) +
+           "</td></tr>\n";
+}
+
+// A safety factor's name in the record: what it rates, capitalised.
+std::string factor_name(const SafetyFactor& f) {
+    std::string name(verdict_text(f.verdict));
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(name[0]));
+    return name;
+}
+
 // The safety factors against their limits, as the check summary gives them.
 std::string safety_html(const CheckOutcome& o) {
     const Design& d = o.design;
@@ -211,18 +235,87 @@ std::string safety_html(const CheckOutcome& o) {
         const float least = factor_minimum(d, k);
         const float limit = least > f.limit ? least : f.limit;
         const bool pass = rated && passes(f, d) && d.*f.member >= limit;
-        std::string name(verdict_text(f.verdict));
-        if (!name.empty()) name[0] = static_cast<char>(std::toupper(name[0]));
-        out += "<tr><td>" + symbol_html(f.key) + "</td><td>" + xml_escaped(name) +
-               "</td><td class=\"num\">" + (rated ? figure_text(d.*f.member, 3) : "–") +
-               "</td><td class=\"num\">≥ " + plain_number(limit) + "</td><td class=\"" +
-               (pass ? "pass" : "fail") + "\">" +
-               record_text(!rated ? Text::cli_record_not_rated
-                           : pass ? Text::cli_record_pass
-                                  : Text::cli_record_fail) +
-               "</td></tr>\n";
+        out += verdict_row("",
+                           {symbol_html(f.key), xml_escaped(factor_name(f)),
+                            rated ? figure_text(d.*f.member, 3) : "–", "≥ " + plain_number(limit)},
+                           rated, pass);
     }
     return out + "</table>\n</section>\n";
+}
+
+// A sizing's requirements beyond the ratings (--min, --require), each with
+// the chosen drive's figure and verdict, and that the list was sized to
+// them; nothing for a check or a sizing that asked none.
+std::string requirements_html(const CheckOutcome& o, const RecordSource& source) {
+    const Design& d = o.design;
+    const std::vector<AskedRequirement> asked = asked_requirements(d);
+    if (source.task != Task::Size || asked.empty()) return "";
+    const bool rated = o.rated == Rated::All && d.thermal_valid;
+    std::string out = section_start("requirements", Text::cli_record_requirements, kVerdictHead);
+    for (const AskedRequirement& r : asked) {
+        const std::string field(r.field->name);
+        // A safety factor by the name the safety table gives it, any other
+        // by its result row's.
+        const auto factor = std::find_if(std::begin(kSafetyFactors), std::end(kSafetyFactors),
+                                         [&](const SafetyFactor& f) { return field == f.key; });
+        const std::optional<Text> row = text_named("cli.record.row." + field);
+        const std::string name = factor != std::end(kSafetyFactors) ? factor_name(*factor)
+                                 : row                              ? record_text(*row)
+                                                                    : field;
+        const bool shown = rated && (r.verdict != Verdict::S_agma_min || d.agma_applies);
+        const std::string value = !shown ? "–"
+                                  : factor != std::end(kSafetyFactors)
+                                      ? figure_text(r.field->value(d), 3)
+                                      : result_figure(*r.field, d);
+        const std::string limit =
+            !r.bound    ? record_text(Text::cli_yes)
+            : r.at_most ? "≤ " + symbol_html(r.span) + " = " + figure_text(*r.bound, 1)
+                        : "≥ " + plain_number(*r.bound);
+        out += verdict_row(" data-requirement=\"" + std::string(rejection_key(r.verdict)) + "\"",
+                           {symbol_html(r.bound ? field : ""), xml_escaped(name), value, limit},
+                           rated, meets(d, r));
+    }
+    return out + "</table>\n<p>" + xml_escaped(record_text(Text::cli_record_requirements_note)) +
+           "</p>\n</section>\n";
+}
+
+// The bearing loads of each shaft whose span is given, after the span
+// they were computed at; for a span not given, what the ratings took
+// instead.  Only for a drive whose strength was rated.
+std::string bearings_html(const CheckOutcome& o, Task task) {
+    const Design& d = o.design;
+    if (o.rated != Rated::All || !d.thermal_valid) return "";
+    std::string rows, notes;
+    for (const InputField& span : inputs_of(task, true)) {
+        if (!span.optional()) continue;
+        const std::string name(span.name);
+        if (!(d.*span.given)) {
+            if (const std::optional<Text> t = text_named("cli.record.span_absent." + name))
+                notes +=
+                    "<p>" + xml_escaped(fill(tx_utf8(*t), {figure_text(d.l_span, 1)})) + "</p>\n";
+            continue;
+        }
+        std::string loads;
+        for (const ResultField* f : record_rows(RecordSection::Bearings)) {
+            if (f->given == span.given && holds_result(o, *f))
+                loads += result_row_html(*f, d, std::string(f->name));
+        }
+        if (loads.empty()) continue;
+        rows += "<tr data-input=\"" + xml_escaped(name) + "\"><td>" + symbol_html(name) +
+                "</td><td>" + xml_escaped(std::string(tx_utf8(span.meaning))) +
+                "</td><td class=\"num\">" + figure_text(d.*span.number, 1) + "</td><td>" +
+                unit_html(span.unit) + "</td></tr>\n" + loads;
+    }
+    if (rows.empty() && notes.empty()) return "";
+    std::string out = "<section class=\"results bearings\">\n<h2>" +
+                      xml_escaped(record_text(Text::cli_record_group_bearings)) + "</h2>\n";
+    if (!rows.empty()) {
+        out += "<table>\n" +
+               head_row({Text::cli_record_symbol, Text::cli_record_name, Text::cli_record_value,
+                         Text::cli_record_unit}) +
+               "<tbody>\n" + rows + "</tbody>\n</table>\n";
+    }
+    return out + notes + "</section>\n";
 }
 
 // Who prepared, checked and approved the record: the names given, an
@@ -283,8 +376,10 @@ std::string calculation_record_html(const CheckOutcome& o, const Json& inputs,
     out += inputs_html(d, inputs, info, source);
     out += ratio_html(o);
     out += safety_html(o);
+    out += requirements_html(o, source);
     out += signatures_html(info);
     out += result_sections_html(o);
+    out += bearings_html(o, source.task);
     out += agma_html(o);
     out += "<section class=\"basis\">\n<h2>" + record_text(Text::cli_record_basis) + "</h2>\n<p>" +
            xml_escaped(record_text(Text::cli_record_basis_text)) +

@@ -19,26 +19,6 @@ std::string named_text(const std::string& id) {
     return t ? std::string(tx_utf8(*t)) : std::string();
 }
 
-// A result's figure as the record shows it: a flag as yes or no, a choice
-// by its name, a count whole, an angle in degrees and a fraction as a per
-// cent where its row says so.
-std::string result_figure(const ResultField& f, const Design& d) {
-    switch (f.kind) {
-        case FieldKind::Flag:
-            return record_text(f.value(d) != 0 ? Text::cli_yes : Text::cli_no);
-        case FieldKind::Choice:
-            return xml_escaped(std::string(f.choice_name(d).value_or("")));
-        case FieldKind::Whole:
-            return figure_text(f.value(d), 0);
-        case FieldKind::Real:
-            break;
-    }
-    long double v = f.value(d);
-    if (f.unit == "rad") v /= rating_arith::kRadPerDegree;
-    if (f.record.percent) v *= 100;
-    return figure_text(static_cast<double>(v), f.record.decimals);
-}
-
 std::string result_unit(const ResultField& f) {
     if (f.unit == "rad") return "°";
     if (f.record.percent) return "%";
@@ -63,6 +43,23 @@ std::string section_html(const CheckOutcome& o, RecordSection s, bool first) {
 }
 
 }  // namespace
+
+std::string result_figure(const ResultField& f, const Design& d) {
+    switch (f.kind) {
+        case FieldKind::Flag:
+            return record_text(f.value(d) != 0 ? Text::cli_yes : Text::cli_no);
+        case FieldKind::Choice:
+            return xml_escaped(std::string(f.choice_name(d).value_or("")));
+        case FieldKind::Whole:
+            return figure_text(f.value(d), 0);
+        case FieldKind::Real:
+            break;
+    }
+    long double v = f.value(d);
+    if (f.unit == "rad") v /= rating_arith::kRadPerDegree;
+    if (f.record.percent) v *= 100;
+    return figure_text(static_cast<double>(v), f.record.decimals);
+}
 
 std::string result_row_html(const ResultField& f, const Design& d, const std::string& key) {
     const std::string name(f.name);
@@ -116,9 +113,11 @@ std::string head_row(const std::vector<Text>& cells) {
 std::string result_sections_html(const CheckOutcome& o) {
     std::string out;
     for (int k = 1; k < kRecordSections; ++k) {
-        // The AGMA rating's section names its source (html.cpp).
-        if (static_cast<RecordSection>(k) == RecordSection::Agma) continue;
-        out += section_html(o, static_cast<RecordSection>(k), out.empty());
+        // The bearing loads stand beside their spans, the AGMA rating's
+        // section names its source (html.cpp).
+        const auto s = static_cast<RecordSection>(k);
+        if (s == RecordSection::Bearings || s == RecordSection::Agma) continue;
+        out += section_html(o, s, out.empty());
     }
     return out;
 }

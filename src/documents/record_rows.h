@@ -34,13 +34,19 @@ std::string table_row(const std::vector<std::string>& cells, size_t value_at = 2
 // A table's head row.
 std::string head_row(const std::vector<Text>& cells);
 
+// A result's figure as its row shows it (HTML): a flag as yes or no, a
+// choice by its name, a count whole, an angle in degrees and a fraction as a
+// per cent where its row says so, to the row's decimals.
+std::string result_figure(const ResultField& f, const Design& d);
+
 // One result's row: its symbol, its name, its figure and unit, marked with
 // key (data-key).
 std::string result_row_html(const ResultField& f, const Design& d, const std::string& key);
 
 // The sections of the results that the check o computed, in the order of
 // the result screens; a section without a computed row is left out.  The
-// first one starts a page.
+// first one starts a page.  The bearing loads and the AGMA rating are left
+// to sections of their own (html.cpp).
 std::string result_sections_html(const CheckOutcome& o);
 
 }  // namespace teklor::cli

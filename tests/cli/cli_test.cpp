@@ -31,6 +31,7 @@
 #include "record/json.h"
 #include "screens/check_screens.h"
 #include "screens/screens.h"
+#include "screens/sizing_screens.h"
 #include "search/preparation.h"
 #include "search/search.h"
 #include "support/case_name.h"
@@ -921,6 +922,138 @@ TEST(CommandLineSize, AgmaMinimumSizesUnderIt) {
         EXPECT_GE(parse(chosen.out)["agma"]["S_agma"].get<float>(), 1.2f) << k;
     }
     EXPECT_NE(run("size --min S_agma=1.2 --why").out.find("S_agma_min"), std::string::npos);
+}
+
+// The hoist that must hold its load, and a conveyor's drive in continuous
+// duty: a surface safety of 1.5 on the bearing spans of its housing.
+const std::string kHoist = "size P1=4 n1=24.17 i_nom=40 --require self_locking_static";
+const std::string kConveyor =
+    "size P1=7.5 n1=24.17 i_nom=25 life_h=30000 l1=195 l2=200 --min S_f=1.5";
+const std::string kTermsHead = " A méretezés előírásai, amelyekre a megoldások listája készült:";
+
+// A sizing's text begins with what it was told beyond its limits: each
+// requirement in the search's order (with the chosen drive's verdict and
+// figure), then the spans given, then an empty line; a sizing told none
+// begins as it always has, with the list's head.
+TEST(CommandLineSize, TextBeginsWithTheRequirementsAndSpansGiven) {
+    const struct {
+        std::string args;
+        std::vector<std::string> head;
+    } cases[] = {
+        {kHoist, {kTermsHead, "   önzáró álló helyzetben", ""}},
+        {kHoist + " --choose 1", {kTermsHead, "   önzáró álló helyzetben: megfelel", ""}},
+        // A span given: the least span the geometry allows at most it, the
+        // deflection safe at it.
+        {"size l1=300", {kTermsHead, "   l_span ≤ l1 = 300 mm", "   S_d_l1 ≥ 1", ""}},
+        {"size l1=300 --choose 1",
+         {kTermsHead, "   l_span ≤ l1 = 300 mm: megfelel (l_span = 98.6)",
+          "   S_d_l1 ≥ 1: megfelel (S_d_l1 = 1.80)", ""}},
+        // The search's order, whatever the command line's.
+        {"size P1=0.5 n1=2 i_nom=60 --require self_locking_dynamic --min S_agma=1.1 --min "
+         "S_b=1.5 --choose 1",
+         {kTermsHead, "   S_b ≥ 1.5: megfelel (S_b = 1.559)", "   önzáró mozgás közben: megfelel",
+          "   S_agma ≥ 1.1: megfelel (S_agma = 1.324)", ""}},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.args);
+        ASSERT_EQ(r.status, 0) << c.args << r.err;
+        const std::vector<std::string> lines = lines_of(r.out);
+        ASSERT_GT(lines.size(), c.head.size()) << c.args;
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.head.size()), c.head)
+            << c.args;
+    }
+    // The conveyor: the figure is the chosen drive's S_f, at least its limit.
+    const std::vector<std::string> conveyor = lines_of(run(kConveyor + " --choose 1").out);
+    ASSERT_GE(conveyor.size(), 6u);
+    EXPECT_EQ(conveyor[0], kTermsHead);
+    const std::string met = "   S_f ≥ 1.5: megfelel (S_f = ";
+    ASSERT_TRUE(conveyor[1].starts_with(met)) << conveyor[1];
+    EXPECT_GE(std::stod(conveyor[1].substr(met.size())), 1.5);
+    EXPECT_TRUE(conveyor[2].starts_with("   l_span ≤ l1 = 195 mm: megfelel")) << conveyor[2];
+    EXPECT_TRUE(conveyor[3].starts_with("   b2 ≤ l2 = 200 mm: megfelel")) << conveyor[3];
+    EXPECT_TRUE(conveyor[4].starts_with("   S_d_l1 ≥ 1: megfelel")) << conveyor[4];
+    EXPECT_EQ(conveyor[5], "");
+    // --choose all: every solution under its own, each one meeting them.
+    const Outcome all = run(kHoist + " --choose all");
+    const std::string each =
+        "=== 1. megoldás\n" + kTermsHead + "\n   önzáró álló helyzetben: megfelel\n\n";
+    EXPECT_TRUE(all.out.starts_with(each)) << all.out.substr(0, 400);
+    const cli::Json list = parse(run(kHoist + " --json").out);
+    size_t met_count = 0;
+    for (size_t at = 0; (at = all.out.find("helyzetben: megfelel\n", at)) != std::string::npos;
+         ++at)
+        ++met_count;
+    EXPECT_EQ(met_count, list["solutions"].size());
+    // Told nothing more: the list's head or the drive's first.
+    for (const char* plain : {"size", "size P1=500", "size --choose 1 --why"}) {
+        const std::vector<std::string> lines = lines_of(run(plain).out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines[0].starts_with("   Tengelytávolság =") ||
+                    lines[0] == no_solution_text() || lines[0].starts_with(" Bemenő teljesítmény"))
+            << plain << ": " << lines[0];
+    }
+}
+
+// The record states what the sizing was sized to: the requirements with
+// the chosen drive's verdicts and that the list met them, the limit applied
+// beside S_f, each span beside its shaft's loads, and where no span was
+// given, the span the ratings took; a check's record has no requirements.
+TEST(CommandLineRecord, StatesTheRequirementsAndSpansItWasSizedTo) {
+    const Outcome hoist = run(kHoist + " --choose 1 --html -");
+    ASSERT_EQ(hoist.status, 0) << hoist.err;
+    EXPECT_NE(hoist.out.find("<h2>A méretezés előírásai</h2>"), std::string::npos);
+    EXPECT_NE(
+        hoist.out.find("<tr data-requirement=\"self_locking_static\"><td></td><td>Önzáró álló "
+                       "helyzetben</td><td class=\"num\">igen</td><td "
+                       "class=\"num\">igen</td><td class=\"pass\">megfelel</td></tr>"),
+        std::string::npos);
+    EXPECT_NE(hoist.out.find("A megoldások listája ezekre az előírásokra készült"),
+              std::string::npos);
+    EXPECT_NE(hoist.out.find("<p>A csigatengely csapágytávolsága (l1) nincs megadva: a lehajlás a "
+                             "legkisebb támaszköznél (l_min = "),
+              std::string::npos);
+
+    const Outcome conveyor = run(kConveyor + " --choose 1 --html -");
+    ASSERT_EQ(conveyor.status, 0) << conveyor.err;
+    const std::regex required(
+        "<tr data-requirement=\"S_f_min\"><td>S<sub>f</sub></td><td>Felületi "
+        "teherbírás</td><td class=\"num\">([0-9.]+)</td><td class=\"num\">≥ 1.5</td><td "
+        "class=\"pass\">megfelel</td></tr>");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(conveyor.out, m, required)) << conveyor.out.substr(0, 6000);
+    EXPECT_NE(conveyor.out.find("Felületi teherbírás</td><td class=\"num\">" + m[1].str() +
+                                "</td><td class=\"num\">≥ 1.5</td>"),
+              std::string::npos);
+    for (const std::string& span :
+         {std::string("<tr data-input=\"l1\"><td>l<sub>1</sub></td><td>csigatengely "
+                      "csapágytávolsága</td><td class=\"num\">195.0</td><td>mm</td></tr>\n<tr "
+                      "data-key=\"F_ax1\">"),
+          std::string("<tr data-input=\"l2\"><td>l<sub>2</sub></td><td>keréktengely "
+                      "csapágytávolsága</td><td class=\"num\">200.0</td><td>mm</td></tr>\n<tr "
+                      "data-key=\"F_ax2\">")})
+        EXPECT_NE(conveyor.out.find(span), std::string::npos) << span;
+    EXPECT_EQ(conveyor.out.find("nincs megadva"), std::string::npos);
+    // The spans bound the least span and the face width; with l1 given the
+    // minimum of S_d holds at the span, and S_d keeps its own limit.
+    const Outcome stiff = run(kConveyor + " --min S_d=1.05 --choose 1 --html -");
+    ASSERT_EQ(stiff.status, 0) << stiff.err;
+    for (const char* want : {"<tr data-requirement=\"l1_short\"><td>l<sub>min</sub></td>",
+                             "<td class=\"num\">≤ l<sub>1</sub> = 195.0</td><td class=\"pass\">",
+                             "<td class=\"num\">≤ l<sub>2</sub> = 200.0</td><td class=\"pass\">",
+                             "<tr data-requirement=\"S_d_l1_min\"><td>S<sub>l1</sub></td>",
+                             "<td class=\"num\">≥ 1.05</td><td class=\"pass\">megfelel</td></tr>"})
+        EXPECT_NE(stiff.out.find(want), std::string::npos) << want;
+    const size_t deflection = stiff.out.find("Csigatengely deformáció</td>");
+    ASSERT_NE(deflection, std::string::npos);
+    EXPECT_NE(stiff.out.substr(deflection, 120).find("≥ 1</td><td class=\"pass\">"),
+              std::string::npos)
+        << stiff.out.substr(deflection, 120);
+    EXPECT_EQ(stiff.out.find("data-requirement=\"S_d_min\""), std::string::npos);
+
+    const Outcome check = run("check l1=150 --html -");
+    EXPECT_EQ(check.out.find("data-requirement"), std::string::npos);
+    EXPECT_NE(check.out.find("<tr data-input=\"l1\">"), std::string::npos);
+    EXPECT_NE(check.out.find("(l2) nincs megadva"), std::string::npos);
 }
 
 // The check's agma object: its keys where the method applies, and only

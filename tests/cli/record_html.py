@@ -4,7 +4,8 @@ it: well-formed HTML5 with no outside file and no script; every figure of its
 results, inputs, safety factors and ratio deviation equal to the JSON's (in
 degrees and per cent where it shows them so); the user's title and number
 escaped; the same file twice under SOURCE_DATE_EPOCH, dated by it; the
-sizing's record of the solution chosen; the file rules of the drawing.
+sizing's record of the solution chosen, with the requirements and the
+bearing spans it was sized to; the file rules of the drawing.
 
 Usage: record_html.py TEKLOR.  Exit 77 (skipped) without python3-html5lib."""
 import json
@@ -258,6 +259,77 @@ with tempfile.TemporaryDirectory() as work:
             fail(f"size --choose 2: {key} as {shown.get(key)} for {solution[key]}")
     if "méretezés, kiválasztott megoldás: 2" not in text(doc.find(NS + "body")):
         fail("size --choose 2: the task not named")
+
+    # What a sizing was sized to: the hoist that must hold its load, and a
+    # conveyor's drive with a surface safety of 1.5 on given bearing spans.
+    # Each requirement with the chosen drive's figure and the verdict its
+    # JSON gives; each span beside its shaft's loads, or what the ratings
+    # took where it was not given.
+    for name, args, want in [
+        ("hoist", ["P1=4", "n1=24.17", "i_nom=40", "--require", "self_locking_static"],
+         {"self_locking_static": ("igen", "igen")}),
+        ("conveyor", ["P1=7.5", "n1=24.17", "i_nom=25", "life_h=30000", "l1=195", "l2=200",
+                      "--min", "S_f=1.5"],
+         {"S_f_min": ("S_f", "≥ 1.5"), "l1_short": ("l_span", "≤ l1 = 195.0"),
+          "l2_short": ("b2", "≤ l2 = 200.0"), "S_d_l1_min": ("S_d_l1", "≥ 1")}),
+    ]:
+        r = run(["size", *args, "--choose", "1", "--json", "--html", path])
+        if r.returncode != 0:
+            fail(f"{name}: status {r.returncode}: {r.stderr}")
+            continue
+        answer = json.loads(r.stdout)
+        solution = {**answer["solutions"][0], "a": answer["a"]}
+        doc = check_record(name, path, answer, answer["results"], answer["inputs"],
+                           answer["safety_factors"], solution)
+        if doc is None:
+            continue
+        asked = {tr.get("data-requirement"): cells(tr) for tr in doc.iter(NS + "tr")
+                 if tr.get("data-requirement")}
+        if set(asked) != set(want):
+            fail(f"{name}: requirements {sorted(asked)} for {sorted(want)}")
+        for key, (value, limit) in want.items():
+            c = asked.get(key, ["", "", "", "", ""])
+            if key == "S_f_min":
+                figure = answer["safety_factors"]["S_f"]
+                met = figure >= 1.5 and c[2] == f"{figure:.3f}"
+            elif key.endswith("_short"):
+                # The figure at most the span given, to the row's decimals.
+                span = answer["inputs"]["l1" if key == "l1_short" else "l2"]
+                figure = answer["results"][value]
+                met = figure <= span and rounds_to(c[2], figure)
+            elif key == "S_d_l1_min":
+                figure = answer["results"][value]
+                met = figure >= 1 and rounds_to(c[2], figure)
+            else:
+                met = answer["results"][key] and c[2] == value
+            if c[3:] != [limit, "megfelel"] or not met:
+                fail(f"{name}: {key} as {c}")
+        body = text(doc.find(NS + "body"))
+        if "A megoldások listája ezekre az előírásokra készült" not in body:
+            fail(f"{name}: the record does not say the list was sized to its requirements")
+        safety = {c[0]: c for c in (cells(tr) for tr in tables_of(doc)["Biztonsági tényezők"]
+                                    .iter(NS + "tr"))}
+        if safety["Sf"][3] != ("≥ 1.5" if name == "conveyor" else "≥ 1"):
+            fail(f"{name}: the limit beside S_f as {safety['Sf'][3]!r}")
+        # The bearing loads: each span's row, then the loads of its shaft.
+        section = [s for s in doc.iter(NS + "section") if "bearings" in s.get("class", "")]
+        rows = [tr.get("data-input") or tr.get("data-key") for tr in section[0].iter(NS + "tr")
+                if tr.get("data-input") or tr.get("data-key")] if section else []
+        if name == "conveyor":
+            spans = {tr.get("data-input"): cells(tr) for tr in section[0].iter(NS + "tr")
+                     if tr.get("data-input")}
+            if rows[:2] != ["l1", "F_ax1"] or rows[rows.index("l2") + 1] != "F_ax2" or \
+                    spans["l1"][2:] != ["195.0", "mm"] or spans["l2"][2:] != ["200.0", "mm"]:
+                fail(f"conveyor: the bearing loads' rows {rows}, spans {spans}")
+        else:
+            notes = text(section[0]) if section else ""
+            least = f"l_min = {answer['results']['l_span']:.1f} mm"
+            if rows or "(l1) nincs megadva" not in notes or least not in notes or \
+                    "(l2) nincs megadva" not in notes:
+                fail(f"hoist: the spans not given as {notes!r}")
+        basis = doc.find(f".//{NS}p[@data-key='efficiency']")
+        if basis is None or "tan γ / tan(γ + ρ_z)" not in text(basis):
+            fail(f"{name}: no efficiency relation in the basis")
 
     # A record only of a solution chosen; a folder refused with status 2;
     # a link replaced, never written through.
