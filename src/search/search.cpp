@@ -196,12 +196,12 @@ bool whole_window(float lo, float hi) {
 constexpr size_t kModules = std::tuple_size_v<decltype(ReferenceData::std_m)>;
 constexpr size_t kQuotients = std::tuple_size_v<decltype(ReferenceData::std_q)>;
 
-// The shift-free tooth count of one quotient and module, and for a count a
-// float holds exactly (exact) its floor.  Left unset until the walk sets
-// the quotients and modules it reads: clearing the table at every centre
+// The shift-free tooth count of one quotient and module, and whether a
+// float counts through it exactly.  Left unset until the walk sets the
+// quotients and modules it reads: clearing the table at every centre
 // distance cost the walk as much as filling it.
 struct ShiftFree {
-    float t, base;
+    float t;
     bool exact;
 };
 
@@ -223,21 +223,25 @@ class CentreDistanceWalk {
         const int m_last = static_cast<int>(ref.std_m_n);
         // The shift-free count t = 2a / m - q of every quotient and module,
         // the same for every thread count: 2a / m divided once per module,
-        // t and its floor taken once per quotient and module.
-        std::array<long double, kModules> two_a_by_m;
-        for (int km = m_last; km >= 1; --km) {
-            two_a_by_m[static_cast<size_t>(km)] =
-                teeth_quotient(two_a, ref.std_m[static_cast<size_t>(km)]);
-        }
-        for (int kq = q_first; kq <= q_last; ++kq) {
-            const float q = ref.std_q[static_cast<size_t>(kq)];
+        // t taken once per quotient and module, when a first thread count
+        // has a window within the limits.
+        bool shift_free_set = false;
+        const auto set_shift_free = [&] {
+            std::array<long double, kModules> two_a_by_m;
             for (int km = m_last; km >= 1; --km) {
-                ShiftFree& s = shift_free_[static_cast<size_t>(kq)][static_cast<size_t>(km)];
-                s.t = shift_free_teeth_of(two_a_by_m[static_cast<size_t>(km)], q);
-                s.exact = std::fabs(s.t) < kExact;
-                s.base = s.exact ? std::floor(s.t) : 0;
+                two_a_by_m[static_cast<size_t>(km)] =
+                    teeth_quotient(two_a, ref.std_m[static_cast<size_t>(km)]);
             }
-        }
+            for (int kq = q_first; kq <= q_last; ++kq) {
+                const float q = ref.std_q[static_cast<size_t>(kq)];
+                for (int km = m_last; km >= 1; --km) {
+                    ShiftFree& s = shift_free_[static_cast<size_t>(kq)][static_cast<size_t>(km)];
+                    s.t = shift_free_teeth_of(two_a_by_m[static_cast<size_t>(km)], q);
+                    s.exact = std::fabs(s.t) < kExact;
+                }
+            }
+            shift_free_set = true;
+        };
         const float z1_start = z1_start_for(d_);
         // Thread counts below 1 have no wheel window (and no rating).
         const float z1_last = d_.z1_min < 1 ? 1 : d_.z1_min;
@@ -248,6 +252,7 @@ class CentreDistanceWalk {
             const float z2_lo = w.lo < d_.z2_min ? d_.z2_min : w.lo;
             const float z2_hi = w.hi > d_.z2_max ? d_.z2_max : w.hi;
             const bool whole = near_only && whole_window(z2_lo, z2_hi);
+            if (!shift_free_set) set_shift_free();
 
             for (int kq = q_first; kq <= q_last; ++kq) {
                 const float q = ref.std_q[static_cast<size_t>(kq)];
@@ -281,9 +286,16 @@ class CentreDistanceWalk {
     // The same for whole counts, testing only floor(t) - 2 .. floor(t) + 2:
     // every other count lies more than 2 from t, so t - z2 rounds to 2 or
     // more in magnitude, beyond the bound.  Those are shift rejections,
-    // counted where they stand.
+    // counted where they stand.  Most modules have none of their counts
+    // there: floor(t) is below lo - 2 exactly when t is (lo - 2 is whole),
+    // and above hi + 2 exactly when t reaches hi + 3, so those are told
+    // without the floor.
     bool teeth_near(float z1, float q, float m, const ShiftFree& s, float lo, float hi) {
-        const float base = s.base;
+        if (!(s.t >= lo - 2 && s.t < hi + 3)) {
+            if (hi >= lo) rejections_.add(static_cast<int>(hi - lo) + 1);
+            return true;
+        }
+        const float base = std::floor(s.t);
         const float near_lo = base - 2 > lo ? base - 2 : lo;
         const float near_hi = base + 2 < hi ? base + 2 : hi;
         if (near_lo > near_hi) {
