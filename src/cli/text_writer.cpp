@@ -179,7 +179,8 @@ void print_sizing_terms(std::ostream& out, const Design& d, const Design* rated)
             line += ": " + std::string(tx_utf8(meets(*rated, r) ? Text::cli_record_pass
                                                                 : Text::cli_record_fail));
             // The figure to its record row's decimals, a factor's to three.
-            const int decimals = r.field->record.decimals >= 0 ? r.field->record.decimals : 3;
+            const int row = r.field->record_decimals();
+            const int decimals = row >= 0 ? row : 3;
             if (r.bound && (r.verdict != Verdict::S_agma_min || rated->agma_applies))
                 line += " (" + std::string(r.field->name) + " = " +
                         figure_text(r.field->value(*rated), decimals) + ")";

@@ -58,7 +58,7 @@ std::string result_figure(const ResultField& f, const Design& d) {
     long double v = f.value(d);
     if (f.unit == "rad") v /= rating_arith::kRadPerDegree;
     if (f.record.percent) v *= 100;
-    return figure_text(static_cast<double>(v), f.record.decimals);
+    return figure_text(static_cast<double>(v), f.record_decimals());
 }
 
 std::string result_row_html(const ResultField& f, const Design& d, const std::string& key) {

@@ -6,6 +6,7 @@
 // (cli.field.<name>).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -81,11 +82,28 @@ inline constexpr int kRecordSections = 9;
 
 // The decimals of a figure that no screen shows: four significant digits.
 inline constexpr int8_t kSignificant = -1;
+// The decimals of a record row: those of the field's screen form.
+inline constexpr int8_t kFromScreen = -2;
+
+// A result's row on a result screen or in the text output's blocks beside
+// them: the catalogue id of its label (empty where the screen labels the
+// figure by another's row, as the loads screen does its axial forces) and
+// the number form of its figure ("###.###": three decimals).
+struct ScreenRow {
+    std::string_view label{};
+    std::string_view form{};
+};
+
+// The decimals of a number form: the places after its point.
+constexpr int8_t form_decimals(std::string_view form) {
+    const std::size_t point = form.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int8_t>(form.size() - point - 1);
+}
 
 // A result's row in the calculation record: its section, its place there
-// (rows are shown in rising order), the decimals the screens give the
-// figure (kSignificant where no screen shows it), and whether a fraction is
-// shown as a per cent.  An angle (unit rad) is shown in degrees.  The row's
+// (rows are shown in rising order), its decimals (kFromScreen: those its
+// screen row gives the figure; kSignificant where no screen shows it), and
+// whether a fraction is shown as a per cent.  An angle (unit rad) is shown in degrees.  The row's
 // name and the engineering symbol are the text catalogue's, under the
 // field's name (cli.record.row.<name>, cli.record.symbol.<name>).
 struct RecordRow {
@@ -112,6 +130,7 @@ struct ResultField {
     // For JsonPlace::Given: whether the record holds the input it needs.
     bool Design::*given = nullptr;
     RecordRow record{};
+    ScreenRow screen{};
 
     // The same field under a rating's guard.
     constexpr ResultField guarded(Guard g) const {
@@ -120,12 +139,27 @@ struct ResultField {
         return f;
     }
 
+    // The same field on its screen: the catalogue id of its label and its
+    // number form.
+    constexpr ResultField on_screen(std::string_view label, std::string_view form) const {
+        ResultField f = *this;
+        f.screen = {label, form};
+        return f;
+    }
+
     // The same field in the calculation record.
     constexpr ResultField in_record(RecordSection section, int16_t order,
-                                    int8_t decimals = kSignificant, bool percent = false) const {
+                                    int8_t decimals = kFromScreen, bool percent = false) const {
         ResultField f = *this;
         f.record = {section, order, decimals, percent};
         return f;
+    }
+
+    // The decimals the calculation record gives the figure: its screen
+    // form's, or four significant digits where no screen shows it.
+    constexpr int8_t record_decimals() const {
+        if (record.decimals != kFromScreen) return record.decimals;
+        return screen.form.empty() ? kSignificant : form_decimals(screen.form);
     }
 
     // The value as a number: a choice, a flag or a count as its number.

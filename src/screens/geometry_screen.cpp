@@ -47,13 +47,13 @@ Page show_geometry_summary(const Design& d, Console& con) {
               fill(tx_utf8(Text::geometry_heading), {cp_to_utf8(flank_short_name(d.flank_form))}));
 
     labelled(con, 16, kText, tx_utf8(Text::geometry_a), d.a, kThree);
-    labelled(con, 17, kText, tx_utf8(Text::geometry_a0), d.a0, kThree);
+    labelled(con, 17, kText, d, "a0");
     labelled(con, 18, kText, tx_utf8(Text::geometry_q), d.q, kThree);
     labelled(con, 19, kText, tx_utf8(Text::geometry_m), d.m, kThree);
     // The reference profile.
-    labelled(con, 20, kText, tx_utf8(Text::geometry_ha), d.ha_factor, "###");
-    labelled(con, 21, kText, tx_utf8(Text::geometry_c), d.c_factor, "###.#");
-    labelled(con, 22, kText, tx_utf8(Text::geometry_alpha_0), d.alpha_0, "###");
+    labelled(con, 20, kText, d, "ha_factor");
+    labelled(con, 21, kText, d, "c_factor");
+    labelled(con, 22, kText, d, "alpha_0");
     return Page{23};
 }
 
@@ -63,12 +63,24 @@ namespace {
 // value each at its own column, so a value too wide for its format cannot
 // push the next one aside.  The last value printed ends the line.
 void dimension(Console& con, int row, std::string_view label, std::optional<double> worm,
-               std::optional<double> wheel, std::string_view format = kThree) {
+               std::optional<double> wheel, std::string_view format) {
     WorkLine line;
     line.text_utf8(label);
     if (worm) line.to_column(kWorm).number(*worm, format);
     if (wheel) line.to_column(kWheel).number(*wheel, format);
     line.show(con, row, kText);
+}
+
+// A row of result fields: the worm's, the wheel's or both (each named, or
+// empty), labelled and formed as the first of them is on its screen.
+void dimension(Console& con, int row, const Design& d, std::string_view worm,
+               std::string_view wheel) {
+    const ResultField& f = result_field(worm.empty() ? wheel : worm);
+    const auto value = [&](std::string_view name) -> std::optional<double> {
+        if (name.empty()) return std::nullopt;
+        return result_field(name).value(d);
+    };
+    dimension(con, row, screen_label(f), value(worm), value(wheel), f.screen.form);
 }
 
 }  // namespace
@@ -78,23 +90,23 @@ Page show_geometry_dimensions(const Design& d, Console& con) {
     text_at(con, 5, kWorm, tx_utf8(Text::dimensions_worm));
     text_line(con, 5, kWheel, tx_utf8(Text::dimensions_wheel));
 
-    constexpr std::nullopt_t none = std::nullopt;
+    // The counts are inputs; every other row is the result fields'.
     dimension(con, 6, tx_utf8(Text::dimensions_z), d.z1, d.z2, "###");
-    dimension(con, 7, tx_utf8(Text::dimensions_d), d.d1, d.d2);
-    dimension(con, 8, tx_utf8(Text::dimensions_dw), d.dw1, d.dw2);
-    dimension(con, 9, tx_utf8(Text::dimensions_da), d.da1, d.da2);
-    dimension(con, 10, tx_utf8(Text::dimensions_df), d.df1, d.df2);
-    dimension(con, 12, tx_utf8(Text::dimensions_b1), d.b1, none);
-    dimension(con, 13, tx_utf8(Text::dimensions_pz1), d.pz1, none);
-    dimension(con, 14, tx_utf8(Text::dimensions_gamma), d.gamma_deg, none);
-    dimension(con, 15, tx_utf8(Text::dimensions_alpha_n), d.alpha_n_deg, none);
-    dimension(con, 16, tx_utf8(Text::dimensions_h), d.h_tooth, none);
-    dimension(con, 17, tx_utf8(Text::dimensions_h_chord), d.h_chord, none);
-    dimension(con, 18, tx_utf8(Text::dimensions_s_chord), d.s_chord, none);
-    dimension(con, 19, tx_utf8(Text::dimensions_b2), none, d.b2);
-    dimension(con, 20, tx_utf8(Text::dimensions_x), none, d.x);
-    dimension(con, 21, tx_utf8(Text::dimensions_dae2), none, d.dae2);
-    dimension(con, 22, tx_utf8(Text::dimensions_rk2), none, d.rk2);
+    dimension(con, 7, d, "d1", "d2");
+    dimension(con, 8, d, "dw1", "dw2");
+    dimension(con, 9, d, "da1", "da2");
+    dimension(con, 10, d, "df1", "df2");
+    dimension(con, 12, d, "b1", "");
+    dimension(con, 13, d, "pz1", "");
+    dimension(con, 14, d, "gamma_deg", "");
+    dimension(con, 15, d, "alpha_n_deg", "");
+    dimension(con, 16, d, "h_tooth", "");
+    dimension(con, 17, d, "h_chord", "");
+    dimension(con, 18, d, "s_chord", "");
+    dimension(con, 19, d, "", "b2");
+    dimension(con, 20, d, "", "x");
+    dimension(con, 21, d, "", "dae2");
+    dimension(con, 22, d, "", "rk2");
     return Page{23};
 }
 

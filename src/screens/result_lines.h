@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "model/design.h"
+#include "model/result_fields.h"
 
 namespace teklor::result_lines {
 
@@ -33,5 +35,16 @@ void value_end(Console& con, double v, std::string_view format);
 // wide for the work area narrows the line's blanks (WorkLine).
 void labelled(Console& con, int row, int col, std::string_view label, double v,
               std::string_view format);
+
+// The result field of that name; a name the catalogue lacks is a fault of
+// the program and throws.
+const ResultField& result_field(std::string_view name);
+
+// A result field's screen label, from the text catalogue.
+std::string_view screen_label(const ResultField& f);
+
+// A result field's row: its screen label followed directly by its value in
+// its number form.
+void labelled(Console& con, int row, int col, const Design& d, std::string_view name);
 
 }  // namespace teklor::result_lines

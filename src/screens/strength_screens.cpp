@@ -11,20 +11,25 @@ namespace {
 
 using namespace result_lines;
 
-constexpr std::string_view kThree = "###.###";
-constexpr std::string_view kOne = "###.#";
-constexpr std::string_view kForce = "#####.#";
-
-// Two values of one line: the first directly after the label, then the
-// separator and the second, which ends the line.
-void value_pair(Console& con, int row, int col, std::string_view label, double first,
-                std::string_view separator, double second, std::string_view format) {
+// Two result fields on one line: the first directly after its label, then
+// the separator and the second, which ends the line.
+void value_pair(Console& con, int row, int col, const Design& d, std::string_view first,
+                std::string_view separator, std::string_view second) {
+    const ResultField& f = result_field(first);
+    const ResultField& g = result_field(second);
     WorkLine()
-        .text_utf8(label)
-        .number(first, format)
+        .text_utf8(screen_label(f))
+        .number(f.value(d), f.screen.form)
         .text_utf8(separator)
-        .number(second, format)
+        .number(g.value(d), g.screen.form)
         .show(con, row, col);
+}
+
+// A result field's value under the label of another row.
+void labelled_as(Console& con, int row, int col, Text label, const Design& d,
+                 std::string_view name) {
+    const ResultField& f = result_field(name);
+    labelled(con, row, col, tx_utf8(label), f.value(d), f.screen.form);
 }
 
 }  // namespace
@@ -36,28 +41,28 @@ Page show_load_capacity(const Design& d, Console& con) {
 
     text_line(con, row, col, tx_utf8(Text::strength_heading_surface));
     row += 2;
-    labelled(con, row++, col, tx_utf8(Text::strength_p_eq), d.p_eq, kThree);
-    labelled(con, row++, col, tx_utf8(Text::strength_p_perm), d.p_perm, kThree);
-    labelled(con, row, col, tx_utf8(Text::strength_s_f), d.S_f, kThree);
+    labelled(con, row++, col, d, "p_eq");
+    labelled(con, row++, col, d, "p_perm");
+    labelled(con, row, col, d, "S_f");
     row += 2;
 
     text_line(con, row, col, tx_utf8(Text::strength_heading_root));
     row += 2;
-    labelled(con, row++, col, tx_utf8(Text::strength_sigma_b), d.sigma_b, kThree);
+    labelled(con, row++, col, d, "sigma_b");
     // The permitted stress of the flank form's own row (for ZA not the one
     // S_b is rated with).
-    labelled(con, row++, col, tx_utf8(Text::strength_sigma_b_perm), d.sigma_b_perm_form, kThree);
-    labelled(con, row, col, tx_utf8(Text::strength_s_b), d.S_b, kThree);
+    labelled(con, row++, col, d, "sigma_b_perm_form");
+    labelled(con, row, col, d, "S_b");
     row += 2;
 
     // Each pair: at the shortest span l_span, then at the largest admissible
     // span l_max.
     text_line(con, row, col, tx_utf8(Text::strength_heading_deflection));
     row += 2;
-    value_pair(con, row++, col, tx_utf8(Text::strength_l_span), d.l_span, "   - ", d.l_max, kOne);
-    value_pair(con, row++, col, tx_utf8(Text::strength_f_d), d.f_d, " - ", d.f_max, kThree);
-    labelled(con, row++, col, tx_utf8(Text::strength_f_perm), d.f_perm, kThree);
-    value_pair(con, row++, col, tx_utf8(Text::strength_s_d), d.S_d_max, "   - ", d.S_d, kOne);
+    value_pair(con, row++, col, d, "l_span", "   - ", "l_max");
+    value_pair(con, row++, col, d, "f_d", " - ", "f_max");
+    labelled(con, row++, col, d, "f_perm");
+    value_pair(con, row++, col, d, "S_d_max", "   - ", "S_d");
     return Page{row};
 }
 
@@ -70,16 +75,16 @@ Page show_loads(const Design& d, Console& con) {
     text_line(con, row, label, tx_utf8(Text::loads_heading));
     row += 3;
     // The same three forces on both members, tangential and axial swapped.
-    labelled(con, row++, label, tx_utf8(Text::loads_worm_f_t), d.F_t1, kForce);
-    labelled(con, row++, second, tx_utf8(Text::loads_f_a), d.F_t2, kForce);
-    labelled(con, row, second, tx_utf8(Text::loads_f_r), d.F_r, kForce);
+    labelled(con, row++, label, d, "F_t1");
+    labelled_as(con, row++, second, Text::loads_f_a, d, "F_t2");
+    labelled(con, row, second, d, "F_r");
     row += 3;
-    labelled(con, row++, label, tx_utf8(Text::loads_wheel_f_t), d.F_t2, kForce);
-    labelled(con, row++, second, tx_utf8(Text::loads_f_a), d.F_t1, kForce);
-    labelled(con, row, second, tx_utf8(Text::loads_f_r), d.F_r, kForce);
+    labelled(con, row++, label, d, "F_t2");
+    labelled_as(con, row++, second, Text::loads_f_a, d, "F_t1");
+    labelled(con, row, second, d, "F_r");
     row += 3;
-    labelled(con, row++, label, tx_utf8(Text::loads_t1), d.T1, kForce);
-    labelled(con, row, label, tx_utf8(Text::loads_t2), d.T2, kForce);
+    labelled(con, row++, label, d, "T1");
+    labelled(con, row, label, d, "T2");
     return Page{row};
 }
 

@@ -1,6 +1,7 @@
 // The rows the text output of a check adds to the result screens it
 // prints: what the program computes and no screen shows, in the screens'
 // layout and number forms.
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "model/arith.h"
 #include "model/result_fields.h"
 #include "screens/page_rows.h"
+#include "screens/result_lines.h"
 #include "screens/screens.h"
 
 namespace teklor {
@@ -24,8 +26,12 @@ std::string row_of(std::string s) {
     return s;
 }
 
-std::string figure_row(std::string_view label, double value) {
-    return row_of(" " + std::string(label) + "=" + format_number(value, "###.###"));
+// A result field's row in a screen's layout, its value given in the unit
+// the row shows it in.
+std::string figure_row(std::string_view name, double value) {
+    const ResultField& f = result_lines::result_field(name);
+    return row_of(" " + std::string(result_lines::screen_label(f)) + "=" +
+                  format_number(value, f.screen.form));
 }
 
 }  // namespace
@@ -36,9 +42,9 @@ Rows self_locking_rows(const Design& d) {
         row_of(""),
         row_of(" " + std::string(tx_utf8(Text::cli_self_locking_heading))),
         row_of(""),
-        figure_row(tx_utf8(Text::cli_self_locking_rho_0), d.rho_0 / rating_arith::kRadPerDegree),
-        figure_row(tx_utf8(Text::cli_self_locking_rho_z), d.rho_z / rating_arith::kRadPerDegree),
-        figure_row(tx_utf8(Text::cli_self_locking_eta_back), 100.0 * d.eta_z_back),
+        figure_row("rho_0", d.rho_0 / rating_arith::kRadPerDegree),
+        figure_row("rho_z", d.rho_z / rating_arith::kRadPerDegree),
+        figure_row("eta_z_back", 100.0 * d.eta_z_back),
         row_of(""),
         row_of(" " + fill(tx_utf8(Text::cli_self_locking_static), {yes_no(d.self_locking_static)})),
         row_of(" " +
@@ -48,8 +54,15 @@ Rows self_locking_rows(const Design& d) {
 
 namespace {
 
-std::string load_row(Text label, double value, std::string_view format = "#####.#") {
-    return row_of(" " + std::string(tx_utf8(label)) + "= " + format_number(value, format));
+std::string load_row(std::string_view label, double value, std::string_view format) {
+    return row_of(" " + std::string(label) + "= " + format_number(value, format));
+}
+
+// A result field's row of the blocks below the loads, its value scaled to
+// the unit the row shows it in (a fraction as a per cent).
+std::string load_row(const Design& d, std::string_view name, double scale = 1) {
+    const ResultField& f = result_lines::result_field(name);
+    return load_row(result_lines::screen_label(f), scale * f.value(d), f.screen.form);
 }
 
 }  // namespace
@@ -59,20 +72,21 @@ Rows bearing_rows(const Design& d) {
     if (!d.l1_given && !d.l2_given) return rows;
     rows = {row_of(""), row_of(""), row_of(std::string(tx_utf8(Text::cli_bearings_heading))),
             row_of("")};
-    const auto shaft = [&](Text head, float span, float axial, float a, float b) {
+    // A shaft's span (an input) and its bearings' loads.
+    const auto shaft = [&](Text head, float span, const char* axial, const char* a, const char* b) {
         rows.push_back(row_of(""));
-        rows.push_back(load_row(head, span));
-        rows.push_back(load_row(Text::cli_bearings_a, a));
-        rows.push_back(load_row(Text::cli_bearings_b, b));
-        rows.push_back(load_row(Text::cli_bearings_axial, axial));
+        rows.push_back(load_row(tx_utf8(head), span, "#####.#"));
+        rows.push_back(load_row(d, a));
+        rows.push_back(load_row(d, b));
+        rows.push_back(load_row(d, axial));
     };
     if (d.l1_given) {
-        shaft(Text::cli_bearings_worm, d.l1, d.F_ax1, d.F_A1, d.F_B1);
-        rows.push_back(load_row(Text::cli_bearings_deflection, d.f_d_l1, "##.####"));
-        rows.push_back(load_row(Text::cli_bearings_safety, d.S_d_l1, "####.##"));
+        shaft(Text::cli_bearings_worm, d.l1, "F_ax1", "F_A1", "F_B1");
+        rows.push_back(load_row(d, "f_d_l1"));
+        rows.push_back(load_row(d, "S_d_l1"));
     }
     if (d.l2_given) {
-        shaft(Text::cli_bearings_wheel, d.l2, d.F_ax2, d.F_A2, d.F_B2);
+        shaft(Text::cli_bearings_wheel, d.l2, "F_ax2", "F_A2", "F_B2");
     }
     return rows;
 }
@@ -82,8 +96,7 @@ namespace {
 // The worm shaft's first critical speed and its ratio to the worm speed,
 // with a note where the worm runs near it.
 Rows critical_speed_rows(const Design& d) {
-    Rows rows = {row_of(""), row_of(""), load_row(Text::cli_critical_speed, d.n_crit),
-                 load_row(Text::cli_critical_speed_ratio, d.n_crit_ratio, "####.##")};
+    Rows rows = {row_of(""), row_of(""), load_row(d, "n_crit"), load_row(d, "n_crit_ratio")};
     if (d.n_crit_near) {
         rows.push_back(row_of(""));
         rows.push_back(row_of(" " + std::string(tx_utf8(Text::cli_critical_speed_note))));
@@ -112,18 +125,12 @@ Rows agma_rows(const Design& d) {
         rows.push_back(row_of(" " + std::string(tx_utf8(why[k]))));
         return rows;
     }
-    rows.push_back(load_row(Text::cli_agma_v_s, d.agma_v_s, "#####.###"));
-    rows.push_back(load_row(Text::cli_agma_f, d.agma_f, "####.####"));
-    rows.push_back(load_row(Text::cli_agma_eta, 100.0 * d.agma_eta, "#####.###"));
-    rows.push_back(load_row(Text::cli_agma_c_s, d.C_s, "#######.#"));
-    rows.push_back(load_row(Text::cli_agma_c_m, d.C_m, "####.####"));
-    rows.push_back(load_row(Text::cli_agma_c_v, d.C_v, "####.####"));
-    rows.push_back(load_row(Text::cli_agma_f_e, d.F_e, "#####.###"));
+    for (const char* name : {"agma_v_s", "agma_f"}) rows.push_back(load_row(d, name));
+    rows.push_back(load_row(d, "agma_eta", 100.0));
+    for (const char* name : {"C_s", "C_m", "C_v", "F_e"}) rows.push_back(load_row(d, name));
     rows.push_back(row_of(""));
-    rows.push_back(load_row(Text::cli_agma_w_t_all, d.W_t_all, "#######.#"));
-    rows.push_back(load_row(Text::cli_agma_w_t, d.W_t, "#######.#"));
-    rows.push_back(load_row(Text::cli_agma_s_agma, d.S_agma, "#####.###"));
-    rows.push_back(load_row(Text::cli_agma_p1_rated, d.P1_rated, "#####.###"));
+    for (const char* name : {"W_t_all", "W_t", "S_agma", "P1_rated"})
+        rows.push_back(load_row(d, name));
     const Text note_texts[] = {Text::cli_agma_note_worm_diameter, Text::cli_agma_note_ratio,
                                Text::cli_agma_note_sliding_velocity};
     static_assert(std::size(note_texts) == std::size(kAgmaNotes), "a text for every note");

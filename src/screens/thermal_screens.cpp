@@ -23,17 +23,17 @@ Page show_energetics(const Design& d, Console& con) {
     begin_screen(con);
     text_line(con, 5, kText, tx_utf8(Text::thermal_heading_energy));
     labelled(con, 7, kText, tx_utf8(Text::thermal_p1), d.P1, kThree);
-    labelled(con, 8, kText, tx_utf8(Text::thermal_p2), d.P2, kThree);
-    labelled(con, 10, kText, tx_utf8(Text::thermal_p_tooth), d.P_tooth, kThree);
-    labelled(con, 11, kText, tx_utf8(Text::thermal_p_bearing), d.P_bearing, kThree);
-    labelled(con, 12, kText, tx_utf8(Text::thermal_p_idle), d.P_idle, kThree);
-    labelled(con, 14, kText, tx_utf8(Text::thermal_eta), d.eta_pct, kThree);
-    labelled(con, 15, kText, tx_utf8(Text::thermal_eta_z), d.eta_z_pct, kThree);
+    labelled(con, 8, kText, d, "P2");
+    labelled(con, 10, kText, d, "P_tooth");
+    labelled(con, 11, kText, d, "P_bearing");
+    labelled(con, 12, kText, d, "P_idle");
+    labelled(con, 14, kText, d, "eta_pct");
+    labelled(con, 15, kText, d, "eta_z_pct");
     text_line(con, 17, kText, tx_utf8(Text::thermal_heading_heat));
     labelled(con, 19, kText, tx_utf8(Text::thermal_theta_amb), d.theta_amb, kThree);
-    labelled(con, 20, kText, tx_utf8(Text::thermal_theta_oil), d.theta_oil, kThree);
+    labelled(con, 20, kText, d, "theta_oil");
     labelled(con, 21, kText, tx_utf8(Text::thermal_theta_max), d.theta_max, kThree);
-    labelled(con, 23, kText, tx_utf8(Text::thermal_s_t), d.S_T, kThree);
+    labelled(con, 23, kText, d, "S_T");
     return Page{23};
 }
 
@@ -60,8 +60,8 @@ Page show_lubrication(const Design& d, Console& con) {
     begin_screen(con);
     text_line(con, 5, kText, tx_utf8(Text::lube_heading));
     text_line(con, 7, kText, tx_utf8(Text::lube_viscosity));
-    labelled(con, 8, kText, tx_utf8(Text::lube_nu40), d.nu40, kThree);
-    labelled(con, 9, kText, tx_utf8(Text::lube_nu_oil), d.nu_oil, kThree);
+    labelled(con, 8, kText, d, "nu40");
+    labelled(con, 9, kText, d, "nu_oil");
 
     text_at(con, 11, kText, tx_utf8(Text::lube_grades));
     text_end(con, grade_line(kOilGrades[d.oil_grades == 1 ? 0 : 1]));
@@ -71,9 +71,9 @@ Page show_lubrication(const Design& d, Console& con) {
     } else {
         WorkLine()
             .text_utf8(tx_utf8(Text::lube_dip))
-            .number(d.oil_min, kThree)
+            .number(d.oil_min, result_field("oil_min").screen.form)
             .text_utf8(tx_utf8(Text::lube_dip_from))
-            .number(d.oil_max, kThree)
+            .number(d.oil_max, result_field("oil_max").screen.form)
             .text_utf8(tx_utf8(Text::lube_dip_to))
             .show(con, 13, kText);
     }

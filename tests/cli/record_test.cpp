@@ -155,7 +155,7 @@ TEST_P(CalculationRecordAgainstScreens, GivesEachFigureAsTheScreensDo) {
         ASSERT_NE(f, nullptr) << m[1];
         // The record gives the permitted root stress S_b is rated with; the
         // screen the flank form's own row, which differs for ZA.
-        if (f->kind != FieldKind::Real || f->record.decimals == kSignificant ||
+        if (f->kind != FieldKind::Real || f->record_decimals() == kSignificant ||
             f->name == "sigma_b_perm")
             continue;
         ++compared;
