@@ -2,7 +2,6 @@
 
 #include "cli/document_options.h"
 #include "cli/drive_command.h"
-#include "cli/drive_options.h"
 #include "cli/help.h"
 #include "console/texts.h"
 #include "rating/rating.h"
@@ -16,8 +15,6 @@ constexpr const char* kName = "check";
 Outcome check(Options& o, const Streams& io) {
     CheckOutcome out;
     Design& d = out.design;
-    if (auto fault = read_drive_options(o.assignments, o, Task::Check))
-        return refusal(std::move(*fault), kName);
     if (auto fault = set_inputs(d, Task::Check, o, io)) return refusal(std::move(*fault), kName);
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
 
@@ -46,6 +43,11 @@ std::string footer() {
     return input_table(Task::Check) + fill(tx_utf8(Text::cli_check_footer), {factor_count_words()});
 }
 
+std::optional<Refusal> operands(Subcommand& sub, Options& o,
+                                const std::vector<std::string>& words) {
+    return take_inputs(sub, o, words, Task::Check);
+}
+
 int run(Options& o, const Streams& io) {
     return run_drive(Task::Check, check, kName, o, io);
 }
@@ -53,6 +55,6 @@ int run(Options& o, const Streams& io) {
 }  // namespace
 
 extern const Command kCheckCommand{
-    kName, Text::cli_command_check, declare, footer, take_inputs, run, Task::Check};
+    kName, Text::cli_command_check, declare, footer, operands, run, Task::Check};
 
 }  // namespace teklor::cli

@@ -227,8 +227,6 @@ Outcome size(Options& o, const Streams& io) {
     SizeOutcome out;
     out.why = o.why;
     Design& d = out.design;
-    if (auto fault = read_drive_options(o.assignments, o, Task::Size))
-        return refusal(std::move(*fault), kName);
     if (auto fault = set_inputs(d, Task::Size, o, io)) return refusal(std::move(*fault), kName);
     if (auto fault = take_asked(d, o, out.order)) return refusal(std::move(*fault), kName);
     if (auto refusal = read_document_info(o, out.documents)) return *refusal;
@@ -290,7 +288,7 @@ std::string footer() {
 std::optional<Refusal> operands(Subcommand& sub, Options& o,
                                 const std::vector<std::string>& words) {
     o.chose = sub.count("--choose") > 0;
-    return take_inputs(sub, o, words);
+    return take_inputs(sub, o, words, Task::Size);
 }
 
 int run(Options& o, const Streams& io) {

@@ -32,9 +32,15 @@ void declare_drive(Subcommand& sub, Options& o, bool (*writes)(const Writer&),
 }
 
 std::optional<Refusal> take_inputs(Subcommand& sub, Options& o,
-                                   const std::vector<std::string>& words) {
+                                   const std::vector<std::string>& words, Task task) {
+    // The words before "--" that the parse left, inputs and @FILE (the drive
+    // options among them taken already), then those after it.
+    const size_t before_end = o.assignments.size();
     o.assignments.insert(o.assignments.end(), words.begin(), words.end());
-    if (auto fault = expand_inputs(o.assignments)) {
+    const auto file_options = [&](std::vector<std::string>& file_words) {
+        return read_drive_options(file_words, o, task);
+    };
+    if (auto fault = expand_inputs(o.assignments, before_end, file_options)) {
         return refusal(std::move(*fault), sub.name().c_str());
     }
     return std::nullopt;
@@ -58,7 +64,7 @@ int run_drive(Task task, DriveCommand command, const char* name, Options& o, con
         }
         if (io.in == nullptr)
             return refuse(io, {Code::StdinUnreadable, std::string(tx_utf8(Text::cli_no_stdin))});
-        return run_lines(task, command, o, io);
+        return run_lines(task, command, name, o, io);
     }
     Outcome r = command(o, io);
     return finish(r, *o.writer, io);

@@ -11,8 +11,8 @@
 
 namespace teklor::cli {
 
-// The outcome of a command for one drive, its inputs in o: the drive
-// options among them taken out first (read_drive_options).
+// The outcome of a command for one drive, its inputs in o, the drive
+// options given with them taken out already (read_drive_options).
 using DriveCommand = Outcome (*)(Options& o, const Streams& io);
 
 // Declares the inputs and the options both commands take, each output
@@ -21,9 +21,10 @@ using DriveCommand = Outcome (*)(Options& o, const Streams& io);
 void declare_drive(Subcommand& sub, Options& o, bool (*writes)(const Writer&),
                    std::optional<Text> Writer::*help_file);
 
-// The words after "--" as inputs, then @FILE expanded.
+// The words after "--" as inputs, then @FILE expanded: the drive options of
+// the task's command that a file before "--" holds taken into o.
 std::optional<Refusal> take_inputs(Subcommand& sub, Options& o,
-                                   const std::vector<std::string>& words);
+                                   const std::vector<std::string>& words, Task task);
 
 // The command for its inputs, or with "-" for every drive of standard
 // input; the exit status.
@@ -45,7 +46,10 @@ std::optional<Fault> unusable_span_refusal(const Design& d);
 
 // The command once for every drive of standard input, each computed as the
 // command line with the line's words would compute it (from fresh start
-// values), printed as it comes; the exit status over them all.
-int run_lines(Task task, DriveCommand command, const Options& o, const Streams& io);
+// values, the drive options among the words added to the command line's),
+// printed as it comes; the exit status over them all.  name is the
+// command's, for the pointer to its help.
+int run_lines(Task task, DriveCommand command, const char* name, const Options& o,
+              const Streams& io);
 
 }  // namespace teklor::cli

@@ -1,7 +1,9 @@
 // The options a drive's own words may carry: given on the command line of
-// check or size, or among the inputs of a line of standard input ("-").
-// One table holds them and one parser reads them in both places, so that
-// an option is read alike wherever it is given, and a new one is its entry.
+// check or size before "--", in an @FILE that stands there, or among the
+// inputs of a line of standard input ("-").  One table holds them and one
+// parser reads them in each place, so that an option is read alike
+// wherever it is given, and a new one is its entry.  After "--" every word
+// is an input.
 #pragma once
 
 #include <optional>

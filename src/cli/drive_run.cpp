@@ -6,6 +6,7 @@
 
 #include "cli/drive_command.h"
 #include "cli/drive_lines.h"
+#include "cli/drive_options.h"
 #include "cli/exit_status.h"
 #include "console/texts.h"
 
@@ -21,7 +22,8 @@ Refusal too_long(const DriveLine& l) {
 
 }  // namespace
 
-int run_lines(Task task, DriveCommand command, const Options& o, const Streams& io) {
+int run_lines(Task task, DriveCommand command, const char* name, const Options& o,
+              const Streams& io) {
     const Writer& w = *o.writer;
     const RunStart start{task, o.chose && o.choose == "all", o.chose && o.choose != "all"};
     if (w.head != nullptr) w.head(io.out, start);
@@ -42,7 +44,11 @@ int run_lines(Task task, DriveCommand command, const Options& o, const Streams& 
                 Options one = o;
                 one.assignments = std::move(l.words);
                 one.line = l.number;
-                r = command(one, quiet);
+                if (auto fault = read_drive_options(one.assignments, one, task)) {
+                    r = refusal(std::move(*fault), name);
+                } else {
+                    r = command(one, quiet);
+                }
             }
             if (auto* refusal = std::get_if<Refusal>(&r); refusal && w.bad_line != nullptr) {
                 // In the output as on standard error: the user's bytes escaped.

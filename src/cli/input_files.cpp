@@ -92,17 +92,24 @@ std::string_view name_of(std::string_view word) {
 
 }  // namespace
 
-std::optional<Fault> expand_inputs(std::vector<std::string>& assignments) {
+std::optional<Fault> expand_inputs(std::vector<std::string>& assignments, size_t options_end,
+                                   const FileOptions& take_options) {
     struct Given {
         std::string word;
         size_t source;  // 0: the command line, then one per file
     };
     std::vector<Given> given;
     size_t source = 0;
-    for (const std::string& a : assignments) {
+    for (size_t k = 0; k < assignments.size(); ++k) {
+        const std::string& a = assignments[k];
         if (a.size() > 1 && a[0] == '@') {
             std::vector<std::string> words;
             if (auto fault = read_input_file(a.substr(1), words)) return fault;
+            // Before the inputs of other places can override a word: an
+            // option's NAME=VALUE (--min=S_T=2) is no input of that name.
+            if (k < options_end && take_options) {
+                if (auto fault = take_options(words)) return fault;
+            }
             ++source;
             for (std::string& w : words) given.push_back({std::move(w), source});
         } else {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ inline constexpr std::size_t kInputFileLimit = 4 * 1024 * 1024;
 // to refuse.  Only a regular file of at most kInputFileLimit bytes is read;
 // a leading UTF-8 byte-order mark is skipped.  The message of a file that
 // cannot be read, or nothing.
-std::optional<Fault> expand_inputs(std::vector<std::string>& assignments);
+//
+// The words of an @FILE stand for arguments where the @FILE stands: the
+// first options_end words of assignments stood before "--", and the words
+// of a file among those pass through take_options first, which takes the
+// options they hold out of them (an option and its value in the one file).
+// A file after "--" holds inputs alone, as every word there is an input.
+using FileOptions = std::function<std::optional<Fault>(std::vector<std::string>& words)>;
+std::optional<Fault> expand_inputs(std::vector<std::string>& assignments,
+                                   std::size_t options_end = 0,
+                                   const FileOptions& take_options = {});
 
 }  // namespace teklor::cli

@@ -1683,6 +1683,74 @@ TEST(CommandLineValues, DriveOptionsReadAlikeOnTheCommandLineAndInALine) {
     }
 }
 
+// "--" ends the options: a drive option after it is an input that is not
+// one, refused as such.  An @FILE stands for arguments where it stands:
+// before "--" its drive options are read (an option's value in the same
+// file), after it every word is an input.  Each passing case gives what
+// the same options and inputs on the command line give.
+TEST(CommandLineValues, DriveOptionsEndAtTheEndOfOptions) {
+    const std::string f = ::testing::TempDir() + "cli_options_f.txt";
+    const std::string g = ::testing::TempDir() + "cli_options_g.txt";
+    const struct {
+        std::string args;  // @F and @G stand for the two files
+        std::string f, g;  // their texts
+        int status;
+        std::string message;  // without "teklor: " and the pointer to the help
+        std::string same_as;  // for a case that passes
+    } cases[] = {
+        {"size -- --min S_T=2", "", "", 2,
+         "érvénytelen argumentum: '--min' (NÉV=ÉRTÉK alakú adat várható)", ""},
+        {"size -- --min=S_T=2", "", "", 2, "ismeretlen adat: '--min'", ""},
+        {"size -- P1=3 --sort eta", "", "", 2,
+         "érvénytelen argumentum: '--sort' (NÉV=ÉRTÉK alakú adat várható)", ""},
+        {"size -- --require self_locking_static", "", "", 2,
+         "érvénytelen argumentum: '--require' (NÉV=ÉRTÉK alakú adat várható)", ""},
+        {"check -- --efficiency earlier", "", "", 2,
+         "érvénytelen argumentum: '--efficiency' (NÉV=ÉRTÉK alakú adat várható)", ""},
+        {"size @F", "--min S_T=2\n", "", 0, "", "size --min S_T=2"},
+        {"size @F -- P1=3", "# the requirement\n--min S_T=2 i_nom=30\n", "", 0, "",
+         "size --min S_T=2 i_nom=30 P1=3"},
+        {"size -- @F", "--min S_T=2\n", "", 2,
+         "érvénytelen argumentum: '--min' (NÉV=ÉRTÉK alakú adat várható)", ""},
+        // Two files, each with a minimum: both hold, though both words are
+        // named "--min" (an input of one name from two places keeps the last).
+        {"size @F @G", "--min=S_T=1.2\n", "--min=S_f=1.1\n", 0, "",
+         "size --min S_T=1.2 --min S_f=1.1"},
+        {"size --efficiency earlier @F", "--efficiency=classical\n", "", 2,
+         "a --efficiency kapcsoló csak egyszer adható meg", ""},
+        {"size --min S_T=1.5 @F", "--min S_T=2\n", "", 2,
+         "a --min S_T kapcsoló csak egyszer adható meg", ""},
+        {"size @F S_T=2", "P1=3 --min\n", "", 2, "hiányzik a kapcsoló értéke: --min K=V", ""},
+        {"check @F", "--min S_T=2\n", "", 2, "ismeretlen kapcsoló: --min", ""},
+        // A file holds no other option: an output format is the command
+        // line's.
+        {"check @F", "--json\n", "", 2,
+         "érvénytelen argumentum: '--json' (NÉV=ÉRTÉK alakú adat várható)", ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(f) << c.f;
+        std::ofstream(g) << c.g;
+        std::string args = std::regex_replace(c.args, std::regex("@F"), "@" + f);
+        args = std::regex_replace(args, std::regex("@G"), "@" + g);
+        const std::string command = c.args.substr(0, c.args.find(' '));
+        const std::string help = " (lásd: teklor " + command + " --help)\n";
+        // The format before "--", where it is an option.
+        const auto with_json = [](const std::string& a) {
+            return a.substr(0, a.find(' ')) + " --json" + a.substr(a.find(' '));
+        };
+        const Outcome r = run(with_json(args));
+        EXPECT_EQ(r.status, c.status) << c.args << r.err;
+        EXPECT_EQ(r.err, c.message.empty() ? "" : "teklor: " + c.message + help) << c.args;
+        if (c.same_as.empty()) continue;
+        const Outcome want = run(with_json(c.same_as));
+        EXPECT_EQ(want.status, 0) << c.same_as << want.err;
+        EXPECT_EQ(parse(r.out), parse(want.out)) << c.args;
+        EXPECT_NE(parse(r.out), parse(run(command + " --json").out)) << c.args;
+    }
+    std::remove(f.c_str());
+    std::remove(g.c_str());
+}
+
 // A unit after one space or underscore, which a unit starting with a digit
 // needs: never its 1 read as the number's last digit; glued, such a number
 // is refused as reading two ways.  A unit of no conversion keeps the
