@@ -64,23 +64,59 @@ bool verbatim(std::string_view s) {
     return true;
 }
 
+// A string whose every byte stands for itself, in quotes: every name and
+// text of the records.
+void put_verbatim(std::string& out, std::string_view s) {
+    char piece[96];
+    if (s.size() + 2 <= sizeof piece) {
+        piece[0] = '"';
+        std::memcpy(piece + 1, s.data(), s.size());
+        piece[s.size() + 1] = '"';
+        out.append(piece, s.size() + 2);
+        return;
+    }
+    out += '"';
+    out.append(s);
+    out += '"';
+}
+
+// An ASCII byte that does not stand for itself, as the library escapes it.
+void put_escape(std::string& out, unsigned char c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+    }
+}
+
 // A string in quotes, escaped as the library escapes it; text that is not
 // UTF-8 is left to the library, which refuses it as it always has.
 void put_string(std::string& out, std::string_view s) {
-    static constexpr char kHex[] = "0123456789abcdef";
     if (verbatim(s)) {
-        // Every name and text of the records: the bytes as they are.
-        char piece[96];
-        if (s.size() + 2 <= sizeof piece) {
-            piece[0] = '"';
-            std::memcpy(piece + 1, s.data(), s.size());
-            piece[s.size() + 1] = '"';
-            out.append(piece, s.size() + 2);
-            return;
-        }
-        out += '"';
-        out.append(s);
-        out += '"';
+        put_verbatim(out, s);
         return;
     }
     const std::size_t start = out.size();
@@ -106,33 +142,7 @@ void put_string(std::string& out, std::string_view s) {
             k += n;
             continue;
         }
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-        }
+        put_escape(out, c);
         ++k;
     }
     out += '"';
