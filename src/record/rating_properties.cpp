@@ -199,30 +199,50 @@ Property agma_object() {
     return object("agma", std::string(tx_utf8(Text::cli_schema_agma)), std::move(props));
 }
 
-}  // namespace
-
-std::vector<Property> rating_properties() {
+// The results object: every result field the JSON writes there.
+Property results_object() {
     std::vector<Property> results;
     for (const ResultField& f : result_fields()) {
         if (f.json == JsonPlace::Results || f.json == JsonPlace::Given) {
             add_result_properties(results, f);
         }
     }
-    std::vector<Property> factors, passes;
+    return object("results", std::string(tx_utf8(Text::cli_schema_results)), std::move(results));
+}
+
+// The safety factors, present once the balance settled.
+Property safety_factors_object() {
+    std::vector<Property> factors;
     for (const SafetyFactor& f : kSafetyFactors) {
         const SafetyFactor* factor = &f;
-        const std::string meaning = field_meaning(f.key);
-        factors.push_back(reads(number(f.key, "-", meaning),
+        factors.push_back(reads(number(f.key, "-", field_meaning(f.key)),
                                 [factor](const Property&, const Source& s) -> Scalar {
                                     if (!s.d.thermal_valid) return {};
                                     return Scalar::of_number(s.d.*factor->member);
                                 }));
+    }
+    return object("safety_factors", std::string(tx_utf8(Text::cli_schema_safety_factors)),
+                  std::move(factors));
+}
+
+// Whether each safety factor passes (false where it was not computed).
+Property passes_object() {
+    std::vector<Property> passes;
+    for (const SafetyFactor& f : kSafetyFactors) {
+        const SafetyFactor* factor = &f;
         passes.push_back(always(
-            reads(boolean(f.key, meaning + std::string(tx_utf8(Text::cli_schema_at_least_1))),
+            reads(boolean(f.key,
+                          field_meaning(f.key) + std::string(tx_utf8(Text::cli_schema_at_least_1))),
                   [factor](const Property&, const Source& s) {
                       return Scalar::of_boolean(s.d.thermal_valid && teklor::passes(*factor, s.d));
                   })));
     }
+    return object("passes", std::string(tx_utf8(Text::cli_schema_passes)), std::move(passes));
+}
+
+}  // namespace
+
+std::vector<Property> rating_properties() {
     return {
         reads(text("balance", std::string(tx_utf8(Text::cli_field_balance)),
                    {balance_field().choices.begin(), balance_field().choices.end()}),
@@ -243,14 +263,10 @@ std::vector<Property> rating_properties() {
         reads(
             boolean("thermal_valid", std::string(tx_utf8(Text::cli_field_thermal_valid))),
             value_if(rated, [](const Source& s) { return Scalar::of_boolean(s.d.thermal_valid); })),
-        nests(object("results", std::string(tx_utf8(Text::cli_schema_results)), std::move(results)),
-              where([](const Source& s) { return s.rating != Rating::None; })),
+        nests(results_object(), where([](const Source& s) { return s.rating != Rating::None; })),
         // Present once the drive is rated.
-        nests(object("safety_factors", std::string(tx_utf8(Text::cli_schema_safety_factors)),
-                     std::move(factors)),
-              where(rated)),
-        nests(object("passes", std::string(tx_utf8(Text::cli_schema_passes)), std::move(passes)),
-              where(rated)),
+        nests(safety_factors_object(), where(rated)),
+        nests(passes_object(), where(rated)),
         nests(agma_object(), where(rated)),
         reads(boolean("all_pass", std::string(tx_utf8(Text::cli_schema_all_pass))),
               value_if(rated,
