@@ -37,19 +37,18 @@ int run_lines(Task task, DriveCommand command, const char* name, const Options& 
         for (DriveLine l; io.out && lines.next(l);) {
             if (w.drive_head != nullptr) w.drive_head(io.out, l, first);
             first = false;
-            Outcome r;
-            if (l.too_long) {
-                r = too_long(l);
-            } else {
+            // The outcome made where it stays: a drive's record is some
+            // kilobytes, copied once more by an assignment.
+            Outcome r = [&]() -> Outcome {
+                if (l.too_long) return too_long(l);
                 Options one = o;
                 one.assignments = std::move(l.words);
                 one.line = l.number;
                 if (auto fault = read_drive_options(one.assignments, one, task)) {
-                    r = refusal(std::move(*fault), name);
-                } else {
-                    r = command(one, quiet);
+                    return refusal(std::move(*fault), name);
                 }
-            }
+                return command(one, quiet);
+            }();
             if (auto* refusal = std::get_if<Refusal>(&r); refusal && w.bad_line != nullptr) {
                 // In the output as on standard error: the user's bytes escaped.
                 w.bad_line(io.out, start,
