@@ -230,8 +230,6 @@ void JsonText::element() {
 }
 
 JsonText& JsonText::key(std::string_view k) {
-    const std::string quoted = quoted_key_of(k);
-    if (!quoted.empty()) return quoted_key(quoted);
     if (filled_[depth_ - 1]) out_ += ',';
     filled_[depth_ - 1] = true;
     after_key_ = true;
@@ -244,8 +242,8 @@ JsonText& JsonText::key(std::string_view k) {
 std::string JsonText::quoted_key_of(std::string_view k) {
     if (!std::all_of(k.begin(), k.end(), [](char c) { return plain(c); })) return {};
     std::string quoted;
-    quoted.reserve(k.size() + 3);
-    quoted += '"';
+    quoted.reserve(k.size() + 4);
+    quoted += ",\"";
     quoted += k;
     quoted += "\":";
     return quoted;
@@ -255,26 +253,14 @@ JsonText& JsonText::quoted_key(std::string_view quoted) {
     const bool after_another = filled_[depth_ - 1];
     filled_[depth_ - 1] = true;
     after_key_ = true;
+    // On one line the key comes with the separator before it, in one piece.
     if (one_line_) {
-        // What comes before and after the key, put in one piece with it.
-        if (!after_another) {
-            out_.append(quoted);
-            return *this;
-        }
-        char piece[64];
-        if (quoted.size() < sizeof piece) {
-            piece[0] = ',';
-            std::memcpy(piece + 1, quoted.data(), quoted.size());
-            out_.append(piece, quoted.size() + 1);
-            return *this;
-        }
-        out_ += ',';
-        out_.append(quoted);
+        out_.append(after_another ? quoted : quoted.substr(1));
         return *this;
     }
     if (after_another) out_ += ',';
     new_line(depth_);
-    out_.append(quoted);
+    out_.append(quoted.substr(1));
     out_ += ' ';
     return *this;
 }

@@ -32,8 +32,8 @@ class JsonText {
     JsonText& key(std::string_view k);
     // The same for a key given as quoted_key_of gives it.
     JsonText& quoted_key(std::string_view quoted);
-    // A key that needs no escape in quotes, with its colon: "k":; empty
-    // for one that does.
+    // A key that needs no escape in quotes, with the separator before it
+    // and its colon: ,"k":; empty for one that does.
     static std::string quoted_key_of(std::string_view k);
     void open_object() { open('{'); }
     void close_object() { close('}'); }

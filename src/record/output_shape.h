@@ -63,8 +63,9 @@ struct WrittenValues;
 
 struct Property {
     std::string name;
-    // The name as a key of the JSON text, in quotes and with its colon
-    // (empty where it needs an escape): set with the name, written as it is.
+    // The name as a key of the JSON text, in quotes with the separator
+    // before it and its colon (empty where it needs an escape): set with
+    // the name, written as it is.
     std::string quoted_key;
     Type type = Type::Number;
     std::string unit;     // "-" for a dimensionless number, empty for none
