@@ -44,7 +44,7 @@ const Property& bad_line_shape(Task task) {
         root.properties = bad_line_properties(t);
         return root;
     };
-    static const Property check = make(Task::Check), size = make(Task::Size);
+    static const Property check = with_keys(make(Task::Check)), size = with_keys(make(Task::Size));
     return task == Task::Check ? check : size;
 }
 
@@ -55,7 +55,7 @@ Source bad_line_source(const BadLine& b) {
 }
 
 const Property& check_shape() {
-    static const Property p = make_check_shape();
+    static const Property p = with_keys(make_check_shape());
     return p;
 }
 

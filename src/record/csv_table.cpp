@@ -157,7 +157,7 @@ std::string cell_of(const Chain& chain, const std::vector<std::string>& keys, si
     const Property& p = *chain[from];
     const bool last = from + 1 == chain.size();
     if (last && p.scalar) return cell(p.scalar(p, s));
-    if (last || p.read || !p.alternatives.empty() || p.kind_of != nullptr) {
+    if (last || p.read || p.scalar || !p.alternatives.empty() || p.kind_of != nullptr) {
         const std::optional<Json> v = value_of(p, s);
         if (!v) return {};
         if (last) return cell(&*v);
@@ -178,12 +178,12 @@ std::string cell_of(const Chain& chain, const std::vector<std::string>& keys, si
 bool each_item(const Chain& chain, size_t from, const Source& s,
                const std::function<void(const Source&)>& each) {
     const Property& p = *chain[from];
-    if (p.read || p.kind_of != nullptr) return false;
+    if (p.read || p.scalar || p.kind_of != nullptr) return false;
     if (from + 1 == chain.size() && !p.alternatives.empty()) {
         // The first alternative that reads something, as the tree takes it.
         for (const Property& alt : p.alternatives) {
-            if (alt.read) {
-                const std::optional<Json> v = alt.read(alt, s);
+            if (alt.read || alt.scalar) {
+                const std::optional<Json> v = value_of(alt, s);
                 if (!v) continue;
                 return !v->is_array();
             }

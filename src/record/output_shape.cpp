@@ -36,7 +36,6 @@ void field_lines_of(const std::vector<Property>& properties, const std::string& 
 Property number(std::string name, std::string unit, std::string meaning) {
     Property p;
     p.name = std::move(name);
-    p.quoted_key = JsonText::quoted_key_of(p.name);
     p.unit = std::move(unit);
     p.meaning = std::move(meaning);
     return p;
@@ -108,7 +107,6 @@ std::optional<Json> Scalar::json() const {
 }
 
 Property reads(Property p, ScalarReading r) {
-    p.read = [r](const Property& self, const Source& s) { return r(self, s).json(); };
     p.scalar = std::move(r);
     return p;
 }
@@ -244,6 +242,7 @@ bool write_property(JsonText& w, const Property& p, const Source& s) {
 }  // namespace
 
 std::optional<Json> value_of(const Property& p, const Source& s) {
+    if (p.scalar) return p.scalar(p, s).json();
     if (p.read) return p.read(p, s);
     for (const Property& alt : p.alternatives) {
         if (auto v = value_of(alt, s)) return v;
@@ -279,6 +278,21 @@ void write_object(JsonText& w, const std::vector<Property>& properties, const So
     w.open_object();
     write_members(w, properties, s);
     w.close_object();
+}
+
+namespace {
+
+void set_keys(Property& p) {
+    p.quoted_key = JsonText::quoted_key_of(p.name);
+    for (Property& q : p.properties) set_keys(q);
+    for (Property& q : p.alternatives) set_keys(q);
+}
+
+}  // namespace
+
+Property with_keys(Property p) {
+    set_keys(p);
+    return p;
 }
 
 Property always(Property p) {

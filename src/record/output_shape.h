@@ -64,8 +64,8 @@ struct WrittenValues;
 struct Property {
     std::string name;
     // The name as a key of the JSON text, in quotes with the separator
-    // before it and its colon (empty where it needs an escape): set with
-    // the name, written as it is.
+    // before it and its colon, written as it is (with_keys sets it; empty:
+    // the writer puts the name in quotes itself).
     std::string quoted_key;
     Type type = Type::Number;
     std::string unit;     // "-" for a dimensionless number, empty for none
@@ -86,11 +86,12 @@ struct Property {
     // Read only for the one solution a sizing chose (size --choose K): its
     // CSV columns stand only in such a run's table.
     bool of_chosen = false;
-    // Null: an object made of its properties read from the same source, an
-    // either of the first alternative that reads something, else nothing.
+    // Null (and scalar null): an object made of its properties read from
+    // the same source, an either of the first alternative that reads
+    // something, else nothing.
     Reading read;
-    // A scalar's reading, where it has one: read is made of it, and the
-    // writer takes it without a tree.
+    // A scalar's reading, in place of read: the tree takes its value as
+    // the library's, the writers take it straight.
     ScalarReading scalar;
     // An object or array read member by member, built nowhere before it is
     // written (instead of read): where it stands (there when null), and the
@@ -131,6 +132,9 @@ Property same_by_kind(Property p, int (*kind_of)(const Source& s));
 // array without the sources of its items is left out, as one without a
 // reading always was.
 Presence standing(const Property& p, const Source& s);
+// The shape with the key of every property put in quotes once, for the
+// writer to copy (a finished shape's last step).
+Property with_keys(Property p);
 // The property present in every output of its parent; or null instead.
 Property always(Property p);
 Property or_null(Property p);

@@ -219,7 +219,7 @@ Property make_size_shape() {
 }  // namespace
 
 const Property& size_shape() {
-    static const Property p = make_size_shape();
+    static const Property p = with_keys(make_size_shape());
     return p;
 }
 
