@@ -164,22 +164,28 @@ struct Step {
     long double power, inverse;
 };
 
+// Powl's powers, written out by tools/viscosity_tables.cpp.
+#include "rating/viscosity_tables.inc"
+
 struct ViscosityPowers {
     std::array<long double, kBinades> of_binade{};
     std::array<Step, kSteps> steps{};
     std::array<long double, kSeriesTerms> series{};
 };
 
-ViscosityPowers viscosity_powers(float visc_exp) {
+// The tables of one oil, made by the compiler: the powers as written, 1/c
+// and the series' coefficients by the compiler's long double arithmetic,
+// which rounds as the processor's does.
+constexpr ViscosityPowers viscosity_powers(float visc_exp, const long double (&binades)[kBinades],
+                                           const long double (&steps)[kSteps]) {
     ViscosityPowers t;
-    const long double e = ext(visc_exp);
+    const long double e = visc_exp;
     for (int k = 0; k < kBinades; ++k) {
-        t.of_binade[static_cast<std::size_t>(k)] =
-            std::pow(std::ldexp(40.0L, -(k + kFirstBinade)), e);
+        t.of_binade[static_cast<std::size_t>(k)] = binades[k];
     }
     for (int j = 0; j < kSteps; ++j) {
-        const long double c = 1 + std::ldexp(static_cast<long double>(j), -kStepBits);
-        t.steps[static_cast<std::size_t>(j)] = {std::pow(c, -e), 1 / c};
+        const long double c = 1 + static_cast<long double>(j) / kSteps;
+        t.steps[static_cast<std::size_t>(j)] = {steps[j], 1 / c};
     }
     t.series[0] = 1;
     for (int n = 1; n < kSeriesTerms; ++n) {
@@ -189,10 +195,11 @@ ViscosityPowers viscosity_powers(float visc_exp) {
     return t;
 }
 
+constexpr ViscosityPowers kThickOil = viscosity_powers(2.75f, kThickOilBinades, kThickOilSteps);
+constexpr ViscosityPowers kThinOil = viscosity_powers(2.47f, kThinOilBinades, kThinOilSteps);
+
 const ViscosityPowers& powers_of_oil(float nu40) {
-    static const ViscosityPowers thick = viscosity_powers(2.75f);
-    static const ViscosityPowers thin = viscosity_powers(2.47f);
-    return nu40 == 150 ? thick : thin;
+    return nu40 == 150 ? kThickOil : kThinOil;
 }
 
 constexpr uint32_t kTableFirst = (127 + kFirstBinade) << 23;
