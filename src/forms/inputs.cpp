@@ -192,26 +192,34 @@ InputField optional(const char* name, Text meaning, float Design::*field, bool D
     return f;
 }
 
-// The bearing spans, each with the mesh at mid-span: with one given, the
-// check adds that shaft's bearing loads.  After them the inputs that only
-// the command line sets, each with its default: how the bronze wheel is
-// cast, which the AGMA rating's materials factor reads.
-const std::vector<InputField>& optional_inputs() {
-    static const std::vector<InputField> v = {
-        optional("l1", Text::input_l1, &Design::l1, &Design::l1_given, Text::input_l1_note),
-        optional("l2", Text::input_l2, &Design::l2, &Design::l2_given, Text::input_l2_note),
-        {"casting",
-         "",
-         Text::input_casting,
-         false,
-         kFieldWidth,
-         nullptr,
-         &Design::casting,
-         fixed_count<kTableEntry>,
-         {},
-         {}},
+// The bearing spans, each with the mesh at mid-span: the check refuses a
+// span below the least its shaft allows and adds that shaft's bearing
+// loads; to a sizing each is a requirement its search judges, which the
+// range's note says.  After them the inputs that only the command line
+// sets, each with its default: how the bronze wheel is cast, which the AGMA
+// rating's materials factor reads.
+const std::vector<InputField>& optional_inputs(Task task) {
+    const auto of = [](bool size) {
+        return std::vector<InputField>{
+            optional("l1", Text::input_l1, &Design::l1, &Design::l1_given,
+                     size ? Text::input_l1_size_note : Text::input_l1_note),
+            optional("l2", Text::input_l2, &Design::l2, &Design::l2_given,
+                     size ? Text::input_l2_size_note : Text::input_l2_note),
+            {"casting",
+             "",
+             Text::input_casting,
+             false,
+             kFieldWidth,
+             nullptr,
+             &Design::casting,
+             fixed_count<kTableEntry>,
+             {},
+             {}},
+        };
     };
-    return v;
+    static const std::vector<InputField> check = of(false);
+    static const std::vector<InputField> size = of(true);
+    return task == Task::Size ? size : check;
 }
 
 std::vector<InputField> joined(std::initializer_list<const std::vector<InputField>*> parts) {
@@ -238,10 +246,10 @@ std::span<const InputField> inputs_of(Task task, bool with_optional) {
         joined({&operating_inputs(), &material_inputs(), &gear_inputs()});
     static const std::vector<InputField> size =
         joined({&operating_inputs(), &material_inputs(), &limit_inputs()});
-    static const std::vector<InputField> check_all =
-        joined({&operating_inputs(), &material_inputs(), &gear_inputs(), &optional_inputs()});
-    static const std::vector<InputField> size_all =
-        joined({&operating_inputs(), &material_inputs(), &limit_inputs(), &optional_inputs()});
+    static const std::vector<InputField> check_all = joined(
+        {&operating_inputs(), &material_inputs(), &gear_inputs(), &optional_inputs(Task::Check)});
+    static const std::vector<InputField> size_all = joined(
+        {&operating_inputs(), &material_inputs(), &limit_inputs(), &optional_inputs(Task::Size)});
     if (with_optional) return task == Task::Check ? check_all : size_all;
     return task == Task::Check ? check : size;
 }

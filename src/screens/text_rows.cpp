@@ -70,8 +70,8 @@ std::string load_row(const Design& d, std::string_view name, double scale = 1) {
 Rows bearing_rows(const Design& d) {
     Rows rows;
     if (!d.l1_given && !d.l2_given) return rows;
-    rows = {row_of(""), row_of(""), row_of(std::string(tx_utf8(Text::cli_bearings_heading))),
-            row_of("")};
+    // Each shaft's block opens with its empty row: one under the heading.
+    rows = {row_of(""), row_of(""), row_of(std::string(tx_utf8(Text::cli_bearings_heading)))};
     // A shaft's span (an input) and its bearings' loads.
     const auto shaft = [&](Text head, float span, const char* axial, const char* a, const char* b) {
         rows.push_back(row_of(""));

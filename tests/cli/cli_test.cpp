@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -226,6 +227,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"size_span_not_positive", "size l2=0 --unchecked", 2, "",
                     "teklor: l2 = 0 mm: a csapágytávolság pozitív szám legyen (lásd: teklor "
                     "size --help)\n"},
+        // The help of each command says what a span given does there: the
+        // check refuses one below the least, the sizing judges it.
+        CommandCase{"check_help_of_a_span", "check --help", 0,
+                    "l1         mm     nincs     1 … 10000      csigatengely csapágytávolsága "
+                    "(alsó határa a legkisebb csapágytáv (l_span))",
+                    ""},
+        CommandCase{"size_help_of_a_span", "size --help", 0,
+                    "l1         mm     nincs     1 … 10000      csigatengely csapágytávolsága "
+                    "(követelmény: l_span ≤ l1, S_d_l1 legalább 1 vagy a --min S_d értéke)",
+                    ""},
         CommandCase{"bearing_loads_as_text", "check --efficiency earlier l1=150", 0,
                     "A csapágy radiális [N] =  1532.3", ""},
         // ---- requirements and order of a sizing, refused by name ----
@@ -793,6 +804,49 @@ TEST(CommandLineJson, BearingLoadsOnlyAtAGivenSpan) {
     EXPECT_TRUE(both["results"].contains("F_B2"));
 }
 
+// The text's bearing-load block: the heading, one empty row, then the block
+// of each shaft whose span is given, the second after an empty row of its
+// own.
+TEST(CommandLineText, BearingLoadBlock) {
+    const std::vector<std::string> worm = {" Csigatengely:    csapágytávolság [mm] =   150.0",
+                                           "                   A csapágy radiális [N] =  1515.3",
+                                           "                   B csapágy radiális [N] =   525.5",
+                                           "             Vezető csapágy axiális [N] =  4314.6",
+                                           "                lehajlás a távon   [mm] =  0.0058",
+                                           "      biztonsági tényező lehajlásra    =    7.53"};
+    const std::vector<std::string> wheel = {" Keréktengely:    csapágytávolság [mm] =   120.0",
+                                            "                   A csapágy radiális [N] =  2606.7",
+                                            "                   B csapágy radiális [N] =  2161.4",
+                                            "             Vezető csapágy axiális [N] =   997.7"};
+    const auto block = [](std::initializer_list<const std::vector<std::string>*> shafts) {
+        std::vector<std::string> v = {" CSAPÁGYTERHELÉSEK"};
+        for (const std::vector<std::string>* s : shafts) {
+            v.emplace_back("");
+            v.insert(v.end(), s->begin(), s->end());
+        }
+        v.emplace_back("");
+        return v;
+    };
+    const struct {
+        const char* spans;
+        std::vector<std::string> block;
+    } cases[] = {
+        {"l1=150", block({&worm})},
+        {"l2=120", block({&wheel})},
+        {"l1=150 l2=120", block({&worm, &wheel})},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = lines_of(run(std::string("check ") + c.spans).out);
+        for (std::string& l : lines) l.erase(l.find_last_not_of(' ') + 1);
+        const auto at = std::find(lines.begin(), lines.end(), c.block.front());
+        ASSERT_NE(at, lines.end()) << c.spans;
+        ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(c.block.size())) << c.spans;
+        EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(c.block.size())),
+                  c.block)
+            << c.spans;
+    }
+}
+
 // With bearing spans given, every drive the sizing lists fits them and bends
 // no more than allowed at l1 (S_d_l1 of 1, or the minimum asked of S_d), so
 // that choosing each one rates it cleanly; the candidates that do not are
@@ -929,7 +983,7 @@ TEST(CommandLineSize, AgmaMinimumSizesUnderIt) {
 const std::string kHoist = "size P1=4 n1=24.17 i_nom=40 --require self_locking_static";
 const std::string kConveyor =
     "size P1=7.5 n1=24.17 i_nom=25 life_h=30000 l1=195 l2=200 --min S_f=1.5";
-const std::string kTermsHead = " A méretezés előírásai, amelyekre a megoldások listája készült:";
+const std::string kTermsHead = " A méretezés előírásai:";
 
 // A sizing's text begins with what it was told beyond its limits: each
 // requirement in the search's order (with the chosen drive's verdict and
@@ -962,6 +1016,13 @@ TEST(CommandLineSize, TextBeginsWithTheRequirementsAndSpansGiven) {
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.head.size()), c.head)
             << c.args;
     }
+    // An empty list heads its text as well: the requirements it was sized to
+    // found no drive.
+    const Outcome none = run("size l1=60");
+    EXPECT_EQ(none.status, 1) << none.err;
+    EXPECT_TRUE(none.out.starts_with(kTermsHead + "\n   l_span ≤ l1 = 60 mm\n   S_d_l1 ≥ 1\n\n" +
+                                     no_solution_text() + "\n"))
+        << none.out;
     // The conveyor: the figure is the chosen drive's S_f, at least its limit.
     const std::vector<std::string> conveyor = lines_of(run(kConveyor + " --choose 1").out);
     ASSERT_GE(conveyor.size(), 6u);
