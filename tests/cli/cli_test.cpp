@@ -19,6 +19,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/writers.h"
@@ -38,6 +39,7 @@
 #include "support/case_name.h"
 #include "support/default_drive.h"
 #include "support/rate_all.h"
+#include "support/screen_table.h"
 #include "support/scripted_console.h"
 
 // The command line: each command line with its exit status and the lines
@@ -89,14 +91,56 @@ bool has_line(const std::string& text, const std::string& line) {
     return false;
 }
 
+// ---- the rows the screens show ----------------------------------------------------
+
+// The text writes the screens' rows: those of the table of screen rows
+// (tests/support/screen_rows.txt) that the screen tests read, so that a
+// changed label or figure is an edit of that table alone.
+
+// Row N of a section of the default drive's table in Hungarian, as the
+// table holds it: a work area's row from column 2, as the text writes it.
+std::string screen_row(const std::string& section, int row) {
+    return test::table_row("hu", "default." + section, row);
+}
+
+// A row of whole rows without the frame's side lines in columns 1 and 80,
+// which the text leaves out: the text's own columns may follow it.
+std::string inside_frame(const std::string& row) {
+    const auto starts_character = [&](size_t i) {
+        return (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+    };
+    size_t from = 1, to = row.size() - 1;
+    while (from < row.size() && !starts_character(from)) ++from;
+    while (to > from && !starts_character(to)) --to;
+    return row.substr(from, to - from);
+}
+
+// A row of the table as a line of the text shows it, its figure (the word
+// after its last blank) replaced by another drive's where one is given.
+struct TableRow {
+    const char* section;  // of the default drive, as "summary"
+    int row;
+    const char* figure = nullptr;
+};
+
+std::string text_line(const TableRow& t) {
+    std::string row = screen_row(t.section, t.row);
+    if (row.starts_with("│")) row = inside_frame(row);
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (t.figure != nullptr) row = row.substr(0, row.rfind(' ') + 1) + t.figure;
+    return row;
+}
+
 // ---- the table of command lines ------------------------------------------------
 
 struct CommandCase {
     std::string name;
     std::string args;
     int status;
-    std::string out_line;  // a line of standard output (blanks around it ignored)
-    std::string err;       // the whole of standard error
+    // A line of standard output (blanks around it ignored), or a row of the
+    // table of screen rows; none where empty.
+    std::variant<std::string, TableRow> out_line;
+    std::string err;  // the whole of standard error
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) {
@@ -109,8 +153,10 @@ TEST_P(CommandLine, StatusAndLines) {
     const CommandCase& c = GetParam();
     const Outcome r = run(c.args);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
-    if (!c.out_line.empty()) {
-        EXPECT_TRUE(has_line(r.out, c.out_line)) << r.out;
+    const auto* row = std::get_if<TableRow>(&c.out_line);
+    const std::string line = row != nullptr ? trimmed(text_line(*row)) : std::get<0>(c.out_line);
+    if (!line.empty()) {
+        EXPECT_TRUE(has_line(r.out, line)) << line << "\n" << r.out;
     }
     EXPECT_EQ(r.err, c.err);
     // Messages go to standard error alone.
@@ -126,10 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CommandLine,
     ::testing::Values(
         // ---- check ----
-        CommandCase{"default_check", "check --efficiency earlier", 0,
-                    "Termikus biztonsági tényező      St= 1.367", ""},
-        CommandCase{"default_check_deflection", "check", 0,
-                    "Csigatengely def. biztonsága     S= 1.000", ""},
+        CommandCase{"default_check", "check --efficiency earlier", 0, TableRow{"summary", 5}, ""},
+        CommandCase{"default_check_deflection", "check", 0, TableRow{"summary", 11, "1.000"}, ""},
         CommandCase{"failing_drive", "check --efficiency earlier cooling=1 P1=9 life_h=500000", 1,
                     "A felületi teherbírás kicsi!     Sf= 0.131", ""},
         CommandCase{"out_of_range", "check P1=600", 2, "",
@@ -159,11 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ratio_below_minus_5_per_cent", "check z2=37", 1,
                     "Áttételeltérés nagy !   δi =  -7.5%", ""},
         CommandCase{"ratio_exactly_5_per_cent", "check --efficiency earlier z2=42", 0,
-                    "Termikus biztonsági tényező      St= 1.354", ""},
+                    TableRow{"summary", 5, "1.354"}, ""},
         // ---- size ----
-        CommandCase{"default_sizing", "size", 0,
-                    "Tengelytávolság = 90     Áttétel = 20        Javasolt: SB ≥ 1.5  Sk > 1.1",
-                    ""},
+        CommandCase{"default_sizing", "size", 0, TableRow{"list", 5}, ""},
         CommandCase{"sizing_without_solution", "size P1=500", 1,
                     "A megadott határok között nincs megoldás !", ""},
         CommandCase{"sizing_above_the_series_unchecked", "size a_min=600 --unchecked", 1,
@@ -194,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "teklor: P1 = 600 kW nincs a megengedett tartományban: 0.1 … 500 kW (lásd: "
                     "teklor check --help)\n"},
         CommandCase{"power_in_watts", "check --efficiency earlier P1=2206.5W", 0,
-                    "Termikus biztonsági tényező      St= 1.367",
-                    "teklor: P1=2206.5W: 2.2065 kW\n"},
+                    TableRow{"summary", 5}, "teklor: P1=2206.5W: 2.2065 kW\n"},
         CommandCase{"centre_distance_in_cm", "check a=10cm", 0, "", "teklor: a=10cm: 100 mm\n"},
         CommandCase{"unknown_unit", "check n1=1450rps", 2, "",
                     "teklor: n1=1450rps: ismeretlen mértékegység: 'rps' (n1 mértékegységei: /s, "
@@ -379,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "directory (lásd: teklor check --help)\n"},
         // "--" ends the options: what follows is inputs, or the report file.
         CommandCase{"inputs_after_the_end_of_options", "check --efficiency earlier -- P1=3", 0,
-                    "Termikus biztonsági tényező      St= 1.042", ""},
+                    TableRow{"summary", 5, "1.042"}, ""},
         CommandCase{"options_before_the_end_of_options",
                     "check --efficiency earlier --json -- P1=3", 0, "\"P1\": 3.0,", ""},
         CommandCase{"an_option_after_the_end_of_options", "check -- --json", 2, "",
@@ -1049,7 +1090,8 @@ TEST(CommandLineSize, TextBeginsWithTheRequirementsAndSpansGiven) {
     for (const char* plain : {"size", "size P1=500", "size --choose 1 --why"}) {
         const std::vector<std::string> lines = lines_of(run(plain).out);
         ASSERT_FALSE(lines.empty());
-        EXPECT_TRUE(lines[0].starts_with("   Tengelytávolság =") ||
+        const std::string head = text_line({"list", 5});
+        EXPECT_TRUE(lines[0].starts_with(head.substr(0, head.find('=') + 1)) ||
                     lines[0] == no_solution_text() || lines[0].starts_with(" Bemenő teljesítmény"))
             << plain << ": " << lines[0];
     }
@@ -1467,12 +1509,15 @@ TEST(CommandLineText, SizeListsEveryRowUnderTheHead) {
     // self-locking verdicts; the legend of those, the governing rating and
     // the efficiency relation.
     ASSERT_EQ(lines.size(), 4u + 12u + 2u + 2u + 2u);
-    EXPECT_EQ(lines[2],
-              " Nº│  z1 │  z2 │  δI%  │   q   │   m   │  x   │ éta % │   St  │   SB  │   Sk  │"
-              "   S   │ álló │ mozgó");
-    EXPECT_EQ(lines[4],
-              "  1│   3 │  57 │  5.00 │ 14.00 │  2.50 │ 0.50 │ 75.85 │  1.06 │  1.28 │  1.06 │"
-              "  1.00 │  nem │  nem");
+    EXPECT_EQ(lines[0], text_line({"list", 5}));
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], inside_frame(screen_row("list", 7)) + "│   S   │ álló │ mozgó");
+    EXPECT_EQ(lines[3], inside_frame(screen_row("list", 8)) + "╪═══════╪══════╪══════");
+    EXPECT_EQ(lines[4], inside_frame(screen_row("list", 9)) + "│  1.00 │  nem │  nem");
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_TRUE(lines[4 + k].starts_with(inside_frame(screen_row("list", 9 + k))))
+            << lines[4 + k];
+    }
     EXPECT_EQ(trimmed(lines[15]).substr(0, 5), "12│");
     EXPECT_EQ(lines[16], "");
     EXPECT_EQ(lines[17],

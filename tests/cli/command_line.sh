@@ -21,6 +21,18 @@ first_line() {  # description, file, wanted first line
     got=$(head -n 1 "$2")
     [ "$got" = "$3" ] || { echo "FAIL: $1: '$got', not '$3'"; fail=1; }
 }
+# Row N of the work area LANG NAME of the table of screen rows that the
+# screen tests read, as the text writes it: from column 2, without the blanks
+# at its end.
+rows=$(dirname "$0")/../support/screen_rows.txt
+table_row() {  # LANG NAME N
+    awk -v want="== $1 $2" -v row="$3" '
+        /^== / { inside = $0 == want; n = 5; next }
+        inside && !/^#/ && n++ == row { sub(/ +$/, ""); print; found = 1; exit }
+        END { exit !found }' "$rows" && return
+    echo "FAIL: $rows holds no row $3 of $1 $2" >&2
+    return 1
+}
 
 expect "version" 0 --version
 first_line "version" "$work/out" "teklor $(sed -n 's/^project(teklor VERSION \([^ ]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
@@ -29,8 +41,8 @@ first_line "unknown command" "$work/err" "teklor: ismeretlen parancs: bogus (lá
 [ -s "$work/out" ] && { echo "FAIL: unknown command wrote to standard output"; fail=1; }
 
 expect "default check" 0 check --efficiency earlier
-first_line "default check" "$work/out" \
-    " Termikus biztonsági tényező      St= 1.367"
+summary_row=$(table_row hu default.summary 5) || fail=1
+first_line "default check" "$work/out" "$summary_row"
 [ -s "$work/err" ] && { echo "FAIL: the check wrote to standard error"; fail=1; }
 
 expect "default sizing" 0 size --efficiency earlier --json
