@@ -126,7 +126,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-t() { tmux -u -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
+# Any tmux command but those that only read may change what teklor does
+# (keys, a paste, a new size, a new session): teklor is then no longer known
+# to wait for a key.
+t() {
+    case $1 in
+        capture-pane | display-message) ;;
+        *) READY_FOR= ;;
+    esac
+    tmux -u -S "$SOCKET" -f "$WORK/tmux.conf" "$@"
+}
+
+# A pause without a process of its own (the polls below take many): a read
+# that times out on a pipe nothing writes to.
+exec {PAUSE_FD}<> <(:)
+pause() { read -r -t "$1" -u "$PAUSE_FD" _ || true; }
 
 # ---- Starting ----------------------------------------------------------
 
@@ -168,9 +182,9 @@ EOF
     size=$(t display-message -p -t "$SESSION" '#{pane_width}x#{pane_height}')
     [ "$size" = 80x25 ] || fail "the pane is $size, not 80x25"
     local i
-    for ((i = 0; i < 100; i++)); do
+    for ((i = 0; i < 250; i++)); do
         [ -s "$WORK/pid" ] && break
-        sleep 0.05
+        pause 0.02
     done
     TEKLOR_PID=$(cat "$WORK/pid" 2>/dev/null) || fail "teklor did not start"
     wait_ready
@@ -178,40 +192,71 @@ EOF
 
 # ---- Waiting until teklor waits for a key ----------------------------------
 
-# System calls in which a process waits for terminal input.
+# The system calls in which a process waits for terminal input, each with
+# where its time limit is: none (read), an int argument that is -1 for no
+# limit (poll), a pointer argument that is null for none (select, pselect6,
+# ppoll); the argument's index counts the call's number as 0, as
+# /proc/PID/syscall lists them.
+declare -A INPUT_WAITS=()
 case $(uname -m) in
-    x86_64) INPUT_WAITS=" 0 7 23 270 271 " ;;  # read poll select pselect6 ppoll
-    aarch64) INPUT_WAITS=" 63 72 73 " ;;       # read pselect6 ppoll
-    *) INPUT_WAITS= ;;
+    x86_64) INPUT_WAITS=([0]=none [7]=3:int [23]=5:pointer [270]=5:pointer [271]=3:pointer) ;;
+    aarch64) INPUT_WAITS=([63]=none [72]=5:pointer [73]=3:pointer) ;;
 esac
 
-# True while teklor sleeps in a wait for input (or has ended); true as well
+# True while teklor sleeps in a wait for the next key with no time limit (or
+# has ended).  A wait with a limit is the Esc delay or the gap allowed inside
+# a paste, in which a key sent would join the one before.  True as well
 # where the system does not tell, so that readiness rests on a still screen.
 waiting_for_input() {
     [ -n "$TEKLOR_PID" ] || return 0
-    local stat call
-    stat=$(cut -d' ' -f3 "/proc/$TEKLOR_PID/stat" 2>/dev/null) || return 0
-    [ "$stat" = S ] || return 1
-    [ -n "$INPUT_WAITS" ] || return 0
-    call=$(cut -d' ' -f1 "/proc/$TEKLOR_PID/syscall" 2>/dev/null) || return 0
-    [ -n "$call" ] && [ "$call" != running ] || return 0
-    [[ $INPUT_WAITS == *" $call "* ]]
+    local stat wait
+    local -a call
+    read -r stat 2>/dev/null <"/proc/$TEKLOR_PID/stat" || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = S ] || return 1
+    ((${#INPUT_WAITS[@]})) || return 0
+    read -r -a call 2>/dev/null <"/proc/$TEKLOR_PID/syscall" || return 0
+    ((${#call[@]})) || return 0
+    [ "${call[0]}" != running ] || return 1
+    wait=${INPUT_WAITS[${call[0]}]:-}
+    case $wait in
+        none) return 0 ;;
+        *:int) (((call[${wait%:*}] & 0xffffffff) == 0xffffffff)) ;;
+        *:pointer) ((call[${wait%:*}] == 0)) ;;
+        *) return 1 ;;
+    esac
 }
 
-# Waits until the screen has not changed for 150 ms while teklor waits for
-# input: it has then drawn everything and sits in its key reader.
+# Waits until teklor waits for a key and the screen shows all it drew.  Once
+# teklor sleeps in that wait, everything it drew is written to the terminal;
+# the screen is taken only then, and ready when two such captures 20 ms
+# apart are the same.  Where the system does not say which wait teklor
+# sleeps in, the screen must stay the same for 150 ms.  READY_FOR remembers
+# the session and process found waiting, until the next key or signal: a
+# second wait before anything was sent returns at once.
+READY_FOR=
 wait_ready() {
+    [ "$READY_FOR" != "$SESSION $TEKLOR_PID" ] || return 0
     local deadline=$((SECONDS + ${1:-15})) previous="" current still=0
+    local needed=1 gap=0.02
+    ((${#INPUT_WAITS[@]})) || needed=3 gap=0.05
     while ((SECONDS < deadline)); do
-        current=$(screen)
-        if [ "$current" = "$previous" ] && waiting_for_input; then
-            still=$((still + 1))
-            ((still >= 3)) && return 0
+        if waiting_for_input; then
+            current=$(screen)
+            if [ "$current" = "$previous" ]; then
+                still=$((still + 1))
+                if ((still >= needed)); then
+                    READY_FOR="$SESSION $TEKLOR_PID"
+                    return 0
+                fi
+            else
+                still=0
+            fi
+            previous=$current
         else
-            still=0
+            still=0 previous=""
         fi
-        previous=$current
-        sleep 0.05
+        pause "$gap"
     done
     fail "teklor did not settle to wait for a key"
 }
@@ -320,7 +365,7 @@ wait_for() {
     local text=$1 deadline=$((SECONDS + ${2:-10}))
     while ((SECONDS < deadline)); do
         screen | grep -qF -- "$text" && return 0
-        sleep 0.05
+        pause 0.02
     done
     fail "the screen did not show: $text"
 }
@@ -515,7 +560,7 @@ bells() {
 
 expect_bells() {
     local deadline=$((SECONDS + 3))
-    while (($(bells) < $1)) && ((SECONDS < deadline)); do sleep 0.05; done
+    while (($(bells) < $1)) && ((SECONDS < deadline)); do pause 0.02; done
     sleep 0.2
     expect_equal "beeps so far" "$1" "$(bells)"
 }
@@ -547,12 +592,15 @@ exit_status() {
             cat "$WORK/status"
             return 0
         fi
-        sleep 0.05
+        pause 0.02
     done
     fail "teklor did not end"
 }
 
-signal_teklor() { kill -s "$1" "$TEKLOR_PID"; }
+signal_teklor() {
+    READY_FOR=
+    kill -s "$1" "$TEKLOR_PID"
+}
 
 terminal_modes_restored() {
     exit_status >/dev/null
