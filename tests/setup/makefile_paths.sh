@@ -20,8 +20,15 @@ names() {  # the log must name the package and how to install it
 }
 m() { make -s -C "$src" "$@"; }
 
-# Three chains of checks that share nothing but the source tree, each in
-# build folders of its own; they run side by side.
+# Two chains of checks that share nothing but the source tree, each in
+# build folders of its own; they run side by side.  The first compiles the
+# program once, for make run's build without the test packages, and then
+# goes on in the same folder with a make test that fails: the program that
+# make run must build after it is removed first and so linked again, from
+# objects that the build reuses only while the configure gives them the
+# same flags (a change of flags or sources compiles them again).  A second
+# compile of the whole program in a folder of its own would check nothing
+# more and cost a minute of the suite.
 
 # The program alone, with GoogleTest and Google Benchmark hidden.
 program_alone() {
@@ -50,30 +57,34 @@ program_alone() {
         { echo "FAIL: no Hungarian manual page under hu/man1"; fail=1; }
 }
 
-# make test without GoogleTest: one line naming the package.
+# make test without GoogleTest: one line naming the package.  In the
+# folder of program_alone, with Google Benchmark no longer hidden.
 failed_configure() {
-    m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test.log" 2>&1
+    local dir=$work/run
+    local hidden="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF"
+    m test BUILD="$dir" CMAKE_ARGS="$hidden" >"$work/test.log" 2>&1
     check "make test without GoogleTest" fail $?
     names "make test without GoogleTest" "$work/test.log" libgtest-dev
 
     # The failed configure left a cache asking for the tests: make run builds
     # the program all the same, the package still missing.
-    m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" \
-        >"$work/run-after.log" 2>&1
+    rm -f "$dir/teklor"
+    m build BUILD="$dir" CMAKE_ARGS="$hidden" >"$work/run-after.log" 2>&1
     check "make run after a make test that failed" ok $?
-    [ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed make test"; cat "$work/run-after.log"; fail=1; }
+    [ -x "$dir/teklor" ] || { echo "FAIL: no program after a failed make test"; cat "$work/run-after.log"; fail=1; }
 
     # Then make test configures the tests again.
-    m test BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON" >"$work/test2.log" 2>&1
+    m test BUILD="$dir" CMAKE_ARGS="$hidden" >"$work/test2.log" 2>&1
     check "make test after make run" fail $?
     names "make test after make run" "$work/test2.log" libgtest-dev
 
     # Once the package is there (here: no longer hidden), the next build
     # configures with the tests again and succeeds.
-    m build BUILD="$work/test" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF" \
+    rm -f "$dir/teklor"
+    m build BUILD="$dir" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF" \
         >"$work/again.log" 2>&1
     check "build after a failed configure" ok $?
-    [ -x "$work/test/teklor" ] || { echo "FAIL: no program after a failed configure"; cat "$work/again.log"; fail=1; }
+    [ -x "$dir/teklor" ] || { echo "FAIL: no program after a failed configure"; cat "$work/again.log"; fail=1; }
 }
 
 # The program without the command line's libraries: one line naming each.
@@ -95,7 +106,11 @@ missing_libraries() {
 
 # Each chain in a subshell of its own, which ends with the chain's verdict;
 # the reports follow in the chains' order once all have ended.
-chains=(program_alone failed_configure missing_libraries)
+program_then_failed_configure() {
+    program_alone
+    failed_configure
+}
+chains=(program_then_failed_configure missing_libraries)
 pids=()
 for c in "${chains[@]}"; do
     ( "$c"; exit $fail ) >"$work/$c.out" 2>&1 &
