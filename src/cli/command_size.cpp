@@ -16,6 +16,7 @@
 #include "rating/rating.h"
 #include "screens/sizing_screens.h"
 #include "search/preparation.h"
+#include "search/requirements.h"
 #include "search/search.h"
 #include "search/solutions.h"
 
@@ -114,10 +115,12 @@ std::optional<Fault> add_minimum(Requirements& r, const std::string& given) {
     }
     if (!(v >= 1)) return Fault{Code::OutOfRange, refused(Text::cli_size_min_below_1)};
     const auto at = static_cast<size_t>(k - keys.begin());
-    if (at == kSafetyFactorCount) {
-        r.min_agma = v;
-    } else {
+    if (at < kSafetyFactorCount) {
         r.min_factor[at] = v;
+        return std::nullopt;
+    }
+    for (const SizingRequirement& s : kSizingRequirements) {
+        if (s.minimum != nullptr && key == s.field) r.*s.minimum = v;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "cli/drive_command.h"
 #include "console/texts.h"
 #include "rating/safety_factors.h"
+#include "search/requirements.h"
 #include "search/solutions.h"
 
 namespace teklor::cli {
@@ -66,15 +67,14 @@ std::span<const DriveOption> drive_options() {
     return kDriveOptions;
 }
 
-std::span<const RequirementName> requirement_names() {
-    return kRequirementNames;
-}
-
 std::vector<std::string> minimum_keys() {
     std::vector<std::string> keys;
     for (const SafetyFactor& f : kSafetyFactors) keys.emplace_back(f.key);
-    // Beside the safety factors, the AGMA rating's S_agma.
-    keys.emplace_back(kAgmaMinimumKey);
+    // Beside the safety factors, the fields of the requirements that are
+    // minima (the AGMA rating's S_agma).
+    for (const SizingRequirement& r : kSizingRequirements) {
+        if (r.minimum != nullptr) keys.emplace_back(r.field);
+    }
     return keys;
 }
 

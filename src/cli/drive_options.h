@@ -45,12 +45,8 @@ void declare_drive_options(Subcommand& sub, std::optional<Task> only);
 // command does, for each drive.
 std::optional<Fault> read_drive_options(std::vector<std::string>& words, Options& o, Task task);
 
-// The requirements --require names: the self-locking verdicts of a
-// solution (record/requirements.h).
-std::span<const RequirementName> requirement_names();
-
 // The factors --min takes a minimum for: the safety factors by their keys,
-// then the AGMA rating's S_agma.
+// then the fields of the requirements that are minima (S_agma).
 std::vector<std::string> minimum_keys();
 
 // The value of --sort as the help and a refusal name it.

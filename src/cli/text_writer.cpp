@@ -16,6 +16,7 @@
 #include "screens/page_rows.h"
 #include "screens/screens.h"
 #include "screens/sizing_screens.h"
+#include "search/requirements.h"
 #include "search/search.h"
 
 namespace teklor::cli {
@@ -83,10 +84,10 @@ void print_why(std::ostream& out, const Design& d) {
 // a row after the totals of the ratings' verdicts.
 std::optional<std::string> span_rejections(const Design& d) {
     std::string counts;
-    for (Verdict v : {Verdict::L1Short, Verdict::L2Short, Verdict::S_d_l1_min}) {
-        if (!requirement_asked(d, v)) continue;
-        counts += (counts.empty() ? "" : "  ") + std::string(rejection_key(v)) + " " +
-                  std::to_string(d.search.tally.total[v]);
+    for (const SizingRequirement& r : kSizingRequirements) {
+        if (r.span == nullptr || !requirement_asked(d, r.verdict)) continue;
+        counts += (counts.empty() ? "" : "  ") + std::string(rejection_key(r.verdict)) + " " +
+                  std::to_string(d.search.tally.total[r.verdict]);
     }
     if (counts.empty()) return std::nullopt;
     return fill(tx_utf8(Text::cli_solutions_rejected_spans), {counts});

@@ -84,13 +84,6 @@ struct Requirements {
     // The least S_agma of the AGMA rating; 0 for none, and then the search
     // does not compute that rating.
     float min_agma = 0;
-
-    bool any() const {
-        for (float v : min_factor) {
-            if (v > 0) return true;
-        }
-        return self_locking_static || self_locking_dynamic || min_agma > 0;
-    }
 };
 
 // Wheel tooth counts of a sizing search by verdict.

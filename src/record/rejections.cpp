@@ -10,6 +10,7 @@
 #include "console/texts.h"
 #include "rating/safety_factors.h"
 #include "record/properties.h"
+#include "record/requirements.h"
 #include "search/search.h"
 
 namespace teklor::cli {
@@ -33,31 +34,6 @@ constexpr Named kNoFactor[] = {
     {Verdict::NoOutputPower, "no_power", Text::cli_why_no_power, 6},
 };
 
-// The requirements' after the factors' minima (whose keys are the factor's
-// with _min): self-locking, the spans given, the AGMA minimum.
-constexpr Named kOwnRequirements[] = {
-    {Verdict::SelfLockingStatic, "self_locking_static", Text::cli_why_lock_static, 10},
-    {Verdict::SelfLockingDynamic, "self_locking_dynamic", Text::cli_why_lock_dynamic, 11},
-    {Verdict::L1Short, "l1_short", std::nullopt, 10},
-    {Verdict::L2Short, "l2_short", std::nullopt, 10},
-    {Verdict::S_d_l1_min, "S_d_l1_min", std::nullopt, 12},
-    {Verdict::S_agma_min, "S_agma_min", std::nullopt, 11},
-};
-static_assert(std::size(kOwnRequirements) ==
-                  static_cast<size_t>(Verdict::Passed) -
-                      static_cast<size_t>(minimum_verdict(kSafetyFactorCount)),
-              "a name for every requirement");
-
-constexpr bool in_order() {
-    for (size_t k = 0; k < std::size(kOwnRequirements); ++k) {
-        if (kOwnRequirements[k].verdict !=
-            static_cast<Verdict>(static_cast<size_t>(minimum_verdict(kSafetyFactorCount)) + k))
-            return false;
-    }
-    return true;
-}
-static_assert(in_order(), "the names follow the order of the verdicts");
-
 Rejection named(const Named& n) {
     return {n.verdict, n.key, n.head ? std::string(tx_utf8(*n.head)) : std::string(n.key), n.width};
 }
@@ -73,7 +49,13 @@ std::vector<Rejection> rejections() {
         v.push_back(
             {minimum_verdict(k), std::string(f.key) + "_min", std::string(f.symbol) + "min", 8});
     }
-    for (const Named& n : kOwnRequirements) v.push_back(named(n));
+    // The requirements' after them, by their keys.
+    for (const SizingRequirement& r : kSizingRequirements) {
+        const RequirementTexts& t = requirement_texts(r);
+        std::string key = requirement_key(r);
+        std::string head = t.why_head ? std::string(tx_utf8(*t.why_head)) : key;
+        v.push_back({r.verdict, std::move(key), std::move(head), t.why_width});
+    }
     return v;
 }
 
@@ -105,13 +87,18 @@ std::vector<Property> count_properties() {
                 })));
             continue;
         }
-        // A requirement's count only where it was asked.
-        v.push_back(
-            reads(integer(r.key, "", meaning + std::string(tx_utf8(Text::cli_schema_if_required))),
-                  [which](const Property&, const Source& s) -> std::optional<Json> {
-                      if (!requirement_asked(s.d, which)) return std::nullopt;
-                      return (*s.counts)[which];
-                  }));
+        // A requirement's count only where it was asked: by a span given,
+        // or by --min or --require.
+        const SizingRequirement* asked_by = sizing_requirement(which);
+        const std::string if_asked =
+            asked_by != nullptr && asked_by->span != nullptr
+                ? fill(tx_utf8(Text::cli_schema_if_span_given), {asked_by->span})
+                : std::string(tx_utf8(Text::cli_schema_if_required));
+        v.push_back(reads(integer(r.key, "", meaning + if_asked),
+                          [which](const Property&, const Source& s) -> std::optional<Json> {
+                              if (!requirement_asked(s.d, which)) return std::nullopt;
+                              return (*s.counts)[which];
+                          }));
     }
     return v;
 }

@@ -1,16 +1,33 @@
 #include "record/requirements.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "rating/safety_factors.h"
 #include "search/search.h"
 
 namespace teklor::cli {
 
+const RequirementTexts& requirement_texts(const SizingRequirement& r) {
+    return kRequirementTexts[static_cast<std::size_t>(r.verdict) - kFirstSizingRequirement];
+}
+
+std::span<const RequirementName> requirement_names() {
+    static const std::vector<RequirementName> names = [] {
+        std::vector<RequirementName> v;
+        for (const SizingRequirement& r : kSizingRequirements) {
+            if (r.require == nullptr) continue;
+            v.push_back({r.field, r.require, *requirement_texts(r).meaning, r.verdict});
+        }
+        return v;
+    }();
+    return names;
+}
+
 namespace {
 
 const RequirementName* named_requirement(Verdict v) {
-    for (const RequirementName& n : kRequirementNames) {
+    for (const RequirementName& n : requirement_names()) {
         if (n.verdict == v) return &n;
     }
     return nullptr;
@@ -18,25 +35,23 @@ const RequirementName* named_requirement(Verdict v) {
 
 // The requirement of verdict v as the sizing in d asks it.
 AskedRequirement requirement_of(const Design& d, Verdict v) {
-    const Requirements& r = d.require;
-    if (const RequirementName* n = named_requirement(v)) {
-        return {v, find_result_field(n->name), std::nullopt, false, nullptr, n};
+    const SizingRequirement* s = sizing_requirement(v);
+    if (s == nullptr) {
+        // A safety factor's minimum.
+        const std::size_t k =
+            static_cast<std::size_t>(v) - static_cast<std::size_t>(Verdict::S_T_min);
+        return {v, find_result_field(kSafetyFactors[k].key), factor_minimum(d, k)};
     }
-    switch (v) {
-        case Verdict::L1Short:
-            return {v, find_result_field("l_span"), d.l1, true, "l1"};
-        case Verdict::L2Short:
-            return {v, find_result_field("b2"), d.l2, true, "l2"};
-        case Verdict::S_d_l1_min:
-            return {v, find_result_field("S_d_l1"), least_S_d_l1(d)};
-        case Verdict::S_agma_min:
-            return {v, find_result_field(kAgmaMinimumKey), r.min_agma};
-        default: {
-            const std::size_t k =
-                static_cast<std::size_t>(v) - static_cast<std::size_t>(Verdict::S_T_min);
-            return {v, find_result_field(kSafetyFactors[k].key), factor_minimum(d, k)};
-        }
+    AskedRequirement a{v,       find_result_field(s->field), std::nullopt, s->at_most,
+                       s->span, named_requirement(v)};
+    if (s->minimum != nullptr) {
+        a.bound = d.require.*s->minimum;
+    } else if (s->at_most) {
+        a.bound = d.*s->length;
+    } else if (s->span != nullptr) {
+        a.bound = least_S_d_l1(d);
     }
+    return a;
 }
 
 }  // namespace

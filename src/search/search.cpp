@@ -9,6 +9,7 @@
 #include "model/reference.h"
 #include "rating/rating.h"
 #include "rating/rating_cache.h"
+#include "search/requirements.h"
 
 namespace teklor {
 
@@ -412,21 +413,10 @@ float least_S_d_l1(const Design& d) {
 }
 
 bool requirement_asked(const Design& d, Verdict v) {
-    const Requirements& r = d.require;
-    switch (v) {
-        case Verdict::SelfLockingStatic:
-            return r.self_locking_static;
-        case Verdict::SelfLockingDynamic:
-            return r.self_locking_dynamic;
-        case Verdict::L1Short:
-        case Verdict::S_d_l1_min:
-            return d.l1_given;
-        case Verdict::L2Short:
-            return d.l2_given;
-        case Verdict::S_agma_min:
-            return r.min_agma > 0;
-        default:
-            break;
+    if (const SizingRequirement* r = sizing_requirement(v)) {
+        if (r->require != nullptr) return d.require.*r->require;
+        if (r->minimum != nullptr) return d.require.*r->minimum > 0;
+        return d.*r->given;
     }
     if (!is_requirement(v)) return false;
     return factor_minimum(d, static_cast<size_t>(v) - static_cast<size_t>(Verdict::S_T_min)) > 0;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "forms/inputs.h"
 #include "record/properties.h"
+#include "search/requirements.h"
 
 // The requirements a sizing asked, in the search's order whatever order
 // they were given in, each judged on the rated drive as the search judges a
@@ -16,6 +20,12 @@ namespace teklor {
 namespace {
 
 using cli::AskedRequirement;
+using cli::count_properties;
+using cli::Property;
+using cli::Rejection;
+using cli::rejections;
+using cli::requirement_names;
+using cli::RequirementName;
 
 std::vector<std::string> keys_of(const Design& d) {
     std::vector<std::string> keys;
@@ -98,6 +108,43 @@ TEST(Requirements, MetAsTheSearchJudgesThem) {
             ++judged;
         }
         EXPECT_EQ(judged, 1) << c.what;
+    }
+}
+
+// Every name of the requirements' table names something real, once: the
+// result field each is judged on, the input of each span, and the keys of
+// the counts; a count's meaning says what asks it.
+TEST(Requirements, NamesOfTheTableAreRealAndCountsSayWhatAsksThem) {
+    std::set<std::string> inputs;
+    for (const InputField& f : inputs_of(Task::Size, true)) inputs.insert(f.name);
+    for (const SizingRequirement& r : kSizingRequirements) {
+        EXPECT_NE(find_result_field(r.field), nullptr) << r.field;
+        EXPECT_TRUE(r.span == nullptr || inputs.contains(r.span)) << r.field;
+    }
+    std::set<std::string> keys;
+    for (const Rejection& r : rejections()) EXPECT_TRUE(keys.insert(r.key).second) << r.key;
+    std::vector<std::string> named;
+    for (const RequirementName& n : requirement_names()) named.emplace_back(n.name);
+    EXPECT_EQ(named, (std::vector<std::string>{"self_locking_static", "self_locking_dynamic"}));
+
+    const struct {
+        const char* key;
+        const char* meaning;
+    } cases[] = {
+        {"shift", "elvetve: shift"},
+        {"S_f_min", "elvetve: S_f_min (ha a követelményt megadták)"},
+        {"self_locking_static", "elvetve: self_locking_static (ha a követelményt megadták)"},
+        {"l1_short", "elvetve: l1_short (ha az l1 csapágytávolságot megadták)"},
+        {"l2_short", "elvetve: l2_short (ha az l2 csapágytávolságot megadták)"},
+        {"S_d_l1_min", "elvetve: S_d_l1_min (ha az l1 csapágytávolságot megadták)"},
+        {"S_agma_min", "elvetve: S_agma_min (ha a követelményt megadták)"},
+    };
+    const std::vector<Property> counts = count_properties();
+    for (const auto& c : cases) {
+        const auto at = std::find_if(counts.begin(), counts.end(),
+                                     [&](const Property& p) { return p.name == c.key; });
+        ASSERT_NE(at, counts.end()) << c.key;
+        EXPECT_EQ(at->meaning, c.meaning) << c.key;
     }
 }
 
