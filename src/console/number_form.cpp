@@ -159,6 +159,19 @@ std::string general_form(double value) {
     return general(value, 16, 'D');
 }
 
+// Below 2^64 the whole is an unsigned 64-bit integer exactly, whose digits
+// are those to_chars' fixed form writes, without its way through printf's
+// multiple precision (some twenty times the time).
+std::string whole_digits(long double whole) {
+    char buf[64];
+    if (whole < 0x1p64L) {
+        const auto n = static_cast<unsigned long long>(whole);
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+    }
+    return std::string(
+        buf, std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0).ptr);
+}
+
 std::string format_number(double value, std::string_view format) {
     const auto point = format.find('.');
     const int before = static_cast<int>(point == std::string_view::npos ? format.size() : point);
@@ -172,9 +185,7 @@ std::string format_number(double value, std::string_view format) {
     // Round half away from zero at the last decimal of the format.
     const long double scaled =
         std::round(magnitude * std::pow(10.0L, static_cast<long double>(after)));
-    char buf[64];
-    std::string digits(
-        buf, std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::fixed, 0).ptr);
+    std::string digits = whole_digits(scaled);
     if (static_cast<int>(digits.size()) <= after) {
         digits = std::string(after + 1 - digits.size(), '0') + digits;
     }

@@ -33,6 +33,11 @@ std::string plain_number(float v);
 // value, which is written "%∞" or "%-∞"; NaN is written "%?".
 std::string format_number(double value, std::string_view format);
 
+// The digits of a whole, non-negative long double, as to_chars' fixed form
+// without decimals writes them (format_number's digits before it places
+// the point).
+std::string whole_digits(long double whole);
+
 // A value too wide for its format as format_number writes it in exponent
 // form, with at most `digits` (1 to 7) significant digits: "%1.234568E+08",
 // "%1.2E+08".

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <bit>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace teklor {
 namespace {
@@ -102,6 +105,29 @@ TEST(FormattedNumber, RoundsAlignsAndOverflows) {
     for (const Case& c : cases) {
         EXPECT_EQ(format_number(c.value, c.format), c.text) << c.value << " " << c.format;
     }
+}
+
+// The whole digits as the long double's fixed form writes them: at the
+// ends of the integers below 2^64, beyond them, and over random wholes of
+// every binade up to 2^100.
+TEST(FormattedNumber, WholeDigitsAsTheFixedForm) {
+    const auto fixed = [](long double v) {
+        char buf[64];
+        return std::string(
+            buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0).ptr);
+    };
+    std::vector<long double> wholes = {0,       1,           9,       10,
+                                       0x1p53L, 0x1p53L + 1, 0x1p63L, 0x1p64L - 1,
+                                       0x1p64L, 0x1p64L + 2, 1e19L,   1e30L};
+    std::mt19937_64 random(11);
+    for (int binade = 0; binade <= 100; ++binade) {
+        for (int k = 0; k < 200; ++k) {
+            const long double v =
+                std::ldexp(1.0L + static_cast<long double>(random() >> 11) * 0x1p-53L, binade);
+            wholes.push_back(std::round(v));
+        }
+    }
+    for (long double v : wholes) EXPECT_EQ(whole_digits(v), fixed(v)) << static_cast<double>(v);
 }
 
 // A value with no digits gets a defined text in every form, whatever the
