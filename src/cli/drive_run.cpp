@@ -20,6 +20,15 @@ Refusal too_long(const DriveLine& l) {
                    fill(tx_utf8(Text::cli_line_too_long), {std::to_string(kLineLimit), l.start})};
 }
 
+// The line as the output names it before its drive: the user's bytes
+// escaped as in a message, so that no control reaches the output as it was
+// given.
+DriveHead head_of(const DriveLine& l) {
+    DriveHead head{l.number, {}, l.too_long, escaped(l.start)};
+    for (const std::string& word : l.words) head.words.push_back(escaped(word));
+    return head;
+}
+
 }  // namespace
 
 int run_lines(Task task, DriveCommand command, const char* name, const Options& o,
@@ -35,7 +44,7 @@ int run_lines(Task task, DriveCommand command, const char* name, const Options& 
         // Nothing more is computed once the output has failed: the run has
         // failed, and the end of the command line says why.
         for (DriveLine l; io.out && lines.next(l);) {
-            if (w.drive_head != nullptr) w.drive_head(io.out, l, first);
+            if (w.drive_head != nullptr) w.drive_head(io.out, head_of(l), first);
             first = false;
             // The outcome made where it stays: a drive's record is some
             // kilobytes, copied once more by an assignment.

@@ -11,9 +11,9 @@
 
 #include <ostream>
 
-#include "cli/drive_lines.h"
 #include "cli/named_inputs.h"
 #include "console/texts.h"
+#include "documents/text_writer.h"
 #include "documents/writers.h"
 #include "record/outcome.h"
 #include "record/writers.h"
@@ -38,7 +38,7 @@ struct Writer {
     // (may be null), what comes before each (may be null), and a line that
     // holds no drive (null: its message goes to standard error).
     void (*head)(std::ostream& out, const RunStart& start) = nullptr;
-    void (*drive_head)(std::ostream& out, const DriveLine& line, bool first) = nullptr;
+    void (*drive_head)(std::ostream& out, const DriveHead& head, bool first) = nullptr;
     void (*bad_line)(std::ostream& out, const RunStart& start, const BadLine& b) = nullptr;
     // The format records a drive no rating is defined for as an outcome
     // (its message also goes to standard error for one drive); otherwise it
@@ -47,12 +47,6 @@ struct Writer {
 
     bool to_file() const { return file_value.has_value(); }
 };
-
-// Text for people: the screens' rows as P copies them (text_writer.cpp).
-void write_check_text(std::ostream& out, const CheckOutcome& o);
-void write_size_text(std::ostream& out, const SizeOutcome& o);
-void write_report_text(std::ostream& out, const ReportOutcome& o);
-void write_drive_head_text(std::ostream& out, const DriveLine& line, bool first);
 
 // The first entry is the default format.
 inline constexpr Writer kWriters[] = {

@@ -80,6 +80,16 @@ struct BadLine {
     std::string message;
 };
 
+// A drive read from standard input as the text output names it before its
+// outcome: the number of its line and its words, the user's bytes escaped
+// as in a message; a line too long has no words, only its first bytes.
+struct DriveHead {
+    LineNumber line = 0;
+    std::vector<std::string> words;
+    bool too_long = false;
+    std::string start;
+};
+
 // A report file being read back: the writer takes its text line by line
 // from the reader, which tells afterwards whether the bytes were a report
 // to their end.

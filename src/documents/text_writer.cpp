@@ -1,11 +1,11 @@
 // The text writer: the screens' rows as P copies them to the report file,
 // and the lines of the solution list and of its empty page.
+#include "documents/text_writer.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/messages.h"
-#include "cli/writers.h"
 #include "console/number_form.h"
 #include "console/texts.h"
 #include "documents/record_rows.h"
@@ -244,14 +244,11 @@ void write_report_text(std::ostream& out, const ReportOutcome& o) {
     for (std::string line; out && o.reader->next(line);) put_line(out, line);
 }
 
-void write_drive_head_text(std::ostream& out, const DriveLine& line, bool first) {
+void write_drive_head_text(std::ostream& out, const DriveHead& head, bool first) {
     // Each drive under a line that names it.
-    // The user's bytes escaped as in a message: no control reaches the
-    // output as it was given.
-    out << (first ? "" : "\n")
-        << fill(tx_utf8(Text::cli_drive_head), {std::to_string(line.number)});
-    for (const std::string& word : line.words) out << ' ' << escaped(word);
-    if (line.too_long) out << ' ' << escaped(line.start) << "…";
+    out << (first ? "" : "\n") << fill(tx_utf8(Text::cli_drive_head), {std::to_string(head.line)});
+    for (const std::string& word : head.words) out << ' ' << word;
+    if (head.too_long) out << ' ' << head.start << "…";
     out << '\n';
 }
 
