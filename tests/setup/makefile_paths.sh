@@ -19,6 +19,12 @@ names() {  # the log must name the package and how to install it
     tr -s " \n" "  " <"$log" | grep -q "apt-get install $pkg" || { echo "FAIL: $what does not name $pkg"; cat "$log"; fail=1; }
 }
 m() { make -s -C "$src" "$@"; }
+# The folder that builds the program is configured for a Debug build: the
+# checks are of the Makefile's paths (what is configured, what a missing
+# package says, what is built and installed), which the build type does
+# not change, and a build without the optimiser takes a quarter less of the
+# suite's time.  Its debugging information is what make install must strip.
+debug=-DCMAKE_BUILD_TYPE=Debug
 
 # Two chains of checks that share nothing but the source tree, each in
 # build folders of its own; they run side by side.  The first compiles the
@@ -33,7 +39,7 @@ m() { make -s -C "$src" "$@"; }
 # The program alone, with GoogleTest and Google Benchmark hidden.
 program_alone() {
     m build BUILD="$work/run" \
-        CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
+        CMAKE_ARGS="$debug -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON" \
         >"$work/run.log" 2>&1
     check "make run's build without the test packages" ok $?
     [ -x "$work/run/teklor" ] || { echo "FAIL: no program built"; fail=1; }
@@ -41,7 +47,7 @@ program_alone() {
 
     # make install: the program without symbols or debugging information, and
     # its manual page.
-    m install BUILD="$work/run" PREFIX="$work/prefix" >"$work/install.log" 2>&1
+    m install BUILD="$work/run" CMAKE_ARGS="$debug" PREFIX="$work/prefix" >"$work/install.log" 2>&1
     check "make install" ok $?
     if [ -x "$work/prefix/bin/teklor" ]; then
         sections=$(readelf -S "$work/prefix/bin/teklor")
@@ -61,7 +67,7 @@ program_alone() {
 # folder of program_alone, with Google Benchmark no longer hidden.
 failed_configure() {
     local dir=$work/run
-    local hidden="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF"
+    local hidden="$debug -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF"
     m test BUILD="$dir" CMAKE_ARGS="$hidden" >"$work/test.log" 2>&1
     check "make test without GoogleTest" fail $?
     names "make test without GoogleTest" "$work/test.log" libgtest-dev
@@ -81,7 +87,8 @@ failed_configure() {
     # Once the package is there (here: no longer hidden), the next build
     # configures with the tests again and succeeds.
     rm -f "$dir/teklor"
-    m build BUILD="$dir" CMAKE_ARGS="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF" \
+    m build BUILD="$dir" \
+        CMAKE_ARGS="$debug -DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF" \
         >"$work/again.log" 2>&1
     check "build after a failed configure" ok $?
     [ -x "$dir/teklor" ] || { echo "FAIL: no program after a failed configure"; cat "$work/again.log"; fail=1; }
