@@ -301,8 +301,10 @@ std::string bearings_html(const CheckOutcome& o, Task task) {
                 loads += result_row_html(*f, d, std::string(f->name));
         }
         if (loads.empty()) continue;
+        // The span named as a row of the record, as the loads under it are.
+        const std::optional<Text> row = text_named("cli.record.span_row." + name);
         rows += "<tr data-input=\"" + xml_escaped(name) + "\"><td>" + symbol_html(name) +
-                "</td><td>" + xml_escaped(std::string(tx_utf8(span.meaning))) +
+                "</td><td>" + xml_escaped(std::string(tx_utf8(row ? *row : span.meaning))) +
                 "</td><td class=\"num\">" + figure_text(d.*span.number, 1) + "</td><td>" +
                 unit_html(span.unit) + "</td></tr>\n" + loads;
     }

@@ -1128,10 +1128,10 @@ TEST(CommandLineRecord, StatesTheRequirementsAndSpansItWasSizedTo) {
                                 "</td><td class=\"num\">≥ 1.5</td>"),
               std::string::npos);
     for (const std::string& span :
-         {std::string("<tr data-input=\"l1\"><td>l<sub>1</sub></td><td>csigatengely "
+         {std::string("<tr data-input=\"l1\"><td>l<sub>1</sub></td><td>Csigatengely "
                       "csapágytávolsága</td><td class=\"num\">195.0</td><td>mm</td></tr>\n<tr "
                       "data-key=\"F_ax1\">"),
-          std::string("<tr data-input=\"l2\"><td>l<sub>2</sub></td><td>keréktengely "
+          std::string("<tr data-input=\"l2\"><td>l<sub>2</sub></td><td>Keréktengely "
                       "csapágytávolsága</td><td class=\"num\">200.0</td><td>mm</td></tr>\n<tr "
                       "data-key=\"F_ax2\">")})
         EXPECT_NE(conveyor.out.find(span), std::string::npos) << span;
