@@ -227,6 +227,14 @@ waiting_for_input() {
     esac
 }
 
+# True where the system says which wait teklor sleeps in: a known machine,
+# and teklor's system call readable (a kernel that keeps another process's
+# system calls from this user reads as not known, not as always waiting).
+input_wait_known() {
+    ((${#INPUT_WAITS[@]})) && [ -n "$TEKLOR_PID" ] &&
+        read -r _ 2>/dev/null <"/proc/$TEKLOR_PID/syscall"
+}
+
 # Waits until teklor waits for a key and the screen shows all it drew.  Once
 # teklor sleeps in that wait, everything it drew is written to the terminal;
 # the screen is taken only then, and ready when two such captures 20 ms
@@ -239,7 +247,7 @@ wait_ready() {
     [ "$READY_FOR" != "$SESSION $TEKLOR_PID" ] || return 0
     local deadline=$((SECONDS + ${1:-15})) previous="" current still=0
     local needed=1 gap=0.02
-    ((${#INPUT_WAITS[@]})) || needed=3 gap=0.05
+    input_wait_known || needed=3 gap=0.05
     while ((SECONDS < deadline)); do
         if waiting_for_input; then
             current=$(screen)
