@@ -10,6 +10,7 @@
 #include "frame/frame.h"
 #include "model/design.h"
 #include "search/search.h"
+#include "search/solutions.h"
 
 namespace teklor {
 
@@ -57,10 +58,6 @@ void sizing_tone(Console& con);
 // Rows of the solution table that may be listed: sol_count, kept within
 // the table (0 to 100).
 int16_t listed_rows(const Design& d);
-
-// Loads the gear data of solution k (z1, z2, m, q) into the record, with
-// the oil-bath state its rating started from.
-void load_solution(Design& d, int16_t k);
 
 // The solution list of a table with rows, twelve to a page, and the choice
 // of a solution by its number (0 lists again).  Returns the number chosen.

@@ -115,17 +115,6 @@ int16_t listed_rows(const Design& d) {
     return static_cast<int16_t>(d.sol_count);
 }
 
-void load_solution(Design& d, int16_t k) {
-    const auto i = static_cast<size_t>(k);
-    d.z1 = d.sol_z1[i];
-    d.z2 = d.sol_z2[i];
-    d.m = d.sol_m[i];
-    d.q = d.sol_q[i];
-    // Rated from the oil-bath state its row was rated from.
-    d.theta_oil = d.sol_theta_oil[i];
-    d.theta_oil_prev = d.sol_theta_oil_prev[i];
-}
-
 const char* no_solution_text() {
     return tx_utf8(Text::solutions_none).data();
 }

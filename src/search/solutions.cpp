@@ -72,6 +72,17 @@ static_assert(every_factor_listed(), "a column of the solution table for every s
 
 }  // namespace
 
+void load_solution(Design& d, int16_t k) {
+    const auto i = static_cast<size_t>(k);
+    d.z1 = d.sol_z1[i];
+    d.z2 = d.sol_z2[i];
+    d.m = d.sol_m[i];
+    d.q = d.sol_q[i];
+    // Rated from the oil-bath state its row was rated from.
+    d.theta_oil = d.sol_theta_oil[i];
+    d.theta_oil_prev = d.sol_theta_oil_prev[i];
+}
+
 std::span<const SolutionField> solution_fields() {
     return kSolutionFields;
 }

@@ -4,6 +4,7 @@
 // name).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ struct SolutionField {
     // Its value for solution k (1 .. sol_count); a flag as 0 or 1.
     float (*value)(const Design& d, int k);
 };
+
+// Loads the gear data of solution k (z1, z2, m, q) into the record, with
+// the oil-bath state its rating started from, so that rating the record
+// gives the figures of its row.
+void load_solution(Design& d, int16_t k);
 
 // Every column, in the order a list writes them.
 std::span<const SolutionField> solution_fields();

@@ -117,12 +117,7 @@ Design searched(const RequirementCase& c, bool with_requirement) {
 // Solution k rated as choosing it rates it, with the case's spans.
 Design chosen(const Design& d, const RequirementCase& c, std::size_t k) {
     Design check = d;
-    check.z1 = d.sol_z1[k];
-    check.z2 = d.sol_z2[k];
-    check.q = d.sol_q[k];
-    check.m = d.sol_m[k];
-    check.theta_oil = d.sol_theta_oil[k];
-    check.theta_oil_prev = d.sol_theta_oil_prev[k];
+    load_solution(check, static_cast<int16_t>(k));
     give_spans(check, c.l1, c.l2);
     EXPECT_EQ(find_input_fault(check), InputFault::None);
     rate_drive(check);
