@@ -14,16 +14,11 @@
 #include <vector>
 
 #include "console/texts.h"
+#include "terminal/curses_wide.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminal_style.h"
 #include "terminal/terminal_type.h"
-
-// The wide-character interface, without the macros that would shadow member
-// names such as clear() and erase().
-#define NCURSES_WIDECHAR 1
-#define NCURSES_NOMACROS 1
-#include <curses.h>
 
 namespace teklor {
 
